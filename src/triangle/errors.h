@@ -1,0 +1,49 @@
+// The errors that can end an event handler. Their messages are the German
+// texts the user sees in the error report (which appends the full stop).
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace rz {
+
+// Base of every error the program raises itself. The error report shows
+// Message(); nothing else of the error is ever shown.
+class Exception : public std::runtime_error {
+public:
+    explicit Exception(const std::string& message) : std::runtime_error(message) {}
+    std::string Message() const { return what(); }
+};
+
+// A text that is not a number: "'abc' ist kein gültiger Gleitkommawert".
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+    static EConvertError NotAFloat(const std::string& text)
+    {
+        return EConvertError("'" + text + "' ist kein gültiger Gleitkommawert");
+    }
+};
+
+// Arithmetic faults (invalid operation, division by zero, overflow).
+class EMathError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+class EInvalidOp : public EMathError {
+public:
+    EInvalidOp() : EMathError("Ungültige Gleitkommaoperation") {}
+};
+
+class EZeroDivide : public EMathError {
+public:
+    EZeroDivide() : EMathError("Gleitkommadivision durch Null") {}
+};
+
+class EOverflow : public EMathError {
+public:
+    EOverflow() : EMathError("Gleitkommaüberlauf") {}
+};
+
+} // namespace rz

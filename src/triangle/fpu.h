@@ -1,0 +1,61 @@
+// Extended-precision arithmetic with faults raised where they happen.
+//
+// All intermediate arithmetic is done in `Extended` (x87 80-bit, 64-bit
+// significand, round to nearest, ties to even). The hardware keeps every fault
+// masked; instead the code clears the exception flags before a computation and
+// tests them afterwards, so that an invalid operation, a division by zero or
+// an overflow ends the computation with EInvalidOp, EZeroDivide or EOverflow
+// exactly at the step that caused it. Underflow and inexact results pass
+// silently, as the masked hardware does.
+//
+//     fpu::Clear();
+//     const double c = fpu::Store(std::sqrt(a * a + b * b));  // may throw EOverflow
+#pragma once
+
+#include <cstdint>
+
+namespace rz {
+
+using Extended = long double;
+static_assert(sizeof(Extended) >= 10, "Extended must be the x87 80-bit format");
+
+namespace fpu {
+
+// Forgets every pending exception flag.
+void Clear() noexcept;
+
+// Throws the error of the first pending fault (invalid, then zero-divide, then
+// overflow) and clears the flags; returns normally when none is pending.
+void Check();
+
+// Keeps the compiler from moving the computation of v past the flag test.
+template <class T>
+inline T Materialize(T v) noexcept
+{
+    asm volatile("" : "+m"(v));
+    return v;
+}
+
+// Tests the flags raised while computing v, then returns v unchanged.
+inline Extended Checked(Extended v)
+{
+    v = Materialize(v);
+    Check();
+    return v;
+}
+
+// Rounds v to the nearest double, as storing into a double variable does.
+// A magnitude beyond the double range raises EOverflow (so does any fault
+// still pending from computing v); tiny values become subnormal or zero.
+double Store(Extended v);
+
+} // namespace fpu
+
+// Rounds v (not first rounded to double) to the nearest 64-bit integer, ties
+// to even, and returns its low 32 bits as a signed coordinate:
+//     RoundCoord(2.5L) == 2, RoundCoord(3.5L) == 4, RoundCoord(-2.5L) == -2,
+//     RoundCoord(3e9L) == 3000000000 - 2^32.
+// A NaN, or a value that rounds outside -2^63 .. 2^63-1, raises EInvalidOp.
+std::int32_t RoundCoord(Extended v);
+
+} // namespace rz

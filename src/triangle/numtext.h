@@ -1,0 +1,56 @@
+// Number texts: the conversions between the texts of the entry fields and
+// labels and the numbers the program computes with.
+//
+// Texts are UTF-8. Digits, signs, blanks and the exponent letter are ASCII;
+// the decimal separator is one Unicode character shared by both directions.
+// None of these functions uses the C library's locale: the window runs with
+// the user's C locale, under which strtod/printf would read and write other
+// separators.
+#pragma once
+
+#include "fpu.h"
+
+#include <string>
+#include <string_view>
+
+namespace rz {
+
+// The decimal separator used by StrToFloat and FloatToStrF. "." at start; the
+// window sets it from the user's regional settings. A code point that is not
+// a single valid Unicode scalar value, or a digit, sign, blank or 'E'/'e',
+// is refused and leaves the separator unchanged (returns false).
+bool SetDecimalSeparator(char32_t separator);
+char32_t DecimalSeparator();
+
+// Text to number.
+//   [spaces] [+|-] digits [sep digits] [(E|e) [+|-] digits] [spaces]
+// At least one digit or the separator before the exponent ("." reads as 0,
+// "5." as 5, ".5" as 0.5); the exponent may be empty ("1e" reads as 1) and
+// stops at the digit that brings it to 500 or more ("1e1234" is accepted,
+// "1e12345" is not). Only U+0020 is a blank. The value is accumulated in
+// extended precision and scaled by extended powers of ten; "-0" gives -0.0.
+// Throws EConvertError quoting the text unchanged when the text is not a
+// number or its value lies outside the extended range:
+//     StrToFloat(" 3 ") == 3;  StrToFloat("abc") throws "'abc' ist kein gültiger Gleitkommawert"
+Extended StrToFloat(std::string_view text);
+
+enum class TFloatFormat { ffGeneral };
+
+// Number to text in the general format with `precision` significant digits
+// (clamped to 2..18); `digits` has no effect on the general format.
+// The 18-digit record of |v| is rounded half away from zero to `precision`
+// digits, trailing zeros removed; fixed notation for -3 <= E <= precision,
+// otherwise scientific with a plain exponent:
+//     FloatToStrF(12345.6, ffGeneral, 4, 2) == "1.235E4"
+//     FloatToStrF(0.0000123, ffGeneral, 4, 2) == "1.23E-5"
+//     FloatToStrF(-0.0, ffGeneral, 4, 2) == "0";  infinities "INF"/"-INF", NaN "NAN"
+std::string FloatToStrF(Extended value, TFloatFormat format, int precision, int digits);
+
+// FloatToStrF(value, ffGeneral, 15, 0): FloatToStr(0.30000000000000004) == "0.3".
+std::string FloatToStr(Extended value);
+
+// Arc sine in radians, in extended precision, as atan2(x, sqrt(1 - x*x)).
+// |x| > 1 raises EInvalidOp.
+Extended ArcSin(Extended x);
+
+} // namespace rz
