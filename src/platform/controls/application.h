@@ -1,0 +1,92 @@
+// The application object: the title, the decimal separator of the user's
+// settings, and the error report that every event handler's failure ends in.
+#pragma once
+
+#include "triangle/errors.h"
+
+#include <QObject>
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <new>
+#include <utility>
+
+namespace rz {
+
+class TApplication : public QObject {
+    Q_OBJECT
+public:
+    // The one application object; make it after the QApplication.
+    explicit TApplication(QObject* parent = nullptr);
+    ~TApplication() override;
+
+    // The object made above; aborts with a message when there is none.
+    static TApplication& Instance();
+
+    // The application title: the caption of every error report. Also given to
+    // Qt as the application display name.
+    QString Title() const { return title_; }
+    void SetTitle(const QString& title);
+
+    // Reads the decimal separator from the system locale now, and again
+    // whenever Qt announces a locale change (QEvent::LocaleChange).
+    void Initialize();
+
+    // Runs `handler`. An error it raises ends it there and goes to the error
+    // report; nothing escapes into the caller (Qt's event dispatch).
+    template <class F>
+    void Guard(F&& handler) noexcept
+    {
+        try {
+            std::forward<F>(handler)();
+        } catch (const Exception& e) {
+            ShowException(QString::fromStdString(e.Message()));
+        } catch (const std::bad_alloc&) {
+            ShowException(QStringLiteral("Zu wenig Arbeitsspeicher"));
+        } catch (const std::exception& e) {
+            ShowException(QString::fromUtf8(e.what()));
+        } catch (...) {
+            ShowException(QStringLiteral("Unbekannter Fehler"));
+        }
+    }
+
+    // Reports `message` with the full stop appended by ErrorReportText. Never
+    // throws.
+    void ShowException(const QString& message) noexcept;
+
+    // Shows one report: (caption, text). The standard report is a critical
+    // message box with an OK button, modal for the whole program, whose own
+    // loop keeps delivering paints and timer ticks. Tests put a recorder here.
+    using ErrorReport = std::function<void(const QString& caption, const QString& text)>;
+    // Returns the report that was set before; an empty one restores the
+    // standard message box.
+    ErrorReport SetErrorReport(ErrorReport report);
+
+    // True while a report is being shown (its box is open).
+    bool ErrorReportOpen() const { return reportDepth_ > 0; }
+
+signals:
+    // After a report has been closed.
+    void ErrorReportClosed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QString title_;
+    ErrorReport report_;
+    int reportDepth_ = 0;
+    bool initialized_ = false;
+};
+
+// The text a report shows for `message`: a full stop is appended when the
+// text is not empty and its last character's code is above that of the full
+// stop (0x2E).
+//     "x ist kein Wert" -> "x ist kein Wert.";  "Ende." / "nicht!" / "'x'" unchanged
+QString ErrorReportText(const QString& message);
+
+// The standard report on its own: the message box described above.
+void ShowErrorMessageBox(const QString& caption, const QString& text);
+
+} // namespace rz

@@ -1,0 +1,27 @@
+// A check box with its caption to the right of the box. OnClick runs after
+// every change of its state: by mouse, by keyboard or by SetChecked.
+#pragma once
+
+#include "control_text.h"
+
+#include <QCheckBox>
+
+#include <functional>
+
+namespace rz {
+
+class TCheckBox : public QCheckBox, public TCaptionedControl {
+    Q_OBJECT
+public:
+    explicit TCheckBox(QWidget* parent = nullptr);
+
+    QString Caption() const override { return text(); }
+    void SetCaption(const QString& caption) override { setText(caption); }
+
+    bool Checked() const { return isChecked(); }
+    void SetChecked(bool checked) { setChecked(checked); }
+
+    std::function<void()> OnClick;
+};
+
+} // namespace rz

@@ -1,0 +1,55 @@
+// A drawing area. Its paint event runs OnPaint, which draws a bitmap and
+// copies it onto the area with Canvas().Draw.
+//
+// The area keeps the last figure copied onto it: a paint whose OnPaint fails
+// or copies nothing shows that figure again (the window's white where nothing
+// was ever copied). A Draw made outside a paint event shows the new figure at
+// once, by a repaint that only copies it and does not run OnPaint again.
+#pragma once
+
+#include "figure/canvas.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace rz {
+
+class TPaintBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit TPaintBox(QWidget* parent = nullptr);
+    ~TPaintBox() override;
+
+    // The area's canvas, in the area's pixels. Draw copies a bitmap made by
+    // the graphics bitmap factory; the drawing operations paint straight onto
+    // the kept figure.
+    TCanvas& Canvas();
+
+    // True while the paint event runs OnPaint.
+    bool InPaint() const { return inPaint_; }
+
+    // What the area shows, at the device pixel ratio of the last bitmap.
+    const QImage& Surface() const { return surface_; }
+
+    std::function<void()> OnPaint;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    class AreaCanvas;
+    friend class AreaCanvas;
+    void CopyBitmap(int x, int y, const QImage& image);
+    QImage& SurfaceForDrawing();
+
+    std::unique_ptr<AreaCanvas> canvas_;
+    QImage surface_;
+    bool inPaint_ = false;
+    bool copyOnly_ = false;
+};
+
+} // namespace rz

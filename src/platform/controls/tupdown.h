@@ -1,0 +1,69 @@
+// A pair of vertical arrow buttons bound to a text field (its associate).
+//
+// The position lies in Min..Max and moves by Increment; without Wrap it stops
+// at either end, and a step beyond an end changes nothing. Every change of the
+// position writes it into the associate as decimal text (which raises the
+// associate's OnChange). The Up and Down keys step it while the associate has
+// the focus. Text typed into the associate that is a whole number within
+// Min..Max becomes the position; any other text leaves the last position.
+#pragma once
+
+#include <QWidget>
+
+#include <cstdint>
+
+class QToolButton;
+
+namespace rz {
+
+class TEdit;
+
+class TUpDown : public QWidget {
+    Q_OBJECT
+public:
+    explicit TUpDown(QWidget* parent = nullptr);
+
+    // Binds the control to `edit` and writes the position into it.
+    void SetAssociate(TEdit* edit);
+    TEdit* Associate() const { return associate_; }
+
+    int Min() const { return min_; }
+    int Max() const { return max_; }
+    void SetMin(int min);
+    void SetMax(int max);
+    int Increment() const { return increment_; }
+    void SetIncrement(int increment) { increment_ = increment; }
+    bool Wrap() const { return wrap_; }
+    void SetWrap(bool wrap) { wrap_ = wrap; }
+
+    // The position as a signed 16-bit value. Reads the associate's text first,
+    // so a valid number typed there is seen even before its change event ends.
+    std::int16_t Position() const;
+    // Clamped to Min..Max; a different value is written into the associate.
+    void SetPosition(int position);
+
+    // What one click on an arrow does: steps > 0 up, < 0 down.
+    void Step(int steps);
+
+    QToolButton* UpButton() const { return up_; }
+    QToolButton* DownButton() const { return down_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void SyncFromText() const;
+    void WritePosition();
+
+    TEdit* associate_ = nullptr;
+    QToolButton* up_ = nullptr;
+    QToolButton* down_ = nullptr;
+    int min_ = 0;
+    int max_ = 100;
+    int increment_ = 1;
+    bool wrap_ = false;
+    mutable int position_ = 0;
+};
+
+} // namespace rz
