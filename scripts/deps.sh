@@ -10,6 +10,7 @@ packages=(
   python3 python3-fonttools fonts-dejavu-core
   xvfb xauth xdotool imagemagick x11-utils
   clang libclang-rt-14-dev valgrind
+  libgmp-dev
 )
 
 missing=()

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang (ASan + UBSan) and runs each one for
+# a bounded time, starting from its seed corpus.
+#   scripts/fuzz.sh [SECONDS] [TARGET...]   default 60 seconds, every target
+# Environment:
+#   RZ_FUZZ_BUILD   build folder (default build-fuzz/)
+#   RZ_FUZZ_JOBS    parallel compile jobs (default: number of CPUs, at most 4)
+# The growing corpus is kept in the build folder (corpus/<target>/); a failing
+# input is written to artifacts/<target>/ there. Copy such an input into
+# fuzz/regressions/<target>/ once fixed: the test suites replay that folder.
+# Each run ends with a line "fuzz_<target>: N executions in S s, no failure".
+set -euo pipefail
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+seconds=${1:-60}
+shift || true
+"$top/scripts/deps.sh"
+
+build=${RZ_FUZZ_BUILD:-$top/build-fuzz}
+jobs=${RZ_FUZZ_JOBS:-$(nproc)}
+(( jobs > 4 )) && jobs=4
+
+CC=clang CXX=clang++ cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DRZ_BUILD_FUZZERS=ON -DRZ_BUILD_TESTS=OFF -DRZ_BUILD_BENCH=OFF -DRZ_SANITIZE=ON \
+  -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
+
+targets=("$@")
+if [[ ${#targets[@]} -eq 0 ]]; then
+  mapfile -t targets <"$build/fuzz_targets.txt"  # written by fuzz/CMakeLists.txt
+fi
+[[ ${#targets[@]} -gt 0 ]] || { echo "no fuzz targets configured" >&2; exit 1; }
+cmake --build "$build" -j "$jobs" --target "${targets[@]/#/fuzz_}"
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export QT_QPA_PLATFORM=offscreen
+passed=0
+failed=0
+for t in "${targets[@]}"; do
+  corpus="$build/corpus/$t"
+  artifacts="$build/artifacts/$t/"
+  mkdir -p "$corpus" "$artifacts"
+  log="$build/fuzz_$t.log"
+  seeds=("$top/fuzz/seeds/$t")
+  [[ -d "$top/fuzz/regressions/$t" ]] && seeds+=("$top/fuzz/regressions/$t")
+  # Only the first folder receives new inputs; the committed seeds stay as they are.
+  if "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 \
+       -rss_limit_mb=2048 -artifact_prefix="$artifacts" "$corpus" "${seeds[@]}" >"$log" 2>&1; then
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+    echo "fuzz_$t: ${runs:-?} executions in $seconds s, no failure"
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "fuzz_$t: FAILED, see $log and $artifacts" >&2
+    grep -E -A6 'PROPERTY FAILED|ERROR: (AddressSanitizer|libFuzzer)|runtime error' "$log" | head -40 >&2 || true
+  fi
+done
+echo "fuzzers: $passed passed, $failed failed"
+[[ $failed -eq 0 ]]
