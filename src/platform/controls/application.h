@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <exception>
 #include <functional>
@@ -40,19 +41,20 @@ public:
     {
         try {
             std::forward<F>(handler)();
-        } catch (const Exception& e) {
-            ShowException(QString::fromStdString(e.Message()));
-        } catch (const std::bad_alloc&) {
-            ShowException(QStringLiteral("Zu wenig Arbeitsspeicher"));
-        } catch (const std::exception& e) {
-            ShowException(QString::fromUtf8(e.what()));
         } catch (...) {
-            ShowException(QStringLiteral("Unbekannter Fehler"));
+            ShowException(CurrentExceptionMessage());
         }
     }
 
+    // The text the report shows for the exception being handled (call it
+    // only inside a catch block): Message() of the program's own errors,
+    // "Zu wenig Arbeitsspeicher" when memory ran out, what() of other
+    // standard exceptions, "Unbekannter Fehler" for anything else.
+    static QString CurrentExceptionMessage() noexcept;
+
     // Reports `message` with the full stop appended by ErrorReportText. Never
-    // throws.
+    // throws. While a report is open, a new one waits until it has closed (a
+    // text already waiting is not queued again): reports never stack.
     void ShowException(const QString& message) noexcept;
 
     // Shows one report: (caption, text). The standard report is a critical
@@ -74,8 +76,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ShowNow(const QString& text);
+
     QString title_;
     ErrorReport report_;
+    QStringList pending_;
     int reportDepth_ = 0;
     bool initialized_ = false;
 };

@@ -24,8 +24,8 @@ public:
     ~TPaintBox() override;
 
     // The area's canvas, in the area's pixels. Draw copies a bitmap made by
-    // the graphics bitmap factory; the drawing operations paint straight onto
-    // the kept figure.
+    // QImageBitmapFactory (std::invalid_argument for any other); the drawing
+    // operations paint onto the kept figure, shown by the next paint.
     TCanvas& Canvas();
 
     // True while the paint event runs OnPaint.
@@ -38,13 +38,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     class AreaCanvas;
     friend class AreaCanvas;
-    void CopyBitmap(int x, int y, const QImage& image);
+    void MatchRatio(qreal ratio);
     QImage& SurfaceForDrawing();
+    void ShowSurfaceNow();
 
     std::unique_ptr<AreaCanvas> canvas_;
     QImage surface_;

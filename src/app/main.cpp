@@ -1,0 +1,29 @@
+// Rechtwinkliges Zuvazaz: the right triangle for geometry lessons.
+#include "startup.h"
+#include "tform1.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <cstdio>
+#include <string>
+
+int main(int argc, char* argv[])
+{
+    std::string why;
+    if (!rz::DisplayAvailable(why)) {
+        std::fputs((why + "\n").c_str(), stderr);
+        return 1;
+    }
+    // The program takes no command line: Qt sees only the program's name.
+    int qtArgc = argc > 0 ? 1 : 0;
+    QApplication qtApplication(qtArgc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("rechtwinkliges-zuvazaz"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/rechtwinkliges-zuvazaz.png")));
+    rz::TApplication application;
+    application.SetTitle(QStringLiteral("Rechtwinkliges Zuvazaz"));
+    application.Initialize();
+    rz::TForm1 form;
+    rz::ShowMainWindow(form);
+    return qtApplication.exec();
+}

@@ -1,0 +1,112 @@
+#include "startup.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace rz {
+
+namespace {
+
+bool UsesXcb()
+{
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform == nullptr || *platform == '\0')
+        return true;
+    // "xcb", "xcb:option", or a list "wayland;xcb" whose first entry counts.
+    return std::strncmp(platform, "xcb", 3) == 0 &&
+           (platform[3] == '\0' || platform[3] == ':' || platform[3] == ';');
+}
+
+} // namespace
+
+bool DisplayAvailable(std::string& why)
+{
+    if (!UsesXcb())
+        return true;
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0') {
+        why = "rechtwinkliges-zuvazaz: no display (DISPLAY is not set); to run it on a virtual "
+              "display: xvfb-run -a rechtwinkliges-zuvazaz";
+        return false;
+    }
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool ok = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    if (!ok) {
+        why = std::string("rechtwinkliges-zuvazaz: cannot open the display ") + display +
+              "; to run it on a virtual display: xvfb-run -a rechtwinkliges-zuvazaz";
+    }
+    return ok;
+}
+
+QPoint CentredPosition(const QRect& desktop, const QSize& frame)
+{
+    const int left = std::max(0, (desktop.width() - frame.width()) / 2);
+    const int top = std::max(0, (desktop.height() - frame.height()) / 2);
+    return desktop.topLeft() + QPoint(left, top);
+}
+
+void CentreOnDesktop(QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    // For a window, move() places the frame's top-left corner.
+    window.move(CentredPosition(screen->virtualGeometry(), window.frameGeometry().size()));
+}
+
+void ForbidFrameResizing(QWidget& window)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr)
+        return;
+    xcb_connection_t* connection = x11->connection();
+    static const char kName[] = "_MOTIF_WM_HINTS";
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, sizeof kName - 1, kName), nullptr);
+    if (atom == nullptr)
+        return;
+    // flags: functions and decorations given; functions: move, minimize,
+    // maximize, close (no resize); decorations: border, title, menu,
+    // minimize, maximize (no resize handles).
+    enum : std::uint32_t {
+        kHintsFunctions = 1, kHintsDecorations = 2,
+        kFuncMove = 4, kFuncMinimize = 8, kFuncMaximize = 16, kFuncClose = 32,
+        kDecorBorder = 2, kDecorTitle = 8, kDecorMenu = 16, kDecorMinimize = 32, kDecorMaximize = 64,
+    };
+    const std::uint32_t hints[5] = {
+        kHintsFunctions | kHintsDecorations,
+        kFuncMove | kFuncMinimize | kFuncMaximize | kFuncClose,
+        kDecorBorder | kDecorTitle | kDecorMenu | kDecorMinimize | kDecorMaximize,
+        0, 0,
+    };
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom->atom, atom->atom, 32, 5, hints);
+    xcb_flush(connection);
+    std::free(atom);
+}
+
+void ShowMainWindow(QWidget& window)
+{
+    window.winId();  // the native window, so the frame rules are set before it is mapped
+    ForbidFrameResizing(window);
+    CentreOnDesktop(window);
+    window.show();
+    // Qt may set its own Motif hints while showing; ours win.
+    ForbidFrameResizing(window);
+    window.activateWindow();
+}
+
+} // namespace rz

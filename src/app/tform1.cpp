@@ -1,0 +1,509 @@
+#include "tform1.h"
+
+#include "form_bindings.h"
+#include "form_layout.h"
+#include "figure/figure.h"
+#include "language/embedded_font.h"
+#include "language/language_switch.h"
+#include "language/text_table.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+namespace rz {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QFont MakeFont(const layout::FontSpec& spec)
+{
+    QFont font;
+    font.setFamilies({QString::fromLatin1(spec.family)});
+    font.setPixelSize(-spec.height);
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    return font;
+}
+
+void ApplyFont(QWidget& widget, layout::FontId id)
+{
+    if (id == layout::FontId::Parent)
+        return;
+    const layout::FontSpec& spec = layout::Font(id);
+    widget.setFont(MakeFont(spec));
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, spec.color);
+    palette.setColor(QPalette::Text, spec.color);
+    palette.setColor(QPalette::ButtonText, spec.color);
+    widget.setPalette(palette);
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QString::fromLatin1(layout::kWindowName));
+    setWindowTitle(QString::fromUtf8(layout::kCaption));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, layout::kWindowColor);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    ApplyFont(*this, layout::FontId::Window);
+    resize(layout::kClientSize);
+
+    BuildComponents();
+    BindEvents();
+    SetTabOrder();
+    Dock();
+    Edit1->setFocus(Qt::OtherFocusReason);
+    Form1 = this;
+}
+
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+// Creates the components in layout order with their places, fonts, texts and
+// settings, and gives the window's references their objects.
+void TForm1::BuildComponents()
+{
+    for (const layout::Component& row : layout::Components()) {
+        QWidget* parentWidget = this;
+        if (row.parent != nullptr)
+            parentWidget = &components_.ComponentAs<QWidget>(row.parent);
+        const QString text = row.text != nullptr ? QString::fromUtf8(row.text) : QString();
+
+        QObject* made = nullptr;
+        QWidget* widget = nullptr;
+        switch (row.kind) {
+        case layout::Kind::Panel: {
+            auto* panel = new TPanel(parentWidget);
+            widget = panel;
+            ApplyFont(*panel, row.font);
+            panel->SetCaption(text);
+            break;
+        }
+        case layout::Kind::Label: {
+            auto* label = new TLabel(parentWidget);
+            widget = label;
+            ApplyFont(*label, row.font);
+            label->setGeometry(row.left, row.top, row.width, row.height);
+            label->SetCaption(text);
+            break;
+        }
+        case layout::Kind::Edit: {
+            auto* edit = new TEdit(parentWidget);
+            widget = edit;
+            ApplyFont(*edit, row.font);
+            edit->SetText(text);
+            break;
+        }
+        case layout::Kind::Button: {
+            auto* button = new TButton(parentWidget);
+            widget = button;
+            ApplyFont(*button, row.font);
+            button->SetCaption(text);
+            break;
+        }
+        case layout::Kind::RadioGroup: {
+            auto* group = new TRadioGroup(parentWidget);
+            widget = group;
+            ApplyFont(*group, row.font);
+            group->SetCaption(text);
+            QStringList items;
+            for (const char* item : layout::LanguageItems())
+                items.append(QString::fromUtf8(item));
+            group->SetItems(items);
+            group->SetItemIndex(layout::kFirstLanguage);
+            break;
+        }
+        case layout::Kind::CheckBox: {
+            auto* box = new TCheckBox(parentWidget);
+            widget = box;
+            ApplyFont(*box, row.font);
+            box->SetCaption(text);
+            break;
+        }
+        case layout::Kind::ListBox: {
+            auto* list = new TListBox(parentWidget);
+            widget = list;
+            list->SetItemHeight(layout::kListItemHeight);
+            break;
+        }
+        case layout::Kind::UpDown: {
+            auto* upDown = new TUpDown(parentWidget);
+            widget = upDown;
+            upDown->SetMin(layout::kScaleMin);
+            upDown->SetMax(layout::kScaleMax);
+            upDown->SetPosition(layout::kScalePosition);
+            upDown->SetAssociate(&components_.ComponentAs<TEdit>(layout::kUpDownAssociate));
+            break;
+        }
+        case layout::Kind::PaintBox:
+            widget = new TPaintBox(parentWidget);
+            break;
+        case layout::Kind::Timer: {
+            auto* timer = new TTimer(this);
+            timer->SetInterval(layout::kTimerInterval);
+            timer->SetEnabled(layout::kTimerEnabled);
+            made = timer;
+            break;
+        }
+        }
+        if (widget != nullptr) {
+            // Labels size themselves to their captions from their first place.
+            if (row.kind != layout::Kind::Label)
+                widget->setGeometry(row.left, row.top, row.width, row.height);
+            made = widget;
+        }
+        made->setObjectName(QString::fromLatin1(row.name));
+        components_.InsertComponent(made);
+    }
+
+    for (const layout::PanelSetting& setting : layout::Panels()) {
+        auto& panel = components_.ComponentAs<TPanel>(setting.name);
+        panel.SetColor(layout::kPanelColor);
+        panel.SetBevelOuter(setting.raisedBevel ? TBevelCut::bvRaised : TBevelCut::bvNone);
+    }
+
+    const auto find = [this]<class T>(T*& field, const char* name) {
+        field = &components_.ComponentAs<T>(name);
+    };
+    find(Panel1, "Panel1");
+    find(Panel2, "Panel2");
+    find(PaintBox1, "PaintBox1");
+    find(Edit1, "Edit1");
+    find(Label1, "Label1");
+    find(Label2, "Label2");
+    find(Edit2, "Edit2");
+    find(Button1, "Button1");
+    find(Label3, "Label3");
+    find(Label4, "Label4");
+    find(Label5, "Label5");
+    find(Label6, "Label6");
+    find(Label7, "Label7");
+    find(RadioGroup1, "RadioGroup1");
+    find(Label8, "Label8");
+    find(Label9, "Label9");
+    find(Label10, "Label10");
+    find(Label11, "Label11");
+    find(Label12, "Label12");
+    find(Label13, "Label13");
+    find(Label14, "Label14");
+    find(Label15, "Label15");
+    find(Label16, "Label16");
+    find(Label0, "Label0");
+    find(Panel3, "Panel3");
+    find(Timer1, "Timer1");
+    find(Button2, "Button2");
+    find(CheckBox1, "CheckBox1");
+    find(ListBox1, "ListBox1");
+    find(Edit3, "Edit3");
+    find(UpDown1, "UpDown1");
+
+    ListBox1->SetItems(LoadTextTable());
+    ListBox1->setVisible(false);
+}
+
+TForm1::Handler TForm1::FindHandler(std::string_view name) const
+{
+    struct Entry {
+        const char* name;
+        Handler handler;
+    };
+    static constexpr Entry kHandlers[] = {
+        {"Button1Click", &TForm1::Button1Click},
+        {"RadioGroup1Click", &TForm1::RadioGroup1Click},
+        {"Timer1Timer", &TForm1::Timer1Timer},
+        {"Button2Click", &TForm1::Button2Click},
+        {"FormActivate", &TForm1::FormActivate},
+        {"FormClose", &TForm1::FormCloseHandler},
+    };
+    for (const Entry& entry : kHandlers) {
+        if (name == entry.name)
+            return entry.handler;
+    }
+    throw std::logic_error("no handler " + std::string(name));
+}
+
+// Every handler runs inside the application's guard: an error ends it and
+// goes to the error report, and nothing reaches Qt's event dispatch.
+std::function<void()> TForm1::Guarded(Handler handler, QObject* sender)
+{
+    return [this, handler, sender] {
+        TApplication::Instance().Guard([&] { (this->*handler)(sender); });
+    };
+}
+
+// A paint is never interrupted by a report: a failure is reported after the
+// paint has ended, and not at all when the recalculation before it had
+// failed with the same text already (closing a report repaints the area,
+// which would fail in the same way again and again). The area keeps its last
+// figure.
+std::function<void()> TForm1::GuardedPaint(Handler handler, QObject* sender)
+{
+    return [this, handler, sender] {
+        const std::optional<QString> before = recalculationFailure_;
+        QString failure;
+        try {
+            (this->*handler)(sender);
+            if (!firstFigureShown_)
+                NoteFirstFigure();
+            return;
+        } catch (...) {
+            failure = TApplication::CurrentExceptionMessage();
+        }
+        if (before && *before == failure)
+            return;
+        QMetaObject::invokeMethod(
+            this, [failure] { TApplication::Instance().ShowException(failure); },
+            Qt::QueuedConnection);
+    };
+}
+
+// The paint that drew the first figure is on the screen once the window's
+// backing store has been flushed, which ends the event being handled now.
+void TForm1::NoteFirstFigure()
+{
+    if (firstFigurePending_ || PaintBox1->Surface().isNull())
+        return;
+    firstFigurePending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        firstFigureShown_ = true;
+        emit FirstFigureOnScreen();
+    });
+}
+
+void TForm1::BindEvents()
+{
+    for (const layout::EventBinding& binding : layout::EventBindings()) {
+        const Handler handler = FindHandler(binding.handler);
+        const std::string_view event = binding.event;
+        if (std::string_view(binding.component) == layout::kWindowName) {
+            if (event == "OnActivate")
+                onActivate_ = Guarded(handler, this);
+            else if (event == "OnClose")
+                onClose_ = Guarded(handler, this);
+            else
+                throw std::logic_error("no window event " + std::string(event));
+            continue;
+        }
+        QObject& component = components_.ComponentAs<QObject>(binding.component);
+        if (auto* button = dynamic_cast<TButton*>(&component); button && event == "OnClick")
+            button->OnClick = Guarded(handler, button);
+        else if (auto* box = dynamic_cast<TCheckBox*>(&component); box && event == "OnClick")
+            box->OnClick = Guarded(handler, box);
+        else if (auto* group = dynamic_cast<TRadioGroup*>(&component); group && event == "OnClick")
+            group->OnClick = Guarded(handler, group);
+        else if (auto* edit = dynamic_cast<TEdit*>(&component); edit && event == "OnChange")
+            edit->OnChange = Guarded(handler, edit);
+        else if (auto* paintBox = dynamic_cast<TPaintBox*>(&component); paintBox && event == "OnPaint")
+            paintBox->OnPaint = GuardedPaint(handler, paintBox);
+        else if (auto* timer = dynamic_cast<TTimer*>(&component); timer && event == "OnTimer")
+            timer->OnTimer = Guarded(handler, timer);
+        else
+            throw std::logic_error("no event " + std::string(event) + " on " + binding.component);
+    }
+}
+
+// Tab moves through the controls of Panel1 in their tab order; the radio
+// group is reached at its selected item. The hidden list, the panels and the
+// up-down take no focus.
+void TForm1::SetTabOrder()
+{
+    std::vector<const layout::Component*> rows;
+    for (const layout::Component& row : layout::Components()) {
+        if (row.tab >= 0 && row.parent != nullptr)
+            rows.push_back(&row);
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto* a, const auto* b) { return a->tab < b->tab; });
+    std::vector<QWidget*> chain;
+    for (const layout::Component* row : rows) {
+        auto& widget = components_.ComponentAs<QWidget>(row->name);
+        if (auto* group = dynamic_cast<TRadioGroup*>(&widget)) {
+            for (int i = 0; i < group->ItemCount(); ++i)
+                chain.push_back(group->ItemButton(i));
+        } else if (widget.focusPolicy() != Qt::NoFocus) {
+            chain.push_back(&widget);
+        }
+    }
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+// The client area is divided in the order top, bottom, left, client: each
+// strip keeps its height or width along its edge, the client component takes
+// what remains. Controls inside the strips keep their places.
+void TForm1::Dock()
+{
+    QRect rest = rect();
+    const auto place = [&](layout::Align align) {
+        for (const layout::Component& row : layout::Components()) {
+            if (row.align != align)
+                continue;
+            auto& widget = components_.ComponentAs<QWidget>(row.name);
+            switch (align) {
+            case layout::Align::Top:
+                widget.setGeometry(rest.left(), rest.top(), rest.width(), row.height);
+                rest.setTop(rest.top() + row.height);
+                break;
+            case layout::Align::Bottom:
+                widget.setGeometry(rest.left(), rest.bottom() + 1 - row.height, rest.width(), row.height);
+                rest.setBottom(rest.bottom() - row.height);
+                break;
+            case layout::Align::Left:
+                widget.setGeometry(rest.left(), rest.top(), row.width, std::max(0, rest.height()));
+                rest.setLeft(rest.left() + row.width);
+                break;
+            case layout::Align::Client:
+                widget.setGeometry(rest.left(), rest.top(), std::max(0, rest.width()),
+                                   std::max(0, rest.height()));
+                break;
+            case layout::Align::None:
+                break;
+            }
+        }
+    };
+    place(layout::Align::Top);
+    place(layout::Align::Bottom);
+    place(layout::Align::Left);
+    place(layout::Align::Client);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (PaintBox1 != nullptr)
+        Dock();
+}
+
+bool TForm1::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && !activated_) {
+        // The window's activation event comes once, when it first becomes
+        // the program's active window; returning from an error report or
+        // from another program is no new activation.
+        activated_ = true;
+        const bool handled = QWidget::event(event);
+        if (onActivate_)
+            onActivate_();
+        return handled;
+    }
+    return QWidget::event(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // Closing is always allowed; the program ends with the window.
+    closeAction_ = TCloseAction::caHide;
+    if (onClose_)
+        onClose_();
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void TForm1::FormCloseHandler(QObject* sender)
+{
+    FormClose(sender, closeAction_);
+}
+
+// ---------------------------------------------------------------------------
+// Handlers
+
+void TForm1::Button1Click(QObject*)
+{
+    try {
+        Recalculate();
+    } catch (...) {
+        recalculationFailure_ = TApplication::CurrentExceptionMessage();
+        throw;
+    }
+    recalculationFailure_.reset();
+}
+
+void TForm1::Recalculate()
+{
+    const TriangleValues values = ComputeTriangleValues(*this);
+    FigureInput in;
+    in.width = PaintBox1->width();
+    in.height = PaintBox1->height();
+    in.scale = Scale;
+    in.b = values.b;
+    in.c = values.c;
+    in.legTheorem = CheckBox1->Checked();
+    // The bitmap is made at the screen's pixel ratio, so the figure stays
+    // sharp while every coordinate stays in the layout's pixels.
+    bitmaps_.SetDevicePixelRatio(PaintBox1->devicePixelRatioF());
+    DrawFigure(in, bitmaps_, PaintBox1->Canvas());
+}
+
+void TForm1::RadioGroup1Click(QObject*)
+{
+    SwitchLanguage(components_);
+}
+
+void TForm1::Timer1Timer(QObject*) {}
+
+void TForm1::Button2Click(QObject*) {}
+
+void TForm1::FormActivate(QObject*)
+{
+    CheckDisplayFont();
+}
+
+void TForm1::FormClose(QObject*, TCloseAction&)
+{
+    ReleaseDisplayFont();
+}
+
+// ---------------------------------------------------------------------------
+// The fields of the recalculation
+
+std::int16_t TForm1::ScalePosition() const
+{
+    return UpDown1->Position();
+}
+
+std::string TForm1::LegText(Leg leg) const
+{
+    const TEdit* edit = leg == Leg::A ? Edit1 : Edit2;
+    return edit->Text().toStdString();
+}
+
+void TForm1::SetLegText(Leg leg, std::string_view text)
+{
+    TEdit* edit = leg == Leg::A ? Edit1 : Edit2;
+    edit->SetText(FromUtf8(text));
+}
+
+void TForm1::SetValueCaption(Value value, std::string_view text)
+{
+    TLabel* label = nullptr;
+    switch (value) {
+    case Value::C: label = Label10; break;
+    case Value::Area: label = Label11; break;
+    case Value::Alpha: label = Label12; break;
+    case Value::Beta: label = Label13; break;
+    case Value::H: label = Label14; break;
+    case Value::P: label = Label15; break;
+    case Value::Q: label = Label16; break;
+    }
+    label->SetCaption(FromUtf8(text));
+}
+
+} // namespace rz

@@ -1,0 +1,127 @@
+// The program's one window: its 31 components, built from the layout data,
+// the handlers its events are bound to, and the fields the recalculation
+// reads and writes.
+#pragma once
+
+#include "controls/controls.h"
+#include "graphics/qimage_bitmap.h"
+#include "triangle/triangle_values.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+namespace rz {
+
+enum class TCloseAction { caNone, caHide, caFree, caMinimize };
+
+class TForm1 : public QWidget, public TriangleFields {
+    Q_OBJECT
+public:
+    // Builds the window from its layout data and binds its events. Hidden
+    // until shown; the focus is set on Edit1 for its first activation.
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The components, in the order the window declares them.
+    TPanel* Panel1 = nullptr;
+    TPanel* Panel2 = nullptr;
+    TPaintBox* PaintBox1 = nullptr;
+    TEdit* Edit1 = nullptr;
+    TLabel* Label1 = nullptr;
+    TLabel* Label2 = nullptr;
+    TEdit* Edit2 = nullptr;
+    TButton* Button1 = nullptr;
+    TLabel* Label3 = nullptr;
+    TLabel* Label4 = nullptr;
+    TLabel* Label5 = nullptr;
+    TLabel* Label6 = nullptr;
+    TLabel* Label7 = nullptr;
+    TRadioGroup* RadioGroup1 = nullptr;
+    TLabel* Label8 = nullptr;
+    TLabel* Label9 = nullptr;
+    TLabel* Label10 = nullptr;
+    TLabel* Label11 = nullptr;
+    TLabel* Label12 = nullptr;
+    TLabel* Label13 = nullptr;
+    TLabel* Label14 = nullptr;
+    TLabel* Label15 = nullptr;
+    TLabel* Label16 = nullptr;
+    TLabel* Label0 = nullptr;
+    TPanel* Panel3 = nullptr;
+    TTimer* Timer1 = nullptr;
+    TButton* Button2 = nullptr;
+    TCheckBox* CheckBox1 = nullptr;
+    TListBox* ListBox1 = nullptr;
+    TEdit* Edit3 = nullptr;
+    TUpDown* UpDown1 = nullptr;
+
+    // The handlers. None of them looks at its sender.
+    // Recalculates the values from the fields and draws the figure.
+    void Button1Click(QObject* sender);
+    // Applies the language selected in RadioGroup1.
+    void RadioGroup1Click(QObject* sender);
+    // One step of the animation of leg a.
+    void Timer1Timer(QObject* sender);
+    // Starts or stops the animation.
+    void Button2Click(QObject* sender);
+    // The activation check of the display font.
+    void FormActivate(QObject* sender);
+    // Releases the display font's registration; `action` stays as it is.
+    void FormClose(QObject* sender, TCloseAction& action);
+
+    // The components by name, for the language switch and the tests.
+    const TComponentOwner& Components() const { return components_; }
+
+    // What the recalculation reads and writes.
+    std::int16_t ScalePosition() const override;
+    std::string LegText(Leg leg) const override;
+    void SetLegText(Leg leg, std::string_view text) override;
+    void SetValueCaption(Value value, std::string_view text) override;
+
+    // True once a paint of the drawing area has drawn a figure and the
+    // window's paint has ended (the start-up time ends here).
+    bool FirstFigureShown() const { return firstFigureShown_; }
+
+signals:
+    // Once, when FirstFigureShown() becomes true.
+    void FirstFigureOnScreen();
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    using Handler = void (TForm1::*)(QObject*);
+
+    void BuildComponents();
+    void BindEvents();
+    void SetTabOrder();
+    void Dock();
+    Handler FindHandler(std::string_view name) const;
+    std::function<void()> Guarded(Handler handler, QObject* sender);
+    std::function<void()> GuardedPaint(Handler handler, QObject* sender);
+    void FormCloseHandler(QObject* sender);
+    void Recalculate();
+    void NoteFirstFigure();
+
+    TComponentOwner components_;
+    QImageBitmapFactory bitmaps_;
+    std::function<void()> onActivate_;
+    std::function<void()> onClose_;
+    TCloseAction closeAction_ = TCloseAction::caHide;
+    // The text of the last recalculation's failure; empty after a success.
+    std::optional<QString> recalculationFailure_;
+    bool activated_ = false;
+    bool firstFigurePending_ = false;
+    bool firstFigureShown_ = false;
+};
+
+// The one window, while it exists.
+extern TForm1* Form1;
+
+} // namespace rz

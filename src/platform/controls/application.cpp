@@ -1,0 +1,149 @@
+#include "application.h"
+
+#include "decimal_separator.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMessageBox>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace rz {
+
+namespace {
+
+TApplication* theApplication = nullptr;
+
+} // namespace
+
+TApplication::TApplication(QObject* parent) : QObject(parent)
+{
+    theApplication = this;
+}
+
+TApplication::~TApplication()
+{
+    if (theApplication == this)
+        theApplication = nullptr;
+}
+
+TApplication& TApplication::Instance()
+{
+    if (theApplication == nullptr) {
+        std::fputs("rechtwinkliges-zuvazaz: no application object\n", stderr);
+        std::abort();
+    }
+    return *theApplication;
+}
+
+void TApplication::SetTitle(const QString& title)
+{
+    title_ = title;
+    QGuiApplication::setApplicationDisplayName(title);
+}
+
+void TApplication::Initialize()
+{
+    ApplySystemDecimalSeparator();
+    if (!initialized_ && QCoreApplication::instance() != nullptr) {
+        QCoreApplication::instance()->installEventFilter(this);
+        initialized_ = true;
+    }
+}
+
+bool TApplication::eventFilter(QObject* watched, QEvent* event)
+{
+    // The platform announces a change of the regional settings to the
+    // application object, after Qt's system locale has taken it in.
+    if (event->type() == QEvent::LocaleChange && watched == QCoreApplication::instance())
+        ApplySystemDecimalSeparator();
+    return QObject::eventFilter(watched, event);
+}
+
+TApplication::ErrorReport TApplication::SetErrorReport(ErrorReport report)
+{
+    ErrorReport previous = std::move(report_);
+    report_ = std::move(report);
+    return previous;
+}
+
+QString TApplication::CurrentExceptionMessage() noexcept
+{
+    try {
+        throw;
+    } catch (const Exception& e) {
+        return QString::fromStdString(e.Message());
+    } catch (const std::bad_alloc&) {
+        return QStringLiteral("Zu wenig Arbeitsspeicher");
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("Unbekannter Fehler");
+    }
+}
+
+void TApplication::ShowException(const QString& message) noexcept
+{
+    try {
+        const QString text = ErrorReportText(message);
+        if (reportDepth_ > 0) {
+            // Only paints and timer ticks reach the program while a report is
+            // open. Their reports wait for it to close instead of stacking up,
+            // and a text already waiting is not queued twice.
+            if (!pending_.contains(text))
+                pending_.append(text);
+            return;
+        }
+        ShowNow(text);
+        while (!pending_.isEmpty())
+            ShowNow(pending_.takeFirst());
+    } catch (...) {
+        // The report itself failed (out of memory): there is nothing left to
+        // tell the user with, and nothing may reach Qt's dispatch.
+        std::fputs("rechtwinkliges-zuvazaz: the error report failed\n", stderr);
+    }
+}
+
+void TApplication::ShowNow(const QString& text)
+{
+    struct Open {
+        int& depth;
+        explicit Open(int& d) : depth(d) { ++depth; }
+        ~Open() { --depth; }
+    };
+    {
+        const Open open(reportDepth_);
+        if (report_)
+            report_(title_, text);
+        else
+            ShowErrorMessageBox(title_, text);
+    }
+    emit ErrorReportClosed();
+}
+
+QString ErrorReportText(const QString& message)
+{
+    if (message.isEmpty())
+        return message;
+    // The code of the last character, a surrogate pair read as one.
+    char32_t last = message.back().unicode();
+    if (message.size() >= 2 && message.back().isLowSurrogate() &&
+        message[message.size() - 2].isHighSurrogate())
+        last = QChar::surrogateToUcs4(message[message.size() - 2], message.back());
+    return last > U'.' ? message + u'.' : message;
+}
+
+void ShowErrorMessageBox(const QString& caption, const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    // Modal for every window of the program; exec's own loop still delivers
+    // paint events and timer ticks.
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+} // namespace rz

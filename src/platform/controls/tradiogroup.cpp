@@ -1,0 +1,141 @@
+#include "tradiogroup.h"
+
+#include <QEvent>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+
+#include <algorithm>
+#include <QRadioButton>
+
+namespace rz {
+
+TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent)
+{
+    setFlat(false);
+    // The group itself takes no focus; its selected item does.
+    setFocusPolicy(Qt::NoFocus);
+}
+
+QStringList TRadioGroup::Items() const
+{
+    QStringList items;
+    for (const QRadioButton* button : buttons_)
+        items.append(button->text());
+    return items;
+}
+
+void TRadioGroup::SetItems(const QStringList& items)
+{
+    updating_ = true;
+    for (QRadioButton* button : buttons_)
+        delete button;
+    buttons_.clear();
+    itemIndex_ = -1;
+    for (int i = 0; i < items.size(); ++i) {
+        auto* button = new QRadioButton(items[i], this);
+        button->setAutoExclusive(true);
+        connect(button, &QRadioButton::toggled, this,
+                [this, i](bool checked) { ButtonToggled(i, checked); });
+        button->show();
+        buttons_.push_back(button);
+    }
+    updating_ = false;
+    ArrangeButtons();
+    UpdateTabStops();
+}
+
+void TRadioGroup::SetItem(int index, const QString& text)
+{
+    if (index < 0 || index >= ItemCount())
+        return;
+    // Only the button's text changes: its checked state, and with it the
+    // selection, stay as they are, so no toggled signal comes.
+    buttons_[static_cast<std::size_t>(index)]->setText(text);
+}
+
+void TRadioGroup::SetItemIndex(int index)
+{
+    if (index < 0 || index >= ItemCount())
+        index = -1;
+    if (index == itemIndex_)
+        return;
+    if (index >= 0) {
+        // Checking the new button unchecks the old one; the toggled signal
+        // sets itemIndex_ and raises OnClick.
+        buttons_[static_cast<std::size_t>(index)]->setChecked(true);
+        return;
+    }
+    QRadioButton* old = buttons_[static_cast<std::size_t>(itemIndex_)];
+    updating_ = true;
+    old->setAutoExclusive(false);
+    old->setChecked(false);
+    old->setAutoExclusive(true);
+    updating_ = false;
+    itemIndex_ = -1;
+    UpdateTabStops();
+    if (OnClick)
+        OnClick();
+}
+
+QRadioButton* TRadioGroup::ItemButton(int index) const
+{
+    if (index < 0 || index >= ItemCount())
+        return nullptr;
+    return buttons_[static_cast<std::size_t>(index)];
+}
+
+void TRadioGroup::ButtonToggled(int index, bool checked)
+{
+    if (!checked || updating_ || index == itemIndex_)
+        return;
+    itemIndex_ = index;
+    UpdateTabStops();
+    if (OnClick)
+        OnClick();
+}
+
+void TRadioGroup::resizeEvent(QResizeEvent* event)
+{
+    QGroupBox::resizeEvent(event);
+    ArrangeButtons();
+}
+
+void TRadioGroup::changeEvent(QEvent* event)
+{
+    QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        ArrangeButtons();
+}
+
+// One column: the buttons share the height inside the frame evenly, 8 pixels
+// in from the left edge, the remainder of the division split above and
+// below. The frame is where the style draws it, below or through the caption.
+void TRadioGroup::ArrangeButtons()
+{
+    const int count = ItemCount();
+    if (count == 0)
+        return;
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const QRect inside =
+        style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this);
+    const int room = std::max(0, inside.height() - 2);
+    const int buttonHeight = room / count;
+    const int top = inside.top() + 1 + (room % count) / 2;
+    const int buttonWidth = std::max(0, width() - 10);
+    for (int i = 0; i < count; ++i)
+        buttons_[static_cast<std::size_t>(i)]->setGeometry(8, top + i * buttonHeight, buttonWidth,
+                                                           buttonHeight);
+}
+
+// The Tab key reaches the group at its selected item only (at the first
+// item while none is selected); the arrow keys move between the items.
+void TRadioGroup::UpdateTabStops()
+{
+    const int tabItem = itemIndex_ >= 0 ? itemIndex_ : 0;
+    for (int i = 0; i < ItemCount(); ++i)
+        buttons_[static_cast<std::size_t>(i)]->setFocusPolicy(i == tabItem ? Qt::StrongFocus
+                                                                           : Qt::ClickFocus);
+}
+
+} // namespace rz

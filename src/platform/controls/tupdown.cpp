@@ -1,0 +1,154 @@
+#include "tupdown.h"
+
+#include "tedit.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace rz {
+
+namespace {
+
+// A whole number in decimal digits with an optional sign, nothing else;
+// false for any other text or a value too large to matter.
+bool ParseWholeNumber(const QString& text, int& value)
+{
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    if (i == text.size())
+        return false;
+    long long v = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return false;
+        v = v * 10 + (c - u'0');
+        if (v > 1'000'000'000)
+            return false;
+    }
+    value = static_cast<int>(negative ? -v : v);
+    return true;
+}
+
+QToolButton* MakeArrow(QWidget* parent, Qt::ArrowType arrow)
+{
+    auto* button = new QToolButton(parent);
+    button->setArrowType(arrow);
+    button->setAutoRepeat(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setIconSize(QSize(7, 7));
+    return button;
+}
+
+} // namespace
+
+TUpDown::TUpDown(QWidget* parent)
+    : QWidget(parent), up_(MakeArrow(this, Qt::UpArrow)), down_(MakeArrow(this, Qt::DownArrow))
+{
+    setFocusPolicy(Qt::NoFocus);
+    connect(up_, &QToolButton::clicked, this, [this] { Step(1); });
+    connect(down_, &QToolButton::clicked, this, [this] { Step(-1); });
+}
+
+void TUpDown::SetAssociate(TEdit* edit)
+{
+    if (associate_ != nullptr)
+        associate_->removeEventFilter(this);
+    associate_ = edit;
+    if (associate_ != nullptr) {
+        associate_->installEventFilter(this);
+        WritePosition();
+    }
+}
+
+void TUpDown::SetMin(int min)
+{
+    min_ = min;
+    max_ = std::max(max_, min_);
+    SetPosition(position_);
+}
+
+void TUpDown::SetMax(int max)
+{
+    max_ = max;
+    min_ = std::min(min_, max_);
+    SetPosition(position_);
+}
+
+std::int16_t TUpDown::Position() const
+{
+    SyncFromText();
+    return static_cast<std::int16_t>(position_);
+}
+
+void TUpDown::SetPosition(int position)
+{
+    SyncFromText();
+    const int clamped = std::clamp(position, min_, max_);
+    if (clamped == position_)
+        return;
+    position_ = clamped;
+    WritePosition();
+}
+
+void TUpDown::Step(int steps)
+{
+    SyncFromText();
+    long long next = static_cast<long long>(position_) + static_cast<long long>(steps) * increment_;
+    if (next > max_)
+        next = wrap_ ? min_ : max_;
+    else if (next < min_)
+        next = wrap_ ? max_ : min_;
+    SetPosition(static_cast<int>(next));
+}
+
+bool TUpDown::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == associate_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+            if (key->key() == Qt::Key_Up) {
+                Step(1);
+                return true;
+            }
+            if (key->key() == Qt::Key_Down) {
+                Step(-1);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TUpDown::resizeEvent(QResizeEvent*)
+{
+    const int upper = height() / 2;
+    up_->setGeometry(0, 0, width(), upper);
+    down_->setGeometry(0, upper, width(), height() - upper);
+}
+
+// The associate's text wins when it is a valid position: this is how typing
+// a number into the field moves the control.
+void TUpDown::SyncFromText() const
+{
+    if (associate_ == nullptr)
+        return;
+    int typed = 0;
+    if (ParseWholeNumber(associate_->text(), typed) && typed >= min_ && typed <= max_)
+        position_ = typed;
+}
+
+void TUpDown::WritePosition()
+{
+    if (associate_ != nullptr)
+        associate_->SetText(QString::number(position_));
+}
+
+} // namespace rz
