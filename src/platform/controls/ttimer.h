@@ -15,6 +15,7 @@ public:
     explicit TTimer(QObject* parent = nullptr);
     ~TTimer() override;
 
+    // A new timer is off, with an interval of one second.
     bool Enabled() const { return enabled_; }
     // Enabled reads the new value at once. When the system refuses the timer
     // this throws rz::Exception "Nicht genügend Timer verfügbar", Enabled stays
@@ -37,7 +38,7 @@ protected:
 private:
     void Update();
 
-    bool enabled_ = true;
+    bool enabled_ = false;
     int interval_ = 1000;
     int timerId_ = 0;
 };

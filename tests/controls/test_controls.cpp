@@ -1,0 +1,265 @@
+// The component stand-ins: what the window relies on of each.
+#include "controls/control_text.h"
+#include "controls/tcheckbox.h"
+#include "controls/tedit.h"
+#include "controls/tlabel.h"
+#include "controls/tlistbox.h"
+#include "controls/tpanel.h"
+#include "controls/tradiogroup.h"
+#include "controls/ttimer.h"
+#include "triangle/errors.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QRadioButton>
+#include <QTest>
+#include <QThread>
+
+#include <memory>
+#include <vector>
+
+namespace rz {
+namespace {
+
+QStringList Languages()
+{
+    return {"Deutsch", "Französisch", "Englisch", "Latein", "Russisch", "Niederländisch", "Spanisch"};
+}
+
+class RadioGroupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        group_ = std::make_unique<TRadioGroup>();
+        group_->setGeometry(16, 392, 153, 146);
+        group_->SetCaption("Sprache");
+        group_->SetItems(Languages());
+        group_->SetItemIndex(0);
+        group_->OnClick = [this] { clicks_.push_back(group_->ItemIndex()); };
+        group_->show();
+    }
+
+    std::unique_ptr<TRadioGroup> group_;
+    std::vector<int> clicks_;
+};
+
+TEST_F(RadioGroupTest, ClickRaisesTheEventOnlyWhenTheSelectionChanges)
+{
+    QTest::mouseClick(group_->ItemButton(2), Qt::LeftButton);
+    QTest::mouseClick(group_->ItemButton(2), Qt::LeftButton);  // already selected
+    QTest::mouseClick(group_->ItemButton(4), Qt::LeftButton);
+    EXPECT_EQ(group_->ItemIndex(), 4);
+    EXPECT_EQ(clicks_, (std::vector<int>{2, 4}));
+}
+
+TEST_F(RadioGroupTest, SettingTheIndexRaisesTheEventLikeAClick)
+{
+    group_->SetItemIndex(3);
+    group_->SetItemIndex(3);
+    group_->SetItemIndex(-1);
+    EXPECT_EQ(clicks_, (std::vector<int>{3, -1}));
+    EXPECT_FALSE(group_->ItemButton(3)->isChecked());
+}
+
+TEST_F(RadioGroupTest, ItemTextsAreReplacedInPlaceWithoutEvent)
+{
+    group_->SetItemIndex(4);
+    clicks_.clear();
+    const QStringList russian = {"Nemezkij", "Francuzkij", "Anglijskij", "Latinskij",
+                                 "Russkij", "Gollandskij", "Icpanckij"};
+    for (int i = 0; i < 7; ++i) {
+        group_->SetItem(i, russian[i]);
+        EXPECT_EQ(group_->ItemCount(), 7);
+        EXPECT_EQ(group_->ItemIndex(), 4);
+    }
+    EXPECT_EQ(group_->Items(), russian);
+    EXPECT_TRUE(group_->ItemButton(4)->isChecked());
+    EXPECT_TRUE(clicks_.empty());
+}
+
+TEST_F(RadioGroupTest, ArrowKeysMoveTheSelection)
+{
+    group_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(group_.get()));
+    group_->ItemButton(0)->setFocus();
+    QTest::keyClick(group_->ItemButton(0), Qt::Key_Down);
+    EXPECT_EQ(group_->ItemIndex(), 1);
+    EXPECT_EQ(clicks_, std::vector<int>{1});
+}
+
+TEST_F(RadioGroupTest, OnlyTheSelectedItemIsATabStop)
+{
+    group_->SetItemIndex(5);
+    for (int i = 0; i < 7; ++i) {
+        const bool tabStop = (group_->ItemButton(i)->focusPolicy() & Qt::TabFocus) != 0;
+        EXPECT_EQ(tabStop, i == 5) << i;
+    }
+}
+
+TEST_F(RadioGroupTest, ItemsShareTheFrameInOneColumn)
+{
+    int previousBottom = -1;
+    for (int i = 0; i < 7; ++i) {
+        const QRect r = group_->ItemButton(i)->geometry();
+        EXPECT_EQ(r.left(), 8);
+        EXPECT_GT(r.top(), previousBottom - 1) << "items overlap";
+        EXPECT_LE(r.bottom(), group_->height());
+        previousBottom = r.bottom();
+    }
+}
+
+TEST(Label, SizesItselfToCaptionAndFont)
+{
+    TLabel label;
+    label.setGeometry(128, 112, 12, 14);
+    label.SetCaption("...");
+    const QSize dots = label.size();
+    label.SetCaption("53.13°");
+    EXPECT_GT(label.width(), dots.width());
+    EXPECT_EQ(label.pos(), QPoint(128, 112));
+    const QSize normal = label.size();
+    QFont big = label.font();
+    big.setPixelSize(big.pixelSize() > 0 ? big.pixelSize() * 2 : 24);
+    label.setFont(big);
+    EXPECT_GT(label.height(), normal.height());
+    EXPECT_EQ(label.text(), "53.13°");
+}
+
+TEST(Edit, ChangeEventOnEveryTextChangeOnly)
+{
+    TEdit edit;
+    int changes = 0;
+    edit.OnChange = [&] { ++changes; };
+    edit.SetText("3");
+    edit.SetText("3");  // the same text: no change
+    QTest::keyClicks(&edit, "4");
+    EXPECT_EQ(edit.Text(), "34");
+    EXPECT_EQ(changes, 2);
+}
+
+TEST(CheckBox, ClickEventOnEveryChangeOfState)
+{
+    TCheckBox box;
+    box.SetCaption("Kathetensatz");
+    box.resize(153, 17);
+    box.show();
+    std::vector<bool> states;
+    box.OnClick = [&] { states.push_back(box.Checked()); };
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(6, 8));
+    QTest::keyClick(&box, Qt::Key_Space);
+    box.SetChecked(true);
+    box.SetChecked(true);
+    EXPECT_EQ(states, (std::vector<bool>{true, false, true}));
+}
+
+TEST(Panel, PaintsItsColourBevelAndCentredCaption)
+{
+    TPanel panel;
+    panel.resize(300, 36);
+    panel.SetColor(QColor(0xF0, 0xF0, 0xF0));
+    panel.SetCaption("Rechtwinkliges Zuvazaz");
+    const QImage raised = panel.grab().toImage();
+    EXPECT_EQ(raised.pixelColor(0, 0), QColor(Qt::white));
+    EXPECT_EQ(raised.pixelColor(299, 35), QColor(0xA0, 0xA0, 0xA0));
+    EXPECT_EQ(raised.pixelColor(5, 18), QColor(0xF0, 0xF0, 0xF0));
+
+    // The caption's ink lies around the centre, both ways.
+    int left = 300, right = -1, top = 36, bottom = -1;
+    for (int y = 1; y < 35; ++y) {
+        for (int x = 1; x < 299; ++x) {
+            if (raised.pixelColor(x, y) != QColor(0xF0, 0xF0, 0xF0)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    ASSERT_GE(right, 0) << "no caption drawn";
+    EXPECT_NEAR((left + right) / 2.0, 150, 3);
+    EXPECT_NEAR((top + bottom) / 2.0, 18, 3);
+
+    panel.SetBevelOuter(TBevelCut::bvNone);
+    EXPECT_EQ(panel.grab().toImage().pixelColor(0, 0), QColor(0xF0, 0xF0, 0xF0));
+}
+
+TEST(ListBox, HoldsBytesUnchangedAndRefusesIndexesOutside)
+{
+    TListBox list;
+    list.SetItems({"[Deutsch", "l\x92hypot\xe9nuse"});
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.Item(1), "l\x92hypot\xe9nuse");
+    try {
+        list.Item(2);
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Listenindex überschreitet das Maximum (2)");
+    }
+}
+
+TEST(FontName, ChangesOnlyTheFamily)
+{
+    QWidget parent;
+    TLabel label(&parent);
+    QFont font("Verdana");
+    font.setPixelSize(19);
+    font.setBold(true);
+    font.setItalic(true);
+    label.setFont(font);
+    SetFontName(label, "Kovrex7t");
+    EXPECT_EQ(FontName(label), "Kovrex7t");
+    EXPECT_EQ(label.font().pixelSize(), 19);
+    EXPECT_TRUE(label.font().bold());
+    EXPECT_TRUE(label.font().italic());
+}
+
+TEST(FontName, ItemButtonsFollowTheGroup)
+{
+    TRadioGroup group;
+    group.SetItems(Languages());
+    SetFontName(group, "Kovrex7t");
+    EXPECT_EQ(group.ItemButton(4)->font().family(), "Kovrex7t");
+}
+
+TEST(Timer, TicksWhileEnabled)
+{
+    TTimer timer;
+    EXPECT_FALSE(timer.Enabled());   // a new timer: off, one second
+    EXPECT_EQ(timer.Interval(), 1000);
+    timer.SetInterval(5);
+    int ticks = 0;
+    timer.OnTimer = [&] { ++ticks; };
+    QTest::qWait(30);
+    EXPECT_EQ(ticks, 0);
+    timer.SetEnabled(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, 2000));
+    timer.SetEnabled(false);
+    const int stopped = ticks;
+    QTest::qWait(30);
+    EXPECT_EQ(ticks, stopped);
+}
+
+TEST(Timer, RefusedStartReportsAndStillReadsEnabled)
+{
+    // A timer that belongs to a thread without an event loop cannot be
+    // started from here: the system refuses it.
+    QThread other;
+    TTimer timer;
+    timer.SetInterval(25);
+    timer.moveToThread(&other);
+    try {
+        timer.SetEnabled(true);
+        FAIL() << "the refused start raised nothing";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Nicht genügend Timer verfügbar");
+    }
+    EXPECT_TRUE(timer.Enabled());
+    EXPECT_FALSE(timer.Running());
+    timer.SetEnabled(false);  // the stop needs no timer
+    EXPECT_FALSE(timer.Enabled());
+}
+
+} // namespace
+} // namespace rz

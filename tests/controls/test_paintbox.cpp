@@ -1,0 +1,141 @@
+// The drawing area: its paint event, the copy of a bitmap onto it, and the
+// figure it keeps when a paint draws nothing.
+#include "controls/tpaintbox.h"
+#include "graphics/qimage_bitmap.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include <memory>
+
+namespace rz {
+namespace {
+
+// Paints the whole bitmap in one colour and copies it onto the area.
+void DrawFilled(TPaintBox& box, TColor color)
+{
+    QImageBitmapFactory factory(box.devicePixelRatioF());
+    std::unique_ptr<TBitmap> bitmap = factory.CreateBitmap();
+    bitmap->SetWidth(box.width());
+    bitmap->SetHeight(box.height());
+    bitmap->Canvas().SetBrushColor(color);
+    bitmap->Canvas().Rectangle(-1, -1, box.width() + 1, box.height() + 1);
+    box.Canvas().Draw(0, 0, *bitmap);
+}
+
+QColor ShownAt(QWidget& w, QPoint p)
+{
+    return w.grab(QRect(p, QSize(1, 1))).toImage().pixelColor(0, 0);
+}
+
+class PaintBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window_ = std::make_unique<QWidget>();
+        window_->resize(300, 200);
+        QPalette palette = window_->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        window_->setPalette(palette);
+        box_ = new TPaintBox(window_.get());
+        box_->setGeometry(50, 20, 200, 150);
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    }
+
+    std::unique_ptr<QWidget> window_;
+    TPaintBox* box_ = nullptr;
+};
+
+TEST_F(PaintBoxTest, PaintEventRunsOnPaintWhichDrawsIntoTheArea)
+{
+    int paints = 0;
+    bool inPaint = false;
+    box_->OnPaint = [&] {
+        ++paints;
+        inPaint = box_->InPaint();
+        DrawFilled(*box_, clYellow);
+    };
+    box_->repaint();
+    EXPECT_GE(paints, 1);
+    EXPECT_TRUE(inPaint);
+    EXPECT_FALSE(box_->InPaint());
+    EXPECT_EQ(ShownAt(*box_, {100, 75}), QColor(255, 255, 0));
+}
+
+TEST_F(PaintBoxTest, DrawOutsideAPaintShowsAtOnceWithoutPaintingAgain)
+{
+    int handlerRuns = 0;
+    box_->OnPaint = [&] { ++handlerRuns; };
+    QApplication::processEvents();
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            paints += e->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    box_->installEventFilter(&counter);
+    const int before = handlerRuns;
+
+    DrawFilled(*box_, clRed);
+
+    // The area was repainted inside the call, before any event was handled,
+    // and that repaint only copied the new figure.
+    EXPECT_EQ(counter.paints, 1);
+    EXPECT_EQ(handlerRuns, before) << "the copy ran the paint handler";
+    EXPECT_EQ(box_->Surface().pixelColor(10, 10), QColor(255, 0, 0));
+    box_->removeEventFilter(&counter);
+    EXPECT_EQ(ShownAt(*box_, {100, 75}), QColor(255, 0, 0));
+}
+
+TEST_F(PaintBoxTest, AFailedPaintShowsTheLastFigure)
+{
+    DrawFilled(*box_, clBlue);
+    box_->OnPaint = [] { /* draws nothing, as a paint whose recalculation failed */ };
+    box_->repaint();
+    EXPECT_EQ(ShownAt(*box_, {100, 75}), QColor(0, 0, 255));
+}
+
+TEST_F(PaintBoxTest, WindowColourWhereNothingWasDrawn)
+{
+    box_->repaint();
+    EXPECT_EQ(ShownAt(*box_, {100, 75}), QColor(Qt::white));
+    DrawFilled(*box_, clGreen);
+    window_->resize(400, 300);
+    box_->resize(300, 250);
+    box_->repaint();
+    EXPECT_EQ(ShownAt(*box_, {100, 75}), QColor(0, 128, 0));
+    EXPECT_EQ(ShownAt(*box_, {280, 230}), QColor(Qt::white)) << "grown area";
+}
+
+TEST_F(PaintBoxTest, CanvasRefusesABitmapOfAnotherKind)
+{
+    struct Other final : TBitmap {
+        void SetWidth(int) override {}
+        void SetHeight(int) override {}
+        int Width() const override { return 1; }
+        int Height() const override { return 1; }
+        TCanvas& Canvas() override { std::abort(); }
+    } other;
+    EXPECT_THROW(box_->Canvas().Draw(0, 0, other), std::invalid_argument);
+}
+
+TEST_F(PaintBoxTest, BitmapAtTwiceThePixelRatioStaysSharp)
+{
+    QImageBitmapFactory factory(2.0);
+    std::unique_ptr<TBitmap> bitmap = factory.CreateBitmap();
+    bitmap->SetWidth(200);
+    bitmap->SetHeight(150);
+    bitmap->Canvas().SetBrushColor(clRed);
+    bitmap->Canvas().Rectangle(10, 10, 11, 11);  // one logical pixel: outline only
+    box_->Canvas().Draw(0, 0, *bitmap);
+    EXPECT_EQ(box_->Surface().devicePixelRatio(), 2.0);
+    EXPECT_EQ(box_->Surface().size(), QSize(400, 300));
+}
+
+} // namespace
+} // namespace rz
