@@ -15,7 +15,9 @@ DejaVu Sans' own; this script only reassigns, subsets and renames them:
     "Bßcota" reads "Высота" while "Beta" keeps reading "Бета";
   * the hinting programs (fpgm, prep, cvt, glyph instructions), the gasp
     table and the old-style kern table of the source are kept for the
-    retained glyphs; GPOS, GDEF, MATH and the source's GSUB are dropped;
+    retained glyphs; GPOS, GDEF, MATH and the source's GSUB are dropped.
+    DejaVu Sans kerns no Cyrillic pair, so the Russian texts are spaced as
+    the same words set in DejaVu Sans;
   * name table, OS/2, head and post get the values of the program's font.
 
 Output is byte for byte reproducible for a given source font and fontTools
@@ -69,7 +71,7 @@ assert len(CODE_POINTS) == 210
 # Russian texts as words: "Macvtab" is Масштаб, so v is ш; "Äsßk" is Язык, so
 # Ä is Я and ß is ы. q stays Latin (it names the segment q).
 LETTERS = {}
-for latin, cyrillic in zip("abcdefghijklmnoprstuvwxyz", "абсдефгжийклмнопртзушвхчц"):
+for latin, cyrillic in zip("abcdefghijklmnoprstuvwxyz", "абсдефгжийклмнопрзтушвхчц"):
     LETTERS[latin] = cyrillic
     LETTERS[latin.upper()] = cyrillic.upper()
 for latin, cyrillic in zip("äóéèëöü", "яьщъёэю"):
@@ -133,12 +135,12 @@ def build(source_path):
 
     features = f"""
         languagesystem DFLT dflt;
-        languagesystem latn dflt;
         languagesystem cyrl dflt;
+        languagesystem latn dflt;
         lookup VeBeforeYeru {{ sub {calt['input']} by {calt['output']}; }} VeBeforeYeru;
         feature calt {{ sub {calt['input']}' lookup VeBeforeYeru {calt['context']}; }} calt;
     """
-    addOpenTypeFeaturesFromString(font, features)
+    addOpenTypeFeaturesFromString(font, features, tables={"GSUB"})
 
     name = font["name"]
     name.names = []
