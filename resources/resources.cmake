@@ -1,6 +1,6 @@
 # The program's resources and their installation. Included by the language
-# library (which compiles in the text table and the display font) and usable
-# by the application:
+# library (which compiles in the text table and the display font) and by the
+# application, which uses:
 #
 #   rz_add_app_resources(<target>)
 #       the window icon as the Qt resource :/icons/rechtwinkliges-zuvazaz.png;
@@ -9,27 +9,31 @@
 #   rz_install_desktop_files()
 #       cmake --install puts the desktop entry in <datadir>/applications and
 #       the 64x64 icon in <datadir>/icons/hicolor/64x64/apps.
-include_guard(GLOBAL)
+#
+# Including it again is harmless: it sets the RZ_* paths below in the
+# including directory, and the functions find the files from their own
+# location.
 include(GNUInstallDirs)
 
 set(RZ_RESOURCES_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(RZ_TEXT_TABLE ${RZ_RESOURCES_DIR}/texttable/texttable.cp1252)
 set(RZ_DISPLAY_FONT ${RZ_RESOURCES_DIR}/fonts/Kovrex7t.ttf)
-set(RZ_APP_ICON_PNG ${RZ_RESOURCES_DIR}/icons/rechtwinkliges-zuvazaz.png)
-set(RZ_APP_ICON_ICO ${RZ_RESOURCES_DIR}/icons/rechtwinkliges-zuvazaz.ico)
-set(RZ_DESKTOP_ENTRY ${RZ_RESOURCES_DIR}/linux/rechtwinkliges-zuvazaz.desktop)
 
 function(rz_add_app_resources target)
+  set(dir ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
   qt_add_resources(${target} rz_app_icon
     PREFIX /icons
-    BASE ${RZ_RESOURCES_DIR}/icons
-    FILES ${RZ_APP_ICON_PNG})
+    BASE ${dir}/icons
+    FILES ${dir}/icons/rechtwinkliges-zuvazaz.png)
   if(WIN32)
-    target_sources(${target} PRIVATE ${RZ_RESOURCES_DIR}/windows/app.rc)
+    target_sources(${target} PRIVATE ${dir}/windows/app.rc)
   endif()
 endfunction()
 
 function(rz_install_desktop_files)
-  install(FILES ${RZ_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  install(FILES ${RZ_APP_ICON_PNG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps)
+  set(dir ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
+  install(FILES ${dir}/linux/rechtwinkliges-zuvazaz.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${dir}/icons/rechtwinkliges-zuvazaz.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps)
 endfunction()
