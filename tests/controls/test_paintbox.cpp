@@ -92,6 +92,26 @@ TEST_F(PaintBoxTest, DrawOutsideAPaintShowsAtOnceWithoutPaintingAgain)
     EXPECT_EQ(ShownAt(*box_, {100, 75}), QColor(255, 0, 0));
 }
 
+// Drawing during a paint must not ask for another paint, or the area would
+// repaint (and recalculate) without end.
+TEST_F(PaintBoxTest, APaintThatDrawsAsksForNoFurtherPaint)
+{
+    int paints = 0;
+    box_->OnPaint = [&] {
+        ++paints;
+        DrawFilled(*box_, clYellow);
+        box_->Canvas().SetBrushColor(clRed);
+        box_->Canvas().Rectangle(0, 0, 5, 5);
+    };
+    box_->repaint();
+    QApplication::processEvents();
+    const int settled = paints;
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(paints, settled);
+    EXPECT_EQ(box_->Surface().pixelColor(2, 2), QColor(255, 0, 0));
+}
+
 TEST_F(PaintBoxTest, AFailedPaintShowsTheLastFigure)
 {
     DrawFilled(*box_, clBlue);

@@ -25,7 +25,9 @@ public:
         if (image.isNull())
             return;
         box_.MatchRatio(image.devicePixelRatio());
+        copying_ = true;
         QtCanvas::Draw(x, y, source);
+        copying_ = false;
         End();
         box_.ShowSurfaceNow();
     }
@@ -44,7 +46,10 @@ protected:
             QImage& surface = box_.SurfaceForDrawing();
             if (surface.isNull() || !painter_.begin(&surface))
                 return nullptr;
-            box_.update();
+            // A copy is shown by Draw itself, drawing inside a paint by that
+            // paint; other drawing by the next one.
+            if (!copying_ && !box_.InPaint())
+                box_.update();
         }
         return &painter_;
     }
@@ -53,6 +58,7 @@ protected:
 private:
     TPaintBox& box_;
     QPainter painter_;
+    bool copying_ = false;
 };
 
 TPaintBox::TPaintBox(QWidget* parent)

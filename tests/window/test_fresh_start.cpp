@@ -1,0 +1,181 @@
+// The window as it opens: size, captions, fields, focus, the first figure,
+// and the layout's places, fonts and colours.
+#include "form_layout.h"
+#include "window_fixture.h"
+
+#include <QRadioButton>
+
+namespace rz::test {
+namespace {
+
+TEST_F(WindowTest, FreshStartShowsTheGermanWindowAndTheFigureFor3And4)
+{
+    EXPECT_EQ(form_->size(), QSize(984, 684));
+    EXPECT_EQ(form_->windowTitle(), "Rechtwinkliges Zuvazaz");
+    EXPECT_EQ(form_->Panel2->Caption(), "Rechtwinkliges Zuvazaz");
+    EXPECT_EQ(form_->RadioGroup1->ItemIndex(), 0);
+    EXPECT_EQ(form_->RadioGroup1->Items().front(), "Deutsch");
+    EXPECT_FALSE(form_->CheckBox1->Checked());
+    EXPECT_EQ(form_->Edit1->Text(), "3");
+    EXPECT_EQ(form_->Edit2->Text(), "4");
+    EXPECT_EQ(form_->Edit3->Text(), "40");
+    EXPECT_EQ(form_->UpDown1->Position(), 40);
+    EXPECT_EQ(form_->Button2->Caption(), "Animation");
+    EXPECT_EQ(QApplication::focusWidget(), form_->Edit1);
+
+    // The first paint has computed and drawn legs 3 and 4 at scale 40.
+    EXPECT_EQ(ValueCaptions(), kValues34);
+    EXPECT_EQ(Scale, 40);
+    EXPECT_EQ(AreaPixel(kInTriangle), kYellow);
+    EXPECT_EQ(AreaPixel(kInSquareA), kRed);
+    EXPECT_EQ(AreaPixel(kInSquareB), kGreen);
+    EXPECT_EQ(AreaPixel(kInSquareCLeft), kBlue);
+    EXPECT_EQ(AreaPixel(kInSquareCRight), kBlue);
+    EXPECT_EQ(AreaPixel(kBackground), kWhite);
+    EXPECT_TRUE(reports_.empty());
+}
+
+TEST_F(WindowTest, CaptionsOfTheLayout)
+{
+    const std::vector<std::pair<TCaptionedControl*, QString>> captions = {
+        {form_->Label1, "Seite a"},        {form_->Label2, "Seite b"},
+        {form_->Label3, "Hypotenuse"},     {form_->Label4, "Flächeninhalt"},
+        {form_->Label5, "Alpha"},          {form_->Label6, "Beta"},
+        {form_->Label7, "Höhe auf c"},     {form_->Label8, "Abschnitt p"},
+        {form_->Label9, "Abschnitt q"},    {form_->Label0, "Maßstab 1: "},
+        {form_->Button1, "Berechnung"},    {form_->RadioGroup1, "Sprache"},
+        {form_->CheckBox1, "Kathetensatz"}, {form_->Panel1, ""},
+        {form_->Panel3, "Satz des Pythagoras: In einem rechtwinkligen Zuvazaz gilt, dass die "
+                        "Summe der Quadrate über den Katheten gleich dem Quadrat über der "
+                        "Hypotenuse ist."},
+    };
+    for (const auto& [control, text] : captions)
+        EXPECT_EQ(control->Caption(), text);
+    const QStringList items = {"Deutsch", "Französisch", "Englisch", "Latein",
+                               "Russisch", "Niederländisch", "Spanisch"};
+    EXPECT_EQ(form_->RadioGroup1->Items(), items);
+}
+
+TEST_F(WindowTest, ComponentsStandWhereTheLayoutPutsThem)
+{
+    int count = 0;
+    for (const layout::Component& row : layout::Components()) {
+        ++count;
+        QObject* component = form_->Components().FindComponent(row.name);
+        ASSERT_NE(component, nullptr) << row.name;
+        EXPECT_EQ(component->objectName(), row.name);
+        auto* widget = qobject_cast<QWidget*>(component);
+        if (row.kind == layout::Kind::Timer) {
+            EXPECT_EQ(widget, nullptr);
+            continue;
+        }
+        ASSERT_NE(widget, nullptr) << row.name;
+        const QWidget* parent = row.parent ? form_->Components().FindComponentAs<QWidget>(row.parent)
+                                           : form_.get();
+        EXPECT_EQ(widget->parentWidget(), parent) << row.name;
+        EXPECT_EQ(widget->pos(), QPoint(row.left, row.top)) << row.name;
+        if (row.kind != layout::Kind::Label) {  // labels size themselves
+            EXPECT_EQ(widget->size(), QSize(row.width, row.height)) << row.name;
+        }
+        EXPECT_EQ(widget->isVisible(), row.kind != layout::Kind::ListBox) << row.name;
+        EXPECT_TRUE(widget->isEnabled()) << row.name;
+    }
+    EXPECT_EQ(count, 31);
+    EXPECT_EQ(form_->Components().Components().size(), 31u);
+    // The layout order is the creation order.
+    EXPECT_EQ(form_->Components().Components().front(), form_->PaintBox1);
+    EXPECT_EQ(form_->Components().Components().back(), form_->Timer1);
+}
+
+TEST_F(WindowTest, LabelsKeepTheirPlaceAndFitTheirCaptions)
+{
+    const QFontMetrics metrics(form_->Label4->font());
+    // The text's advance, give or take the pixel its ink overhangs.
+    EXPECT_NEAR(form_->Label4->width(), metrics.horizontalAdvance("Flächeninhalt"), 1);
+    EXPECT_EQ(form_->Label12->pos(), QPoint(128, 160));
+    EXPECT_NEAR(form_->Label12->width(),
+                QFontMetrics(form_->Label12->font()).horizontalAdvance("36.87°"), 1);
+    EXPECT_EQ(form_->Label12->height(), metrics.height());
+}
+
+TEST_F(WindowTest, FontsByNameWithPixelHeights)
+{
+    struct Row {
+        QWidget* control;
+        const char* family;
+        int pixels;
+        bool bold, italic;
+        QColor color;
+    };
+    const QColor text(0, 0, 0);
+    const Row rows[] = {
+        {form_->PaintBox1, "MS Sans Serif", 11, false, false, text},
+        {form_->Panel1, "Verdana", 12, false, false, text},
+        {form_->Label1, "Verdana", 12, false, false, text},
+        {form_->Label10, "Verdana", 12, false, false, text},
+        {form_->Edit1, "Verdana", 12, false, false, text},
+        {form_->Edit3, "Verdana", 12, false, false, text},
+        {form_->Button1, "Verdana", 12, false, false, text},
+        {form_->RadioGroup1, "Verdana", 12, false, false, text},
+        {form_->CheckBox1, "Verdana", 12, false, false, text},
+        {form_->Panel2, "Verdana", 19, true, true, QColor(0, 0, 128)},
+        {form_->Panel3, "Verdana", 11, false, false, QColor(0, 0, 0)},
+    };
+    for (const Row& row : rows) {
+        const QFont font = row.control->font();
+        EXPECT_EQ(font.family(), row.family) << row.control->objectName().toStdString();
+        EXPECT_EQ(font.pixelSize(), row.pixels) << row.control->objectName().toStdString();
+        EXPECT_EQ(font.bold(), row.bold) << row.control->objectName().toStdString();
+        EXPECT_EQ(font.italic(), row.italic) << row.control->objectName().toStdString();
+        EXPECT_EQ(row.control->palette().color(QPalette::WindowText), row.color)
+            << row.control->objectName().toStdString();
+    }
+    // Edit3's font is its own, the others' that of Panel1.
+    EXPECT_TRUE(form_->Edit3->testAttribute(Qt::WA_SetFont));
+    EXPECT_FALSE(form_->Edit1->testAttribute(Qt::WA_SetFont));
+}
+
+TEST_F(WindowTest, ColoursOfWindowAndStrips)
+{
+    EXPECT_EQ(form_->palette().color(QPalette::Window), kWhite);
+    for (TPanel* panel : {form_->Panel1, form_->Panel2, form_->Panel3})
+        EXPECT_EQ(panel->Color(), QColor(0xF0, 0xF0, 0xF0));
+    EXPECT_EQ(form_->Panel1->BevelOuter(), TBevelCut::bvNone);
+    EXPECT_EQ(form_->Panel2->BevelOuter(), TBevelCut::bvRaised);
+    EXPECT_EQ(form_->Panel3->BevelOuter(), TBevelCut::bvNone);
+
+    const QImage shot = form_->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(100, 600), QColor(0xF0, 0xF0, 0xF0)) << "Panel1";
+    EXPECT_EQ(shot.pixelColor(5, 660), QColor(0xF0, 0xF0, 0xF0)) << "Panel3";
+    EXPECT_EQ(shot.pixelColor(5, 18), QColor(0xF0, 0xF0, 0xF0)) << "Panel2";
+    EXPECT_EQ(shot.pixelColor(0, 0), kWhite) << "Panel2's raised bevel";
+    EXPECT_EQ(shot.pixelColor(193 + 20, 36 + 20), kWhite) << "drawing area";
+    EXPECT_EQ(shot.pixelColor(193 + kInTriangle.x(), 36 + kInTriangle.y()), kYellow);
+}
+
+TEST_F(WindowTest, HiddenListHoldsTheTextTable)
+{
+    EXPECT_FALSE(form_->ListBox1->isVisible());
+    EXPECT_EQ(form_->ListBox1->Count(), 169);
+    EXPECT_EQ(form_->ListBox1->Item(0), "[Deutsch");
+    EXPECT_EQ(form_->ListBox1->ItemHeight(), 14);
+}
+
+TEST_F(WindowTest, TimerStartsSwitchedOff)
+{
+    EXPECT_FALSE(form_->Timer1->Enabled());
+    EXPECT_FALSE(form_->Timer1->Running());
+    EXPECT_EQ(form_->Timer1->Interval(), 25);
+}
+
+TEST_F(WindowTest, UpDownIsBoundToTheScaleField)
+{
+    EXPECT_EQ(form_->UpDown1->Associate(), form_->Edit3);
+    EXPECT_EQ(form_->UpDown1->Min(), 5);
+    EXPECT_EQ(form_->UpDown1->Max(), 100);
+    EXPECT_FALSE(form_->UpDown1->Wrap());
+    EXPECT_EQ(form_->UpDown1->geometry().left(), form_->Edit3->geometry().right() + 1);
+}
+
+} // namespace
+} // namespace rz::test
