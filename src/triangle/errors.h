@@ -8,11 +8,15 @@
 namespace rz {
 
 // Base of every error the program raises itself. The error report shows
-// Message(); nothing else of the error is ever shown.
+// Message(); nothing else of the error is ever shown. Message() keeps every
+// byte, a NUL included (what() would end the text there).
 class Exception : public std::runtime_error {
 public:
-    explicit Exception(const std::string& message) : std::runtime_error(message) {}
-    std::string Message() const { return what(); }
+    explicit Exception(const std::string& message) : std::runtime_error(message), message_(message) {}
+    std::string Message() const { return message_; }
+
+private:
+    std::string message_;
 };
 
 // A text that is not a number: "'abc' ist kein gültiger Gleitkommawert".

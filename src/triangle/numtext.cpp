@@ -1,0 +1,288 @@
+#include "numtext.h"
+
+#include "errors.h"
+
+#include <atomic>
+#include <cfenv>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace rz {
+
+namespace {
+
+#include "pow10_table.inc"
+
+std::atomic<char32_t> g_separator{U'.'};
+
+// UTF-8 encoding of one scalar value.
+struct Utf8Char {
+    char bytes[4];
+    std::size_t size;
+    std::string_view View() const { return {bytes, size}; }
+};
+
+Utf8Char Encode(char32_t c)
+{
+    Utf8Char u{};
+    if (c < 0x80) {
+        u.bytes[0] = static_cast<char>(c);
+        u.size = 1;
+    } else if (c < 0x800) {
+        u.bytes[0] = static_cast<char>(0xC0 | (c >> 6));
+        u.bytes[1] = static_cast<char>(0x80 | (c & 0x3F));
+        u.size = 2;
+    } else if (c < 0x10000) {
+        u.bytes[0] = static_cast<char>(0xE0 | (c >> 12));
+        u.bytes[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        u.bytes[2] = static_cast<char>(0x80 | (c & 0x3F));
+        u.size = 3;
+    } else {
+        u.bytes[0] = static_cast<char>(0xF0 | (c >> 18));
+        u.bytes[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        u.bytes[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        u.bytes[3] = static_cast<char>(0x80 | (c & 0x3F));
+        u.size = 4;
+    }
+    return u;
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Keeps the caller's pending exception flags out of a conversion's own test
+// and puts them back afterwards, so a conversion is neutral to the flags.
+class FlagScope {
+public:
+    FlagScope() noexcept
+    {
+        std::fegetexceptflag(&saved_, FE_ALL_EXCEPT);
+        std::feclearexcept(FE_ALL_EXCEPT);
+    }
+    ~FlagScope() { std::fesetexceptflag(&saved_, FE_ALL_EXCEPT); }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    std::fexcept_t saved_{};
+};
+
+// The text's parts, as the grammar found them.
+struct Scanned {
+    bool negative = false;
+    std::string_view digits[2];  // integer digits, fraction digits
+    long long exponent = 0;      // with its sign, |exponent| < 5000
+};
+
+// The grammar of a number text; false when the text is not one.
+bool Scan(std::string_view t, std::string_view sep, Scanned& out)
+{
+    std::size_t i = 0;
+    const std::size_t n = t.size();
+    while (i < n && t[i] == ' ')
+        ++i;
+    if (i < n && (t[i] == '+' || t[i] == '-')) {
+        out.negative = t[i] == '-';
+        ++i;
+    }
+    std::size_t start = i;
+    while (i < n && IsDigit(t[i]))
+        ++i;
+    out.digits[0] = t.substr(start, i - start);
+    bool consumed = i > start;
+    if (t.substr(i, sep.size()) == sep) {
+        i += sep.size();
+        consumed = true;
+        start = i;
+        while (i < n && IsDigit(t[i]))
+            ++i;
+        out.digits[1] = t.substr(start, i - start);
+    }
+    if (!consumed)
+        return false;
+    if (i < n && (t[i] == 'E' || t[i] == 'e')) {
+        ++i;
+        bool negative = false;
+        if (i < n && (t[i] == '+' || t[i] == '-')) {
+            negative = t[i] == '-';
+            ++i;
+        }
+        // Reading stops after the digit that brings the exponent to 500 or
+        // more; a digit after that is left over and rejects the text.
+        long long e = 0;
+        while (i < n && IsDigit(t[i]) && e < 500) {
+            e = e * 10 + (t[i] - '0');
+            ++i;
+        }
+        out.exponent = negative ? -e : e;
+    }
+    while (i < n && t[i] == ' ')
+        ++i;
+    return i == n;
+}
+
+} // namespace
+
+bool SetDecimalSeparator(char32_t separator)
+{
+    const bool scalar = separator != 0 && separator <= 0x10FFFF &&
+                        !(separator >= 0xD800 && separator <= 0xDFFF);
+    const bool reserved = (separator >= U'0' && separator <= U'9') || separator == U'+' ||
+                          separator == U'-' || separator == U' ' || separator == U'E' ||
+                          separator == U'e';
+    if (!scalar || reserved)
+        return false;
+    g_separator.store(separator, std::memory_order_relaxed);
+    return true;
+}
+
+char32_t DecimalSeparator()
+{
+    return g_separator.load(std::memory_order_relaxed);
+}
+
+Extended StrToFloat(std::string_view text)
+{
+    const Utf8Char sep = Encode(DecimalSeparator());
+    Scanned s;
+    if (!Scan(text, sep.View(), s))
+        throw EConvertError::NotAFloat(std::string(text));
+
+    bool rejected = false;
+    Extended value = 0;
+    {
+        FlagScope flags;
+        // All digits form one integer, accumulated digit by digit; each step
+        // rounds to the 64-bit significand, so a long digit string is not
+        // always read as the double nearest to its decimal value.
+        for (const std::string_view part : s.digits)
+            for (const char c : part)
+                value = value * 10 + static_cast<Extended>(c - '0');
+
+        const long long k = s.exponent - static_cast<long long>(s.digits[1].size());
+        const unsigned long long n = k < 0 ? 0ULL - static_cast<unsigned long long>(k)
+                                           : static_cast<unsigned long long>(k);
+        // 10^n as at most three factors; 10^(512m) for m >= 10 lies beyond the
+        // extended range, and dividing by it leaves zero (only texts with
+        // thousands of fraction digits get there; k is never that large).
+        const Extended factors[3] = {
+            kPow10Low[n % 32],
+            kPow10Mid[(n / 32) % 16],
+            n / 512 < 10 ? kPow10High[n / 512] : std::numeric_limits<Extended>::infinity(),
+        };
+        const bool used[3] = {n % 32 != 0, (n / 32) % 16 != 0, n / 512 != 0};
+        for (int j = 0; j < 3; ++j) {
+            if (!used[j])
+                continue;
+            if (k > 0)
+                value = value * factors[j];
+            else
+                value = value / factors[j];
+        }
+        value = fpu::Materialize(value);
+        rejected = std::fetestexcept(FE_INVALID | FE_OVERFLOW) != 0;
+    }
+    if (rejected)
+        throw EConvertError::NotAFloat(std::string(text));
+    return s.negative ? -value : value;
+}
+
+std::string FloatToStrF(Extended value, TFloatFormat /*format*/, int precision, int /*digits*/)
+{
+    const int p = precision < 2 ? 2 : (precision > 18 ? 18 : precision);
+    if (std::isnan(value))
+        return "NAN";
+    const bool negative = std::signbit(value);
+    if (std::isinf(value))
+        return negative ? "-INF" : "INF";
+    if (value == 0)
+        return "0";
+
+    // The 18-digit record: d.ddddddddddddddddde[+-]x, correctly rounded.
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
+                                   std::chars_format::scientific, 17);
+    char digits[19];
+    digits[0] = buf[0];
+    for (int j = 0; j < 17; ++j)
+        digits[j + 1] = buf[j + 2];
+    int exp10 = 0;
+    const char* e = buf + 19;  // past "d." and 17 digits: the 'e'
+    std::from_chars(e[1] == '+' ? e + 2 : e + 1, res.ptr, exp10);
+    int E = exp10 + 1;  // |value| ~ 0.d1d2...d18 * 10^E
+
+    // Half away from zero on the record, with carry.
+    int count = p;
+    if (p < 18 && digits[p] >= '5') {
+        int j = p - 1;
+        while (j >= 0 && digits[j] == '9') {
+            digits[j] = '0';
+            --j;
+        }
+        if (j < 0) {
+            digits[0] = '1';
+            count = 1;
+            ++E;
+        } else {
+            ++digits[j];
+        }
+    }
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
+
+    const std::string sep(Encode(DecimalSeparator()).View());
+    std::string out;
+    if (negative)
+        out += '-';
+    if (E >= -3 && E <= p) {
+        if (E <= 0) {
+            out += '0';
+            out += sep;
+            out.append(static_cast<std::size_t>(-E), '0');
+            out.append(digits, static_cast<std::size_t>(count));
+        } else {
+            for (int j = 0; j < E; ++j)
+                out += j < count ? digits[j] : '0';
+            if (count > E) {
+                out += sep;
+                out.append(digits + E, static_cast<std::size_t>(count - E));
+            }
+        }
+    } else {
+        out += digits[0];
+        if (count > 1) {
+            out += sep;
+            out.append(digits + 1, static_cast<std::size_t>(count - 1));
+        }
+        out += 'E';
+        char exp_buf[8];
+        const auto r = std::to_chars(exp_buf, exp_buf + sizeof exp_buf, E - 1);
+        out.append(exp_buf, r.ptr);
+    }
+    return out;
+}
+
+std::string FloatToStr(Extended value)
+{
+    return FloatToStrF(value, TFloatFormat::ffGeneral, 15, 0);
+}
+
+Extended ArcSin(Extended x)
+{
+    bool invalid = false;
+    Extended r = 0;
+    {
+        FlagScope flags;
+        r = fpu::Materialize(std::atan2(x, std::sqrt(1 - x * x)));
+        invalid = std::fetestexcept(FE_INVALID) != 0;
+    }
+    if (invalid)
+        throw EInvalidOp();
+    return r;
+}
+
+} // namespace rz

@@ -1,0 +1,110 @@
+#include "triangle_values.h"
+
+#include "fpu.h"
+#include "numtext.h"
+
+#include <cmath>
+
+namespace rz {
+
+std::int32_t Scale = 0;
+
+namespace {
+
+// The extended constant nearest to pi (64-bit significand).
+constexpr Extended kPi = 0xC.90FDAA22168C235p-2L;
+
+std::string Text(Extended v)
+{
+    return FloatToStrF(v, TFloatFormat::ffGeneral, 4, 2);
+}
+
+// Reads a leg; a value that is not greater than zero (zero, -0, negative, or
+// positive but below the double range) is replaced by the default, which is
+// written back so the field shows the value used.
+double ReadLeg(TriangleFields& fields, TriangleFields::Leg leg, const char* default_text,
+               double default_value)
+{
+    const Extended read = StrToFloat(fields.LegText(leg));
+    fpu::Clear();
+    const double v = fpu::Store(read);
+    if (v > 0)
+        return v;
+    fields.SetLegText(leg, default_text);
+    return default_value;
+}
+
+} // namespace
+
+TriangleValues ComputeTriangleValues(TriangleFields& fields)
+{
+    using Leg = TriangleFields::Leg;
+    using Value = TriangleFields::Value;
+    static constexpr char kDegree[] = "\u00B0";
+
+    TriangleValues r;
+    // 1. The scale as the up-down control's 16-bit position, widened.
+    Scale = static_cast<std::int32_t>(fields.ScalePosition());
+    r.scale = Scale;
+
+    // 2. Empty fields get their defaults (a text of blanks is not empty).
+    if (fields.LegText(Leg::A).empty())
+        fields.SetLegText(Leg::A, "3");
+    if (fields.LegText(Leg::B).empty())
+        fields.SetLegText(Leg::B, "4");
+
+    // 3., 4. Leg a is finished, write-back included, before b is read.
+    const double a = ReadLeg(fields, Leg::A, "3", 3.0);
+    const double b = ReadLeg(fields, Leg::B, "4", 4.0);
+    r.a = a;
+    r.b = b;
+    const Extended ea = a;
+    const Extended eb = b;
+
+    // Each step starts with clear flags and stores (and so checks) its result,
+    // so a fault ends the calculation at the step that caused it.
+
+    // 5. Hypotenuse.
+    fpu::Clear();
+    const double c = fpu::Store(std::sqrt(ea * ea + eb * eb));
+    r.c = c;
+    fields.SetValueCaption(Value::C, Text(c));
+
+    // 6. Area.
+    fpu::Clear();
+    const double area = fpu::Store((ea * eb) / 2);
+    r.area = area;
+    fields.SetValueCaption(Value::Area, Text(area));
+
+    // 7. Alpha in degrees: times 180 first, then divided by pi.
+    fpu::Clear();
+    const Extended x = fpu::Checked(ea / c);
+    const double alpha = fpu::Store((ArcSin(x) * 180) / kPi);
+    r.alpha = alpha;
+    fields.SetValueCaption(Value::Alpha, Text(alpha) + kDegree);
+
+    // 8. Beta, formed in extended precision and formatted without a store.
+    fpu::Clear();
+    const Extended beta = fpu::Checked(90 - static_cast<Extended>(alpha));
+    fields.SetValueCaption(Value::Beta, Text(beta) + kDegree);
+
+    // 9., 10. The segments of the hypotenuse.
+    fpu::Clear();
+    const double p = fpu::Store((ea * ea) / c);
+    r.p = p;
+    fields.SetValueCaption(Value::P, Text(p));
+
+    fpu::Clear();
+    const double q = fpu::Store((eb * eb) / c);
+    r.q = q;
+    fields.SetValueCaption(Value::Q, Text(q));
+
+    // 11. The height, from the stored segments; its label is written last.
+    fpu::Clear();
+    const double h = fpu::Store(std::sqrt(static_cast<Extended>(p) * q));
+    r.h = h;
+    fields.SetValueCaption(Value::H, Text(h));
+    return r;
+}
+
+} // namespace rz

@@ -1,0 +1,328 @@
+// The number texts: reading a field's text, writing a value in the general
+// format, the shared decimal separator and the arc sine.
+#include "separator_guard.h"
+
+#include "triangle/errors.h"
+#include "triangle/fpu.h"
+#include "triangle/numtext.h"
+
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+
+namespace rz {
+namespace {
+
+using test::SeparatorGuard;
+
+// Bitwise equality, so that -0.0 and 0.0 count as different.
+bool SameBits(double x, double y)
+{
+    return std::memcmp(&x, &y, sizeof x) == 0;
+}
+
+std::string Rejection(const std::string& text)
+{
+    try {
+        StrToFloat(text);
+    } catch (const EConvertError& e) {
+        return e.Message();
+    }
+    return "(accepted)";
+}
+
+// ---------------------------------------------------------------------------
+// Text to number: what the grammar accepts, and the value stored as a double.
+
+struct Accepted {
+    const char* text;
+    double value;
+};
+
+class StrToFloatAccepts : public ::testing::TestWithParam<Accepted> {};
+
+TEST_P(StrToFloatAccepts, StoresTheExpectedDouble)
+{
+    const Accepted& c = GetParam();
+    const double stored = fpu::Store(StrToFloat(c.text));
+    EXPECT_TRUE(SameBits(stored, c.value)) << "text '" << c.text << "' gave " << stored;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grammar, StrToFloatAccepts,
+    ::testing::Values(
+        Accepted{"3", 3.0}, Accepted{" 3 ", 3.0},  // spaces around are skipped
+        Accepted{"   -2.5  ", -2.5}, Accepted{"+7", 7.0},
+        Accepted{".", 0.0},                        // the separator alone reads as 0
+        Accepted{"5.", 5.0}, Accepted{".5", 0.5}, Accepted{"+.", 0.0},
+        Accepted{"1e", 1.0}, Accepted{"1e+", 1.0},  // an exponent may have no digits
+        Accepted{"2E+3", 2000.0}, Accepted{"12e-1", 1.2}, Accepted{"5e-0", 5.0},
+        Accepted{"1.000", 1.0}, Accepted{"0003", 3.0},  // leading zeros have no effect
+        Accepted{"1e0000000005", 1e5},  // zeros do not bring the exponent to 500
+        Accepted{"1e-400", 0.0},        // below the double range: zero, no error
+        Accepted{"-0", -0.0},           // the sign is applied last: negative zero
+        Accepted{"-.", -0.0}, Accepted{"0.1", 0.1}, Accepted{"2.95", 2.95},
+        Accepted{"1.7976931348623157e308", 1.7976931348623157e308},
+        Accepted{"4.9406564584124654e-324", 4.9406564584124654e-324},
+        Accepted{"0e4999", 0.0}));
+
+class StrToFloatRejects : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(StrToFloatRejects, QuotesTheTextInTheMessage)
+{
+    const std::string text = GetParam();
+    EXPECT_EQ(Rejection(text), "'" + text + "' ist kein gültiger Gleitkommawert");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grammar, StrToFloatRejects,
+    ::testing::Values("", "+", "-", "E5", "e5", "abc", " x", "\t3", "3\t",  // only spaces are blanks
+                      "3,5", "1,000",   // not the separator of a "." setting
+                      "1e12345",        // a digit left over after the exponent reached 500
+                      "1e-5000", "--3", "+-3", " - 3", "3e--1", "3.5.", "1e5e5", "3 3",
+                      "1e4990",         // accepted by the grammar, beyond the extended range
+                      "\xC2\xA0" "3"));  // a no-break space is not a blank
+
+TEST(StrToFloatRejects, QuotesAnyBytesUnchanged)
+{
+    // UTF-8 letters and bytes that are no UTF-8 at all come back exactly.
+    const std::string umlaut = "\xC3\xA4\xC3\xB6\xC3\xBC";
+    const std::string broken = std::string("1\xFF\xFE", 3) + std::string(1, '\0') + "2";
+    EXPECT_EQ(Rejection(umlaut), "'" + umlaut + "' ist kein gültiger Gleitkommawert");
+    EXPECT_EQ(Rejection(broken), "'" + broken + "' ist kein gültiger Gleitkommawert");
+}
+
+TEST(StrToFloatExtendedRange, AcceptsWhatOnlyTheStoreOverflows)
+{
+    // 1e1234 is a fine extended number; storing it into a double overflows.
+    const Extended v = StrToFloat("1e1234");
+    EXPECT_GT(v, 1e1233L);
+    try {
+        fpu::Store(v);
+        FAIL() << "the store did not overflow";
+    } catch (const EOverflow& e) {
+        EXPECT_EQ(e.Message(), "Gleitkommaüberlauf");
+    }
+    EXPECT_THROW(fpu::Store(StrToFloat("1.8e308")), EOverflow);
+    EXPECT_THROW(fpu::Store(StrToFloat("-1E309")), EOverflow);
+}
+
+TEST(StrToFloatExtendedRange, RejectsTextsBeyondIt)
+{
+    // Beyond about 1.19e4932 the overflow flag rejects the text.
+    EXPECT_NO_THROW(StrToFloat("1.1e4932"));
+    EXPECT_EQ(Rejection("1.2e4932"), "'1.2e4932' ist kein gültiger Gleitkommawert");
+    // So does an integer of more digits than the extended range holds.
+    EXPECT_NO_THROW(StrToFloat(std::string(4932, '1')));
+    EXPECT_THROW(StrToFloat(std::string(5000, '1')), EConvertError);
+    // Tiny values fade to zero without an error, however many digits.
+    EXPECT_EQ(StrToFloat("0." + std::string(6000, '0') + "1"), 0.0L);
+    EXPECT_EQ(StrToFloat("1e-4999"), 0.0L);
+}
+
+TEST(StrToFloatNegativeZero, IsNotGreaterThanZero)
+{
+    const double z = fpu::Store(StrToFloat("-0"));
+    EXPECT_TRUE(std::signbit(z));
+    EXPECT_FALSE(z > 0);
+}
+
+TEST(StrToFloatPowersOfTen, TableEntriesAreCorrectlyRounded)
+{
+    // "1eK" for a K that is one table entry multiplies 1 by that entry alone,
+    // so it must equal the correctly rounded conversion of the C library.
+    std::vector<int> exponents;
+    for (int k = 0; k < 32; ++k)
+        exponents.push_back(k);
+    for (int j = 1; j < 16; ++j)
+        exponents.push_back(32 * j);
+    for (int m = 1; m < 10; ++m)
+        exponents.push_back(512 * m);
+    for (const int k : exponents) {
+        const std::string text = "1e" + std::to_string(k);
+        long double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        EXPECT_EQ(StrToFloat(text), expected) << text;
+        // A negative power divides by the same entry.
+        EXPECT_EQ(StrToFloat("1e-" + std::to_string(k)), 1.0L / expected) << text;
+    }
+}
+
+TEST(StrToFloatAccumulation, RoundsAtEveryDigit)
+{
+    // 2^64 + 1 cannot be held with a 64-bit significand: the last digit is
+    // added to a rounded value. 18446744073709551617 = 2^64 + 1 reads as 2^64.
+    EXPECT_EQ(StrToFloat("18446744073709551617"), 18446744073709551616.0L);
+    // 10^19 + 1 is below 2^64: every step is exact.
+    EXPECT_EQ(StrToFloat("10000000000000000001"), 10000000000000000001.0L);
+}
+
+TEST(StrToFloatFlags, LeavesPendingFlagsAloneAndIsNotFooledByThem)
+{
+    std::feclearexcept(FE_ALL_EXCEPT);
+    std::feraiseexcept(FE_OVERFLOW);
+    EXPECT_EQ(StrToFloat("2"), 2.0L);  // an earlier overflow does not reject the text
+    EXPECT_TRUE(std::fetestexcept(FE_OVERFLOW));
+    std::feclearexcept(FE_ALL_EXCEPT);
+    EXPECT_THROW(StrToFloat("1e4999"), EConvertError);
+    EXPECT_FALSE(std::fetestexcept(FE_OVERFLOW));  // its own overflow does not leak out
+}
+
+// ---------------------------------------------------------------------------
+// The decimal separator.
+
+TEST(DecimalSeparator, CommaSetting)
+{
+    SeparatorGuard comma(U',');
+    EXPECT_EQ(StrToFloat("3,5"), 3.5L);
+    EXPECT_EQ(Rejection("3.5"), "'3.5' ist kein gültiger Gleitkommawert");
+    EXPECT_EQ(StrToFloat(","), 0.0L);
+    EXPECT_EQ(FloatToStrF(36.86989764584402, TFloatFormat::ffGeneral, 4, 2), "36,87");
+    EXPECT_EQ(FloatToStrF(0.0000123, TFloatFormat::ffGeneral, 4, 2), "1,23E-5");
+    EXPECT_EQ(FloatToStr(2.95), "2,95");
+}
+
+TEST(DecimalSeparator, MultiByteSeparator)
+{
+    SeparatorGuard arabic(U'\u066B');  // two bytes in UTF-8
+    EXPECT_EQ(StrToFloat("3\xD9\xAB" "25"), 3.25L);
+    EXPECT_THROW(StrToFloat("3\xD9" "25"), EConvertError);  // half a separator
+    EXPECT_THROW(StrToFloat("3.25"), EConvertError);
+    EXPECT_EQ(FloatToStr(3.25), "3\xD9\xAB" "25");
+}
+
+TEST(DecimalSeparator, RefusesCharactersThatWouldMakeTextsAmbiguous)
+{
+    for (const char32_t c : {U'0', U'9', U'+', U'-', U' ', U'E', U'e', char32_t{0},
+                             char32_t{0xD800}, char32_t{0x110000}}) {
+        EXPECT_FALSE(SetDecimalSeparator(c)) << static_cast<unsigned>(c);
+        EXPECT_EQ(DecimalSeparator(), U'.');
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Number to text in the general format.
+
+struct Formatted {
+    double value;
+    const char* p4;
+    const char* p15;
+};
+
+class GeneralFormat : public ::testing::TestWithParam<Formatted> {};
+
+TEST_P(GeneralFormat, AtPrecision4And15)
+{
+    const Formatted& c = GetParam();
+    EXPECT_EQ(FloatToStrF(c.value, TFloatFormat::ffGeneral, 4, 2), c.p4);
+    EXPECT_EQ(FloatToStr(c.value), c.p15);
+    EXPECT_EQ(FloatToStrF(c.value, TFloatFormat::ffGeneral, 15, 2), c.p15);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, GeneralFormat,
+    ::testing::Values(
+        Formatted{5, "5", "5"}, Formatted{6, "6", "6"},
+        Formatted{36.86989764584402, "36.87", "36.869897645844"},
+        Formatted{53.13010235415598, "53.13", "53.130102354156"},
+        Formatted{1.8, "1.8", "1.8"}, Formatted{2.4000000000000004, "2.4", "2.4"},
+        Formatted{7.0710678118654755, "7.071", "7.07106781186548"},
+        Formatted{12345.6, "1.235E4", "12345.6"},
+        Formatted{0.0000123, "1.23E-5", "1.23E-5"},  // no leading zeros in the exponent
+        Formatted{100000, "1E5", "100000"}, Formatted{0.0001, "0.0001", "0.0001"},
+        // The double nearest 0.00012345 lies below it: no tie on its record.
+        Formatted{0.00012345, "0.0001234", "0.00012345"},
+        Formatted{1234.5, "1235", "1234.5"},  // half away from zero
+        Formatted{9999.4, "9999", "9999.4"},
+        Formatted{9999.5, "1E4", "9999.5"},  // rounding moves the exponent
+        Formatted{1e15, "1E15", "1E15"},
+        Formatted{123456789012345.6, "1.235E14", "123456789012346"},
+        Formatted{-2.5, "-2.5", "-2.5"}, Formatted{0, "0", "0"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    EdgeCases, GeneralFormat,
+    ::testing::Values(
+        Formatted{0.00009999, "9.999E-5", "9.999E-5"},
+        Formatted{-0.0, "0", "0"},  // never "-0"
+        Formatted{100, "100", "100"},
+        Formatted{2.95, "2.95", "2.95"},  // 3 - 0.05 in the animation's field
+        Formatted{0.30000000000000004, "0.3", "0.3"},
+        Formatted{2.77487993520509e-18, "2.775E-18", "2.77487993520509E-18"},
+        Formatted{-0.0001234, "-0.0001234", "-0.0001234"},
+        Formatted{999999999999999.4, "1E15", "999999999999999"},
+        // Rounding at precision 4 lifts the exponent into fixed notation; the
+        // double nearest 0.000099995 lies below the tie and stays scientific.
+        Formatted{0.0000999951, "0.0001", "9.99951E-5"},
+        Formatted{0.000099995, "9.999E-5", "9.9995E-5"}));
+
+TEST(GeneralFormatSpecials, InfinityAndNaN)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(FloatToStr(inf), "INF");
+    EXPECT_EQ(FloatToStr(-inf), "-INF");
+    EXPECT_EQ(FloatToStr(std::numeric_limits<double>::quiet_NaN()), "NAN");
+}
+
+TEST(GeneralFormatPrecision, IsClampedAndDigitsHaveNoEffect)
+{
+    const double v = 3.14159265358979;
+    EXPECT_EQ(FloatToStrF(v, TFloatFormat::ffGeneral, 1, 2), "3.1");
+    EXPECT_EQ(FloatToStrF(v, TFloatFormat::ffGeneral, -7, 2), "3.1");
+    EXPECT_EQ(FloatToStrF(v, TFloatFormat::ffGeneral, 2, 2), "3.1");
+    // At 18 the whole record is written, with no rounding step of its own.
+    EXPECT_EQ(FloatToStrF(0.1, TFloatFormat::ffGeneral, 18, 2), "0.100000000000000006");
+    EXPECT_EQ(FloatToStrF(0.1, TFloatFormat::ffGeneral, 40, 2), "0.100000000000000006");
+    for (const int digits : {-3, 0, 2, 15, 99})
+        EXPECT_EQ(FloatToStrF(12345.6, TFloatFormat::ffGeneral, 4, digits), "1.235E4");
+}
+
+TEST(GeneralFormatExtended, FormatsTheExtendedValueNotItsDouble)
+{
+    // 0.1 as an extended number has the record 100000000000000000 (exact to
+    // 18 digits: 0.1000000000000000000013...), unlike the double.
+    EXPECT_EQ(FloatToStrF(0.1L, TFloatFormat::ffGeneral, 18, 2), "0.1");
+    EXPECT_EQ(FloatToStrF(1e4000L, TFloatFormat::ffGeneral, 4, 2), "1E4000");
+    EXPECT_EQ(FloatToStrF(-1e-4000L, TFloatFormat::ffGeneral, 4, 2), "-1E-4000");
+}
+
+// ---------------------------------------------------------------------------
+// Arc sine.
+
+TEST(ArcSin, KnownAngles)
+{
+    EXPECT_EQ(ArcSin(0.0L), 0.0L);
+    EXPECT_EQ(ArcSin(1.0L), std::atan2(1.0L, 0.0L));  // pi/2 in extended precision
+    EXPECT_EQ(ArcSin(-0.5L), -ArcSin(0.5L));
+    // The angle of the 3-4-5 triangle, the value of the example table.
+    const double alpha = fpu::Store(ArcSin(3.0L / 5.0L) * 180 / 3.14159265358979323851L);
+    EXPECT_EQ(alpha, 36.86989764584402);
+}
+
+TEST(ArcSin, OutsideTheUnitIntervalIsInvalid)
+{
+    for (const Extended x : {1.0000000000000000001L, -1.5L, 2.0L}) {
+        try {
+            ArcSin(x);
+            FAIL() << "no error for " << static_cast<double>(x);
+        } catch (const EInvalidOp& e) {
+            EXPECT_EQ(e.Message(), "Ungültige Gleitkommaoperation");
+        }
+    }
+}
+
+TEST(ArcSin, IgnoresFlagsPendingFromEarlierWork)
+{
+    std::feclearexcept(FE_ALL_EXCEPT);
+    std::feraiseexcept(FE_INVALID);
+    EXPECT_NO_THROW(ArcSin(0.5L));
+    EXPECT_TRUE(std::fetestexcept(FE_INVALID));
+    std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+} // namespace
+} // namespace rz
