@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# The real program on a virtual X display: its window, caption, size and
+# place, the colours of the figure and the strips in a screenshot, the
+# leg-theorem box ticked by a click, and the error report of a leg that is
+# not a number. Screenshots go to the directory given as the second argument.
+#
+#   e2e_window.sh <program> <screenshot directory>
+# Exit code 77 (skipped) only when xvfb-run is not installed.
+set -euo pipefail
+
+program=$1
+shots=$2
+
+if [[ "${RZ_E2E_INSIDE:-}" != 1 ]]; then
+  if ! command -v xvfb-run >/dev/null; then
+    echo "SKIP: xvfb-run is not installed (scripts/deps.sh installs it)"
+    exit 77
+  fi
+  for tool in xdotool import convert xprop; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/deps.sh installs it)"; exit 1; }
+  done
+  mkdir -p "$shots"
+  rm -f "$shots"/*.png
+  RZ_E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+
+caption="Rechtwinkliges Zuvazaz"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+check() {  # check <what> <expected> <actual>
+  if [[ "$2" == "$3" ]]; then echo "ok:   $1 = $3"; else fail "$1: expected $2, got $3"; fi
+}
+
+"$program" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true' EXIT
+
+# The window, by its caption.
+window=""
+for _ in $(seq 100); do
+  window=$(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null | head -n 1 || true)
+  [[ -n "$window" ]] && break
+  kill -0 $pid 2>/dev/null || { echo "FAIL: the program ended before showing its window"; exit 1; }
+  sleep 0.05
+done
+[[ -n "$window" ]] || { echo "FAIL: no window named '$caption' within 5 s"; exit 1; }
+
+check "caption" "$caption" "$(xdotool getwindowname "$window")"
+eval "$(xdotool getwindowgeometry --shell "$window")"   # X, Y, WIDTH, HEIGHT
+check "client size" "984x684" "${WIDTH}x${HEIGHT}"
+# Centred on the 1280 x 1024 screen; without a window manager the frame is
+# the client area.
+check "place" "148,170" "${X},${Y}"
+# Motif hints: move, minimize, maximize, close, no resize; no resize handles.
+check "frame rules" "0x3, 0x3c, 0x7a, 0x0, 0x0" \
+  "$(xprop -id "$window" _MOTIF_WM_HINTS | sed 's/.* = //')"
+
+# Colour of a screen pixel as #RRGGBB.
+pixel() { convert "$1" -crop "1x1+$2+$3" +repage txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
+# A point of the drawing area (193, 36 inside the window) on the screen.
+ax() { echo $((X + 193 + $1)); }
+ay() { echo $((Y + 36 + $1)); }
+
+shot() { import -window root "$shots/$1.png"; }
+
+# The first paint has drawn the figure for legs 3 and 4 at scale 40.
+for _ in $(seq 100); do
+  shot start
+  [[ "$(pixel "$shots/start.png" "$(ax 410)" "$(ay 300)")" == "#FFFF00" ]] && break
+  sleep 0.05
+done
+check "triangle"        "#FFFF00" "$(pixel "$shots/start.png" "$(ax 410)" "$(ay 300)")"
+check "square over a"   "#FF0000" "$(pixel "$shots/start.png" "$(ax 508)" "$(ay 243)")"
+check "square over b"   "#008000" "$(pixel "$shots/start.png" "$(ax 312)" "$(ay 215)")"
+check "square over c"   "#0000FF" "$(pixel "$shots/start.png" "$(ax 400)" "$(ay 427)")"
+check "height line"     "#000000" "$(pixel "$shots/start.png" "$(ax 424)" "$(ay 427)")"
+check "background"      "#FFFFFF" "$(pixel "$shots/start.png" "$(ax 20)" "$(ay 20)")"
+check "Panel1"          "#F0F0F0" "$(pixel "$shots/start.png" $((X + 100)) $((Y + 640)))"
+check "Panel2"          "#F0F0F0" "$(pixel "$shots/start.png" $((X + 5)) $((Y + 18)))"
+check "Panel2 bevel"    "#FFFFFF" "$(pixel "$shots/start.png" $((X + 5)) "$Y")"
+check "Panel3"          "#F0F0F0" "$(pixel "$shots/start.png" $((X + 5)) $((Y + 666)))"
+
+# Tick "Kathetensatz" (its box at 24 + 6, 36 + 360 + 8 in the window).
+xdotool mousemove $((X + 30)) $((Y + 404)) click 1
+sleep 0.3
+shot ticked
+check "rectangle c*q"   "#008000" "$(pixel "$shots/ticked.png" "$(ax 360)" "$(ay 427)")"
+check "rectangle c*p"   "#FF0000" "$(pixel "$shots/ticked.png" "$(ax 460)" "$(ay 427)")"
+check "triangle stays"  "#FFFF00" "$(pixel "$shots/ticked.png" "$(ax 410)" "$(ay 300)")"
+
+# A leg that is not a number, then "Berechnung".
+xdotool mousemove $((X + 128)) $((Y + 63)) click 1
+xdotool key ctrl+a
+xdotool type --delay 20 "abc"
+xdotool mousemove $((X + 92)) $((Y + 120)) click 1
+
+box=""
+for _ in $(seq 100); do
+  for w in $(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null || true); do
+    [[ "$w" != "$window" ]] && box=$w
+  done
+  [[ -n "$box" ]] && break
+  sleep 0.05
+done
+if [[ -z "$box" ]]; then
+  fail "no error report named '$caption' after the click"
+else
+  check "report caption" "$caption" "$(xdotool getwindowname "$box")"
+  check "report belongs to the window" "$window" \
+    "$(printf '%d' "$(xprop -id "$box" WM_TRANSIENT_FOR | grep -o '0x[0-9a-f]*')")"
+  sleep 0.3
+  shot error
+  # Close it with its OK button's key; the repaint it causes fails the same
+  # way and must not open another report.
+  xdotool windowfocus --sync "$box" key Return
+  sleep 0.8
+  count=$(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null | wc -l)
+  check "windows after closing the report" "1" "$count"
+  shot after-report
+  check "figure kept" "#FFFF00" "$(pixel "$shots/after-report.png" "$(ax 410)" "$(ay 300)")"
+fi
+
+kill -0 $pid 2>/dev/null || fail "the program ended on its own"
+if ((failures > 0)); then
+  echo "$failures check(s) failed; screenshots in $shots"
+  exit 1
+fi
+echo "all checks passed; screenshots in $shots"
