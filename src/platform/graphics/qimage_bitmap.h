@@ -1,0 +1,75 @@
+// The off-screen bitmap over a QImage (32 bits per pixel), white when created,
+// and the factory the window makes its bitmaps with.
+//
+//     QImageBitmapFactory factory(widget->devicePixelRatioF());
+//     DrawFigure(input, factory, area);   // each call: a fresh bitmap, released at its end
+#pragma once
+
+#include "figure/canvas.h"
+#include "qt_canvas.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <memory>
+
+namespace rz {
+
+class QImageBitmap final : public TBitmap {
+public:
+    // `devicePixelRatio` device pixels per logical pixel in each direction (2 on
+    // a 4K projector at 200 %); the canvas works in logical pixels throughout.
+    explicit QImageBitmap(qreal devicePixelRatio = 1.0);
+    ~QImageBitmap() override;
+    QImageBitmap(const QImageBitmap&) = delete;
+    QImageBitmap& operator=(const QImageBitmap&) = delete;
+
+    // A new size keeps the pixels of the old one where both overlap; new
+    // pixels are white. A negative size counts as 0.
+    void SetWidth(int width) override;
+    void SetHeight(int height) override;
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+    TCanvas& Canvas() override;
+
+    // The pixels: ceil(Width() * ratio) x ceil(Height() * ratio), format RGB32,
+    // with the ratio set as the image's device pixel ratio; a null image while
+    // the bitmap has no pixels. Finishes the drawing in progress, so the image
+    // is complete; the canvas's next operation carries on.
+    const QImage& Image() const;
+    qreal DevicePixelRatio() const { return ratio_; }
+
+private:
+    class ImageCanvas;
+    void Resize(int width, int height);
+    QPainter* BeginPainting();
+    void EndPainting() const;
+
+    qreal ratio_;
+    int width_ = 0;
+    int height_ = 0;
+    QImage image_;
+    mutable QPainter painter_;
+    std::unique_ptr<ImageCanvas> canvas_;
+};
+
+// The image of a bitmap made by QImageBitmapFactory; std::invalid_argument
+// for any other kind of bitmap.
+const QImage& BitmapImage(const TBitmap& bitmap);
+
+class QImageBitmapFactory final : public TBitmapFactory {
+public:
+    explicit QImageBitmapFactory(qreal devicePixelRatio = 1.0) { SetDevicePixelRatio(devicePixelRatio); }
+
+    // Ratios that are not positive finite numbers count as 1.
+    void SetDevicePixelRatio(qreal ratio);
+    qreal DevicePixelRatio() const { return ratio_; }
+
+    std::unique_ptr<TBitmap> CreateBitmap() override;
+    std::unique_ptr<QImageBitmap> CreateImageBitmap();
+
+private:
+    qreal ratio_ = 1.0;
+};
+
+} // namespace rz

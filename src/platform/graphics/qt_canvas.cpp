@@ -1,0 +1,345 @@
+#include "qt_canvas.h"
+
+#include "line_pixels.h"
+#include "qimage_bitmap.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLineF>
+#include <QPainter>
+#include <QPalette>
+#include <QPen>
+#include <QPointF>
+#include <QRectF>
+#include <QScreen>
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace rz {
+
+using graphics::GuardRect;
+using graphics::PointD;
+
+namespace {
+
+// How far the guard reaches beyond the device, in logical pixels: more than
+// the pen's width and the half pixel lines are moved by at ratios above 1, so
+// that the guard's own border never shows.
+constexpr double kGuardMargin = 4;
+
+// Chords of a flattened arc stay this close to the curve, in device pixels.
+constexpr double kArcTolerance = 0.2;
+
+// The canvas's pixel (x, y) is centred on the point (x, y); the raster
+// engine's pixel (x, y) is the square from (x, y) to (x + 1, y + 1). Curves and
+// widened lines are handed over moved by half a pixel. Fills are moved by a
+// little less, so that a pixel centre exactly on an edge belongs to the shape
+// on its left and top edges and not on its right and bottom ones (and the
+// polygon (0, 0), (10, 0), (10, 10), (0, 10) fills the pixels 0 to 9).
+constexpr double kCurveShift = 0.5;
+constexpr double kFillShift = 0.5 - 1.0 / 256;
+
+QGuiApplication* GuiApp()
+{
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+}
+
+QColor ToQColor(TColor c)
+{
+    return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
+}
+
+bool IsUnitRatio(double ratio)
+{
+    return std::abs(ratio - 1) < 1e-9;
+}
+
+// The 1-pixel black pen. At ratio 1 lines are drawn pixel by pixel (see
+// line_pixels.h); above 1 they are widened to one logical pixel and drawn with
+// square caps between the centres of their first and last pixel.
+void UseLinePen(QPainter& p)
+{
+    QPen pen(Qt::black);
+    pen.setWidthF(1);
+    pen.setCapStyle(Qt::SquareCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+}
+
+// Half-open integer span [lo, hi) cut to the guard.
+void ClampSpan(std::int64_t& lo, std::int64_t& hi, double guardLo, double guardHi)
+{
+    lo = std::max<std::int64_t>(lo, static_cast<std::int64_t>(std::floor(guardLo)));
+    hi = std::min<std::int64_t>(hi, static_cast<std::int64_t>(std::ceil(guardHi)));
+}
+
+// Fills [x1, x2) x [y1, y2) in logical pixels, cut to the guard first.
+void FillSpan(QPainter& p, const GuardRect& g, std::int64_t x1, std::int64_t y1, std::int64_t x2,
+              std::int64_t y2, const QColor& color)
+{
+    ClampSpan(x1, x2, g.left, g.right);
+    ClampSpan(y1, y2, g.top, g.bottom);
+    if (x1 >= x2 || y1 >= y2)
+        return;
+    p.fillRect(QRectF(static_cast<double>(x1), static_cast<double>(y1), static_cast<double>(x2 - x1),
+                      static_cast<double>(y2 - y1)),
+               color);
+}
+
+} // namespace
+
+QColor WindowTextColor()
+{
+    if (GuiApp())
+        return QGuiApplication::palette().color(QPalette::WindowText);
+    return QColor(Qt::black);
+}
+
+int FontPixelHeight(int points)
+{
+    int dpi = 96;
+    if (QGuiApplication* app = GuiApp()) {
+        if (const QScreen* screen = app->primaryScreen())
+            dpi = qRound(screen->logicalDotsPerInch());
+    }
+    // points * dpi / 72, rounded half away from zero.
+    const std::int64_t v = std::int64_t{points} * dpi;
+    const std::int64_t px = v >= 0 ? (v + 36) / 72 : -((-v + 36) / 72);
+    return static_cast<int>(std::clamp<std::int64_t>(px, 1, 32767));
+}
+
+struct QtCanvas::Surface {
+    QPainter* painter = nullptr;
+    double ratio = 1;
+    int width = 0;
+    int height = 0;
+    GuardRect guard;
+};
+
+QtCanvas::QtCanvas() : fontColor_(WindowTextColor())
+{
+    font_.setFamily(QStringLiteral("MS Sans Serif"));
+    font_.setPixelSize(FontPixelHeight(8));
+}
+
+QtCanvas::~QtCanvas() = default;
+
+bool QtCanvas::Begin(Surface& s)
+{
+    s.painter = ActivePainter();
+    if (!s.painter)
+        return false;
+    const QSize size = LogicalSize();
+    if (size.isEmpty())
+        return false;
+    s.ratio = s.painter->device() ? s.painter->device()->devicePixelRatio() : 1.0;
+    s.width = size.width();
+    s.height = size.height();
+    s.guard = graphics::GuardAround(size.width(), size.height(), kGuardMargin);
+    return true;
+}
+
+void QtCanvas::SetFontName(std::string_view family)
+{
+    // A family that is not installed gets the system's substitute.
+    font_.setFamily(QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size())));
+}
+
+void QtCanvas::SetFontSize(int points)
+{
+    font_.setPixelSize(FontPixelHeight(points));
+}
+
+void QtCanvas::StrokeSegment(QPainter& p, const Surface& s, TPoint from, TPoint to)
+{
+    if (IsUnitRatio(s.ratio)) {
+        graphics::AppendLinePixels(from.X, from.Y, to.X, to.Y, s.width, s.height, pixels_);
+        return;
+    }
+    const double dx = double(to.X) - from.X;
+    const double dy = double(to.Y) - from.Y;
+    const double steps = std::max(std::abs(dx), std::abs(dy));
+    if (steps == 0)
+        return;
+    if (steps == 1) {
+        if (s.guard.Contains({double(from.X), double(from.Y)}))
+            p.fillRect(QRectF(from.X, from.Y, 1, 1), Qt::black);
+        return;
+    }
+    // Centres of the first and the last pixel drawn (the end point is left
+    // out); the square caps then cover both pixels whole.
+    const PointD first{from.X + kCurveShift, from.Y + kCurveShift};
+    const PointD last{to.X - dx / steps + kCurveShift, to.Y - dy / steps + kCurveShift};
+    const graphics::ClippedSegment c = graphics::ClipSegment(first, last, s.guard);
+    if (c.visible)
+        p.drawLine(QLineF(c.from.x, c.from.y, c.to.x, c.to.y));
+}
+
+void QtCanvas::FlushPixels(QPainter& p)
+{
+    if (pixels_.empty())
+        return;
+    points_.clear();
+    for (const graphics::Pixel& px : pixels_)
+        points_.push_back(QPoint(px.x, px.y));
+    pixels_.clear();
+    p.drawPoints(points_.data(), static_cast<int>(points_.size()));
+}
+
+void QtCanvas::Polygon(const TPoint* points, int count)
+{
+    if (!points || count < 2)
+        return;
+    Surface s;
+    if (!Begin(s))
+        return;
+    QPainter& p = *s.painter;
+    if (brushStyle_ == TBrushStyle::bsSolid && count >= 3) {
+        scratch_.clear();
+        for (int i = 0; i < count; ++i)
+            scratch_.push_back({static_cast<double>(points[i].X), static_cast<double>(points[i].Y)});
+        graphics::ClipPolygon(scratch_.data(), count, s.guard, clipped_);
+        if (clipped_.size() >= 3) {
+            QVarLengthArray<QPointF, 16> fill;
+            for (const PointD& v : clipped_)
+                fill.append(QPointF(v.x + kFillShift, v.y + kFillShift));
+            p.setPen(Qt::NoPen);
+            p.setBrush(ToQColor(brushColor_));
+            p.drawPolygon(fill.constData(), static_cast<int>(fill.size()), Qt::OddEvenFill);
+        }
+    }
+    // The outline: every edge from its start to just before the next vertex,
+    // so every vertex is drawn once.
+    UseLinePen(p);
+    for (int i = 0; i < count; ++i)
+        StrokeSegment(p, s, points[i], points[(i + 1) % count]);
+    FlushPixels(p);
+}
+
+void QtCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
+{
+    Surface s;
+    if (!Begin(s))
+        return;
+    QPainter& p = *s.painter;
+    const std::int64_t left = std::min(x1, x2);
+    const std::int64_t right = std::max(x1, x2);
+    const std::int64_t top = std::min(y1, y2);
+    const std::int64_t bottom = std::max(y1, y2);
+    if (left == right || top == bottom)
+        return;
+    if (brushStyle_ == TBrushStyle::bsSolid)
+        FillSpan(p, s.guard, left + 1, top + 1, right - 1, bottom - 1, ToQColor(brushColor_));
+    const QColor pen(Qt::black);
+    FillSpan(p, s.guard, left, top, right, top + 1, pen);
+    FillSpan(p, s.guard, left, bottom - 1, right, bottom, pen);
+    FillSpan(p, s.guard, left, top, left + 1, bottom, pen);
+    FillSpan(p, s.guard, right - 1, top, right, bottom, pen);
+}
+
+void QtCanvas::LineTo(std::int32_t x, std::int32_t y)
+{
+    const TPoint from = penPos_;
+    penPos_ = {x, y};
+    Surface s;
+    if (!Begin(s))
+        return;
+    UseLinePen(*s.painter);
+    StrokeSegment(*s.painter, s, from, {x, y});
+    FlushPixels(*s.painter);
+}
+
+void QtCanvas::Arc(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                   std::int32_t x3, std::int32_t y3, std::int32_t x4, std::int32_t y4)
+{
+    Surface s;
+    if (!Begin(s))
+        return;
+    const double left = std::min(x1, x2);
+    const double right = std::max(x1, x2);
+    const double top = std::min(y1, y2);
+    const double bottom = std::max(y1, y2);
+    if (left == right || top == bottom)
+        return;
+    graphics::EllipseArc e;
+    e.cx = (left + right) / 2;
+    e.cy = (top + bottom) / 2;
+    e.rx = (right - left) / 2;
+    e.ry = (bottom - top) / 2;
+    e.start = graphics::RayAngle(e, x3, y3);
+    const double twoPi = 2 * std::numbers::pi;
+    double sweep = std::fmod(graphics::RayAngle(e, x4, y4) - e.start, twoPi);
+    if (sweep <= 0)
+        sweep += twoPi;  // the same direction twice: the whole ellipse
+    e.sweep = sweep;
+
+    graphics::FlattenVisibleArc(e, s.guard, kArcTolerance / s.ratio, pieces_);
+    QPainter& p = *s.painter;
+    QPen pen(Qt::black);
+    pen.setWidthF(1);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    QVarLengthArray<QPointF, 256> line;
+    for (const std::vector<PointD>& piece : pieces_) {
+        line.clear();
+        for (const PointD& v : piece)
+            line.append(QPointF(v.x + kCurveShift, v.y + kCurveShift));
+        p.drawPolyline(line.constData(), static_cast<int>(line.size()));
+    }
+}
+
+void QtCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text)
+{
+    Surface s;
+    if (!Begin(s))
+        return;
+    QPainter& p = *s.painter;
+    const QString str = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QFontMetrics metrics(font_);
+    const std::int64_t width = metrics.horizontalAdvance(str);
+    const std::int64_t height = metrics.height();
+    const GuardRect& g = s.guard;
+    // Coordinates and guard are small integers here, exact as doubles.
+    const auto d = [](std::int64_t v) { return static_cast<double>(v); };
+    if (d(x + width) < g.left || x > g.right || d(y + height) < g.top || y > g.bottom)
+        return;
+    if (brushStyle_ == TBrushStyle::bsSolid)
+        FillSpan(p, g, x, y, x + width, y + height, ToQColor(brushColor_));
+    p.setFont(font_);
+    p.setPen(fontColor_);
+    p.drawText(QPointF(x, static_cast<double>(y) + metrics.ascent()), str);
+}
+
+void QtCanvas::Draw(std::int32_t x, std::int32_t y, const TBitmap& source)
+{
+    const QImage& image = BitmapImage(source);
+    if (image.isNull())
+        return;
+    Surface s;
+    if (!Begin(s))
+        return;
+    const QSize size = LogicalSize();
+    const QSizeF shown = image.deviceIndependentSize();
+    if (x >= size.width() || y >= size.height() || x + shown.width() <= 0 || y + shown.height() <= 0)
+        return;
+    QPainter& p = *s.painter;
+    const QPainter::CompositionMode mode = p.compositionMode();
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QPointF(x, y), image);
+    p.setCompositionMode(mode);
+}
+
+QPainter* QPainterCanvas::ActivePainter()
+{
+    return painter_.isActive() ? &painter_ : nullptr;
+}
+
+} // namespace rz
