@@ -42,6 +42,7 @@ std::string Rejection(const std::string& text)
 struct Accepted {
     const char* text;
     double value;
+    friend void PrintTo(const Accepted& a, std::ostream* os) { *os << "'" << a.text << "'"; }
 };
 
 class StrToFloatAccepts : public ::testing::TestWithParam<Accepted> {};
@@ -212,6 +213,7 @@ struct Formatted {
     double value;
     const char* p4;
     const char* p15;
+    friend void PrintTo(const Formatted& f, std::ostream* os) { *os << f.p15; }
 };
 
 class GeneralFormat : public ::testing::TestWithParam<Formatted> {};

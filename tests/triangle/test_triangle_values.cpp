@@ -33,6 +33,7 @@ struct Case {
     const char* a;
     const char* b;
     Captions captions;
+    friend void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 };
 
 class ShownValues : public ::testing::TestWithParam<Case> {};
@@ -121,6 +122,7 @@ struct Defaulted {
     const char* b;
     const char* shown_a;
     const char* shown_b;
+    friend void PrintTo(const Defaulted& d, std::ostream* os) { *os << d.name; }
 };
 
 class Defaults : public ::testing::TestWithParam<Defaulted> {};

@@ -1,0 +1,37 @@
+#include "animation_step.h"
+
+#include "triangle/fpu.h"
+#include "triangle/numtext.h"
+
+namespace rz {
+
+bool AnimationGrowing = false;
+
+namespace {
+
+// 0.05 as an extended number: 2^-68/5 above 0.05. The double nearest 0.05
+// would step 0.05 down to exactly 0 instead of a tiny positive leg.
+constexpr Extended kStep = 0.05L;
+
+} // namespace
+
+void AnimationStep(AnimatedField& edit1)
+{
+    const Extended read = StrToFloat(edit1.Text());
+    fpu::Clear();
+    double x = fpu::Store(read);
+
+    fpu::Clear();
+    const Extended stepped = AnimationGrowing ? x + kStep : x - kStep;
+    x = fpu::Store(stepped);
+
+    // Both tests see the new x; the one against 0.5 comes first.
+    if (!(x >= 0.5))
+        AnimationGrowing = true;
+    if (x > 6.0)
+        AnimationGrowing = false;
+
+    edit1.SetText(FloatToStr(x));
+}
+
+} // namespace rz
