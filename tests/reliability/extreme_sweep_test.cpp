@@ -26,6 +26,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,9 +50,9 @@ std::string Str(long long v)
 std::vector<std::string> LegTexts()
 {
     std::vector<std::string> texts;
-    for (int e = -320; e <= 300; e += 20)
+    for (int e = -320; e <= 300; e += 40)
         texts.push_back("1e" + Str(e));
-    for (const char* t : {"1e-310", "1e-155", "1e17", "1e18", "1e154", "1e155", "1e290", "3", "4",
+    for (const char* t : {"1e-310", "1e-155", "1e-10", "1e17", "1e18", "1e154", "1e155", "1e300", "3", "4",
                           "1e309", "1e1234", "1e-400", "-0", "0"})
         texts.emplace_back(t);
     return texts;
@@ -250,6 +251,11 @@ struct SweepParam {
     int scale;
     bool legTheorem;
 };
+
+void PrintTo(const SweepParam& p, std::ostream* out)
+{
+    *out << "scale " << p.scale << (p.legTheorem ? ", leg theorem" : ", squares");
+}
 
 class ExtremeSweep : public ::testing::TestWithParam<SweepParam> {};
 

@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -19,6 +20,11 @@ struct ParseCase {
     bool accepted;
     long double value;
 };
+
+void PrintTo(const ParseCase& c, std::ostream* out)
+{
+    *out << '"' << c.text << '"';
+}
 
 class ReferenceParse : public ::testing::TestWithParam<ParseCase> {};
 
@@ -107,6 +113,11 @@ struct FormatCase {
     const char* precision4;
     const char* precision15;
 };
+
+void PrintTo(const FormatCase& c, std::ostream* out)
+{
+    *out << c.precision15;
+}
 
 class ReferenceFormat : public ::testing::TestWithParam<FormatCase> {};
 
