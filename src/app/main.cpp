@@ -6,6 +6,7 @@
 #include <QIcon>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 int main(int argc, char* argv[])
@@ -17,13 +18,16 @@ int main(int argc, char* argv[])
     }
     // The program takes no command line: Qt sees only the program's name.
     int qtArgc = argc > 0 ? 1 : 0;
+    std::optional<rz::DisplayFailureGuard> startingQt(std::in_place);
     QApplication qtApplication(qtArgc, argv);
+    startingQt.reset();
     QGuiApplication::setDesktopFileName(QStringLiteral("rechtwinkliges-zuvazaz"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/rechtwinkliges-zuvazaz.png")));
     rz::TApplication application;
     application.SetTitle(QStringLiteral("Rechtwinkliges Zuvazaz"));
     application.Initialize();
     rz::TForm1 form;
+    rz::ReportStartupTime(form);
     rz::ShowMainWindow(form);
     return qtApplication.exec();
 }

@@ -1,13 +1,20 @@
 #include "startup.h"
 
+#include "tform1.h"
+
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
 #include <xcb/xcb.h>
 
+#include <vector>
+
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -25,6 +32,8 @@ bool UsesXcb()
            (platform[3] == '\0' || platform[3] == ':' || platform[3] == ';');
 }
 
+Q_LOGGING_CATEGORY(lcStartup, "rz.startup", QtWarningMsg)
+
 } // namespace
 
 bool DisplayAvailable(std::string& why)
@@ -32,19 +41,58 @@ bool DisplayAvailable(std::string& why)
     if (!UsesXcb())
         return true;
     const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0') {
-        why = "rechtwinkliges-zuvazaz: no display (DISPLAY is not set); to run it on a virtual "
-              "display: xvfb-run -a rechtwinkliges-zuvazaz";
-        return false;
+    if (display != nullptr && *display != '\0')
+        return true;
+    why = "rechtwinkliges-zuvazaz: no display (DISPLAY is not set); to run it on a virtual "
+          "display: xvfb-run -a rechtwinkliges-zuvazaz";
+    return false;
+}
+
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+
+QtMessageHandler previousHandler = nullptr;
+std::vector<HeldMessage>* heldMessages = nullptr;
+
+void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        // Qt found no display it could open: it would abort now.
+        const char* display = std::getenv("DISPLAY");
+        std::fputs("rechtwinkliges-zuvazaz: cannot open the display ", stderr);
+        std::fputs(display != nullptr ? display : "", stderr);
+        std::fputs("; to run it on a virtual display: xvfb-run -a rechtwinkliges-zuvazaz\n", stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
     }
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool ok = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    if (!ok) {
-        why = std::string("rechtwinkliges-zuvazaz: cannot open the display ") + display +
-              "; to run it on a virtual display: xvfb-run -a rechtwinkliges-zuvazaz";
+    heldMessages->push_back({type, QByteArray(context.category ? context.category : ""), text});
+}
+
+} // namespace
+
+DisplayFailureGuard::DisplayFailureGuard()
+{
+    heldMessages = new std::vector<HeldMessage>;
+    previousHandler = qInstallMessageHandler(HoldOrFail);
+}
+
+DisplayFailureGuard::~DisplayFailureGuard()
+{
+    qInstallMessageHandler(previousHandler);
+    for (const HeldMessage& m : *heldMessages) {
+        const QMessageLogContext context(nullptr, 0, nullptr, m.category.constData());
+        if (previousHandler != nullptr)
+            previousHandler(m.type, context, m.text);
+        else
+            qt_message_output(m.type, context, m.text);
     }
-    return ok;
+    delete heldMessages;
+    heldMessages = nullptr;
 }
 
 QPoint CentredPosition(const QRect& desktop, const QSize& frame)
@@ -96,6 +144,18 @@ void ForbidFrameResizing(QWidget& window)
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom->atom, atom->atom, 32, 5, hints);
     xcb_flush(connection);
     std::free(atom);
+}
+
+void ReportStartupTime(TForm1& form)
+{
+    if (!lcStartup().isInfoEnabled())
+        return;
+    QObject::connect(&form, &TForm1::FirstFigureOnScreen, &form, [] {
+        const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+            std::chrono::system_clock::now().time_since_epoch());
+        qCInfo(lcStartup).noquote() << "first figure on screen at"
+                                    << QString::number(static_cast<qint64>(now.count()));
+    });
 }
 
 void ShowMainWindow(QWidget& window)

@@ -12,11 +12,24 @@ class QWidget;
 
 namespace rz {
 
-// Whether Qt can open its display. Qt's default platform on this system
-// (xcb) aborts the process when there is no X display; this asks first. When
-// it cannot, `why` gets one line for the user. Other platforms chosen with
-// QT_QPA_PLATFORM are taken on trust.
+class TForm1;
+
+// Whether a display is named for Qt's default platform on this system (xcb),
+// which aborts the process without one. When none is, `why` gets one line for
+// the user. Other platforms chosen with QT_QPA_PLATFORM are taken on trust.
 bool DisplayAvailable(std::string& why);
+
+// While it lives (around the making of the QApplication): when Qt cannot open
+// the named display and would abort, the program writes one line saying so
+// and how to run it on a virtual display, and ends with exit code 1. What Qt
+// writes meanwhile is held back, and passed on when the guard ends.
+class DisplayFailureGuard {
+public:
+    DisplayFailureGuard();
+    ~DisplayFailureGuard();
+    DisplayFailureGuard(const DisplayFailureGuard&) = delete;
+    DisplayFailureGuard& operator=(const DisplayFailureGuard&) = delete;
+};
 
 // Where a window of outer size `frame` goes on `desktop` (the whole virtual
 // desktop): the left edge at (desktop width - frame width) / 2 and the top at
@@ -33,6 +46,12 @@ void CentreOnDesktop(QWidget& window);
 // hints). No effect on other platforms. Call after the native window exists
 // and again after showing.
 void ForbidFrameResizing(QWidget& window);
+
+// Writes "first figure on screen at <ns>" (nanoseconds of the system clock
+// since 1970) to the log category "rz.startup" when the window's first figure
+// has been painted. The category is off unless Qt's logging rules turn it
+// on (QT_LOGGING_RULES="rz.startup.info=true"); tools/measure-startup reads it.
+void ReportStartupTime(TForm1& form);
 
 // Shows the main window centred, asks for its activation and the frame rules.
 void ShowMainWindow(QWidget& window);

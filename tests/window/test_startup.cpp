@@ -40,10 +40,8 @@ TEST(DisplayAvailable, SaysInOneLineHowToRunWithoutADisplay)
     EXPECT_NE(why.find("xvfb-run"), std::string::npos) << why;
     EXPECT_EQ(why.find('\n'), std::string::npos) << why;
 
-    qputenv("DISPLAY", ":31999");  // no server there
-    why.clear();
-    EXPECT_FALSE(DisplayAvailable(why));
-    EXPECT_NE(why.find(":31999"), std::string::npos) << why;
+    qputenv("DISPLAY", ":31999");  // named: Qt tries it (tests/e2e checks what follows)
+    EXPECT_TRUE(DisplayAvailable(why));
 
     // Another platform is taken on trust.
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -54,6 +54,10 @@ protected:
         return &painter_;
     }
     QSize LogicalSize() const override { return box_.size(); }
+    qreal DeviceRatio() const override
+    {
+        return box_.surface_.isNull() ? box_.devicePixelRatioF() : box_.surface_.devicePixelRatio();
+    }
 
 private:
     TPaintBox& box_;

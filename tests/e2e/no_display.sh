@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Without a display the program says so in one line, with the way to run it
+# on a virtual display, and ends with exit code 1 instead of Qt's abort.
+#   no_display.sh <program>
+set -uo pipefail
+program=$1
+failures=0
+
+run() {  # run <what> <expected part of the line> <env...>
+  local what=$1 expected=$2
+  shift 2
+  local out rc
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "$program" 2>&1)
+  rc=$?
+  local lines
+  lines=$(printf '%s\n' "$out" | grep -c .)
+  if [[ $rc -eq 1 && $lines -eq 1 && "$out" == *"$expected"* && "$out" == *"xvfb-run"* ]]; then
+    echo "ok:   $what: $out"
+  else
+    echo "FAIL: $what: exit code $rc, $lines line(s):"
+    printf '%s\n' "$out"
+    failures=$((failures + 1))
+  fi
+}
+
+run "DISPLAY not set" "no display" XDG_RUNTIME_DIR=/tmp
+run "no server at the display" "cannot open the display :31999" DISPLAY=:31999 XDG_RUNTIME_DIR=/tmp
+exit $((failures > 0))
