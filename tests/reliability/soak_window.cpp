@@ -1,0 +1,123 @@
+// The soak: the main window on the offscreen platform runs its animation for
+// many ticks, one right after the other, with a language switch every 500
+// ticks and a click on the leg-theorem box every 300, and reports its
+// resident memory.
+//   soak_window [TICKS [--no-rss-limit]]     default 20000 ticks
+// (--no-rss-limit for sanitizer builds, whose quarantine holds freed memory.)
+// Prints "rss_after_1000_ticks_kb N", "rss_at_end_kb N", "rss_growth_kb N",
+// "ticks N", "errors N" and "legs_outside_the_swing N"; exits 1 when an error report was raised, a tick left
+// leg a outside 0.45 .. 6.05, or resident memory grew by more than 2 MB
+// after the first 1000 ticks (the check needs at least 2000 ticks).
+//
+// The ticks go through the timer's bound handler, exactly as the timer
+// delivers them, and the event loop runs between two ticks so that every
+// paint request of the drawing area is served; the timer itself keeps its
+// 25 ms interval, so a few of its own ticks come in between as well.
+#include "controls/application.h"
+#include "startup.h"
+#include "tform1.h"
+#include "triangle/numtext.h"
+
+#include <QApplication>
+#include <QRadioButton>
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+long ResidentKb()
+{
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+void Print(const char* what, long value)
+{
+    char buf[24];
+    const auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
+    std::fputs((std::string(what) + " " + std::string(buf, end) + "\n").c_str(), stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    long ticks = 20000;
+    if (argc > 1)
+        std::from_chars(argv[1], argv[1] + std::char_traits<char>::length(argv[1]), ticks);
+    const bool rssLimit = !(argc > 2 && std::string(argv[2]) == "--no-rss-limit");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QApplication qt(qtArgc, argv);
+    rz::TApplication application;
+    application.SetTitle(QStringLiteral("Rechtwinkliges Zuvazaz"));
+    application.Initialize();
+    long errors = 0;
+    application.SetErrorReport([&](const QString&, const QString& text) {
+        ++errors;
+        std::fputs(("error report: " + text.toStdString() + "\n").c_str(), stderr);
+    });
+
+    int status = 0;
+    long done = 0, badLeg = 0, rssAfter1000 = 0, rssEnd = 0;
+    {
+        rz::TForm1 form;
+        rz::ShowMainWindow(form);
+        for (int i = 0; i < 200 && !form.FirstFigureShown(); ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+
+        // Count every tick, the driven ones and the timer's own.
+        const std::function<void()> tick = form.Timer1->OnTimer;
+        form.Timer1->OnTimer = [&] {
+            tick();
+            ++done;
+            try {
+                const long double a = rz::StrToFloat(form.Edit1->Text().toStdString());
+                if (!(a >= 0.45L - 1e-9L && a <= 6.05L + 1e-9L))
+                    ++badLeg;
+            } catch (const std::exception&) {
+                ++badLeg;
+            }
+        };
+        form.Button2->click();  // start, as the user does
+        int language = 0;
+        for (long driven = 1; done < ticks; ++driven) {
+            form.Timer1->OnTimer();
+            QApplication::processEvents();
+            if (driven % 500 == 0) {
+                language = (language + 1) % form.RadioGroup1->ItemCount();
+                form.RadioGroup1->ItemButton(language)->click();
+                QApplication::processEvents();
+            }
+            if (driven % 300 == 0) {
+                form.CheckBox1->click();
+                QApplication::processEvents();
+            }
+            if (rssAfter1000 == 0 && done >= 1000)
+                rssAfter1000 = ResidentKb();
+        }
+        rssEnd = ResidentKb();
+        form.Button2->click();  // stop
+        QApplication::processEvents();
+        form.close();
+        QApplication::processEvents();
+    }
+    Print("rss_after_1000_ticks_kb", rssAfter1000);
+    Print("rss_at_end_kb", rssEnd);
+    Print("rss_growth_kb", rssEnd - rssAfter1000);
+    Print("ticks", done);
+    Print("errors", errors);
+    Print("legs_outside_the_swing", badLeg);
+    if (errors != 0 || badLeg != 0)
+        status = 1;
+    if (rssLimit && ticks >= 2000 && rssEnd - rssAfter1000 > 2048)
+        status = 1;
+    return status;
+}
