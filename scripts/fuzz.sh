@@ -42,8 +42,11 @@ for t in "${targets[@]}"; do
   log="$build/fuzz_$t.log"
   seeds=("$top/fuzz/seeds/$t")
   [[ -d "$top/fuzz/regressions/$t" ]] && seeds+=("$top/fuzz/regressions/$t")
+  # A target's own options, one per line, in fuzz/<target>.options.
+  options=()
+  [[ -f "$top/fuzz/$t.options" ]] && mapfile -t options < <(grep -v '^#' "$top/fuzz/$t.options")
   # Only the first folder receives new inputs; the committed seeds stay as they are.
-  if "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 \
+  if "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 "${options[@]}" \
        -rss_limit_mb=2048 -artifact_prefix="$artifacts" "$corpus" "${seeds[@]}" >"$log" 2>&1; then
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
     echo "fuzz_$t: ${runs:-?} executions in $seconds s, no failure"

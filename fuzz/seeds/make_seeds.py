@@ -24,6 +24,9 @@ TEXTS_POINT = [
     "9" * 40 + "e-4999", "1e4999", "1e-4999", "1e4932", "-1e-4951", "00000000001e0001",
     "1e0000000000000005", "+.e", "-.E-", "1..2", "1e5e5", "1e+-5", "  -7.25e+2  ",
     "36.87", "1.235E4", "9999.5",
+    # digits enough to leave the extended range while they are accumulated,
+    # and fraction digits enough to need a power of ten beyond it
+    "7" * 4940, "0." + "0" * 5200 + "1", "9" * 4000 + "." + "9" * 200 + "e-4999",
 ]
 TEXTS_COMMA = ["3,5", "3.5", "1,000", "1.000", ",5", "5,", ",", "36,87", "-0,0e-1"]
 
