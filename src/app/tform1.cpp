@@ -2,6 +2,7 @@
 
 #include "form_bindings.h"
 #include "form_layout.h"
+#include "animation/animation_step.h"
 #include "figure/figure.h"
 #include "language/embedded_font.h"
 #include "language/language_switch.h"
@@ -288,6 +289,29 @@ void TForm1::NoteFirstFigure()
     });
 }
 
+// A tick that fails as the tick before it did is not reported again: with a
+// field that keeps holding no number, a report would otherwise follow every
+// 25 ms, and the user could neither mend the field nor stop the animation.
+// The first failure, a changed one, and the first after a good tick are
+// reported.
+std::function<void()> TForm1::GuardedTick(Handler handler, QObject* sender)
+{
+    return [this, handler, sender] {
+        QString failure;
+        try {
+            (this->*handler)(sender);
+            tickFailure_.reset();
+            return;
+        } catch (...) {
+            failure = TApplication::CurrentExceptionMessage();
+        }
+        if (tickFailure_ && *tickFailure_ == failure)
+            return;
+        tickFailure_ = failure;
+        TApplication::Instance().ShowException(failure);
+    };
+}
+
 void TForm1::BindEvents()
 {
     for (const layout::EventBinding& binding : layout::EventBindings()) {
@@ -314,7 +338,7 @@ void TForm1::BindEvents()
         else if (auto* paintBox = dynamic_cast<TPaintBox*>(&component); paintBox && event == "OnPaint")
             paintBox->OnPaint = GuardedPaint(handler, paintBox);
         else if (auto* timer = dynamic_cast<TTimer*>(&component); timer && event == "OnTimer")
-            timer->OnTimer = Guarded(handler, timer);
+            timer->OnTimer = GuardedTick(handler, timer);
         else
             throw std::logic_error("no event " + std::string(event) + " on " + binding.component);
     }
@@ -457,9 +481,41 @@ void TForm1::RadioGroup1Click(QObject*)
     SwitchLanguage(components_);
 }
 
-void TForm1::Timer1Timer(QObject*) {}
+namespace {
 
-void TForm1::Button2Click(QObject*) {}
+// Edit1 as the animation step reads and writes it.
+class LegAField final : public AnimatedField {
+public:
+    explicit LegAField(TEdit& edit) : edit_(edit) {}
+    std::string Text() const override { return edit_.Text().toStdString(); }
+    void SetText(std::string_view text) override { edit_.SetText(FromUtf8(text)); }
+
+private:
+    TEdit& edit_;
+};
+
+} // namespace
+
+void TForm1::Timer1Timer(QObject* sender)
+{
+    // A tick that falls due while an error report is open is held back, so
+    // reports never pile up one inside the other.
+    if (TApplication::Instance().ErrorReportOpen())
+        return;
+    LegAField legA(*Edit1);
+    AnimationStep(legA);
+    Button1Click(sender);
+}
+
+void TForm1::Button2Click(QObject* sender)
+{
+    Timer1->SetEnabled(!Timer1->Enabled());
+    if (Timer1->Enabled())
+        Button2->SetCaption(RadioGroup1->ItemIndex() == kRussianLanguage ? QStringLiteral("Ctop")
+                                                                         : QStringLiteral("Stop"));
+    else
+        RadioGroup1Click(sender);
+}
 
 void TForm1::FormActivate(QObject*)
 {

@@ -105,6 +105,7 @@ private:
     Handler FindHandler(std::string_view name) const;
     std::function<void()> Guarded(Handler handler, QObject* sender);
     std::function<void()> GuardedPaint(Handler handler, QObject* sender);
+    std::function<void()> GuardedTick(Handler handler, QObject* sender);
     void FormCloseHandler(QObject* sender);
     void Recalculate();
     void NoteFirstFigure();
@@ -116,6 +117,8 @@ private:
     TCloseAction closeAction_ = TCloseAction::caHide;
     // The text of the last recalculation's failure; empty after a success.
     std::optional<QString> recalculationFailure_;
+    // The text of the last tick's failure; empty after a good tick.
+    std::optional<QString> tickFailure_;
     bool activated_ = false;
     bool firstFigurePending_ = false;
     bool firstFigureShown_ = false;
