@@ -24,6 +24,13 @@ if [[ "${RZ_E2E_INSIDE:-}" != 1 ]]; then
   RZ_E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
 
+# Under AddressSanitizer: libxkbcommon-x11 reads the server's key names with
+# strndup on counted names that carry no NUL, which the strict string check
+# reports as an overflow although strndup reads no further than its count.
+if [[ -n "${ASAN_OPTIONS:-}" ]]; then
+  export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+fi
+
 caption="Rechtwinkliges Zuvazaz"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
