@@ -37,8 +37,15 @@ inline constexpr int kSeparatorCount = sizeof(kSeparators) / sizeof(kSeparators[
             escaped += hex[ch & 15];
         }
     }
+    std::string shown;  // the detail may quote the input: no NUL or control byte raw
+    for (char ch : detail) {
+        if (static_cast<unsigned char>(ch) < 0x20)
+            shown += "\\x" + std::string(1, "0123456789ABCDEF"[ch >> 4]) + "0123456789ABCDEF"[ch & 15];
+        else
+            shown += ch;
+    }
     const std::string report = std::string("\nPROPERTY FAILED: ") + what + "\n  input: \"" + escaped +
-                               "\"\n  " + detail + "\n";
+                               "\"\n  " + shown + "\n";
     std::fputs(report.c_str(), stderr);
     std::abort();
 }

@@ -6,15 +6,14 @@
 //   - the conversion never crashes and raises nothing but EConvertError;
 //   - it accepts exactly the texts the exact model accepts, and then returns
 //     the model's value bit for bit (sign of zero included);
-//   - a rejection quotes the whole text, unchanged, in its message (up to a
-//     NUL, which no entry field holds);
+//   - a rejection quotes the whole text, unchanged, in its message (every
+//     byte, a NUL included);
 //   - an accepted text leaves no invalid, zero-divide or overflow flag pending.
 #include "fuzz_common.h"
 #include "reference/number_reference.h"
 #include "triangle/errors.h"
 #include "triangle/numtext.h"
 
-#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <cstddef>
@@ -40,9 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         value = rz::StrToFloat(text);
         accepted = true;
     } catch (const rz::EConvertError& e) {
-        std::string message = "'" + std::string(text) + "' ist kein gültiger Gleitkommawert";
-        // An entry field never holds a NUL; the message, a C string, ends at one.
-        message.resize(std::min(message.size(), message.find('\0')));
+        const std::string message = "'" + std::string(text) + "' ist kein gültiger Gleitkommawert";
         if (e.Message() != message)
             Fail("rejection must quote the text", input, "message: " + e.Message());
     } catch (const std::exception& e) {
