@@ -2,6 +2,7 @@
 
 #include "tform1.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QScreen>
@@ -158,11 +159,44 @@ void ReportStartupTime(TForm1& form)
     });
 }
 
+namespace {
+
+// Before the first showing the window manager's frame is not known, so the
+// window is centred by its client size; when it is first activated, the frame
+// is there, and the window is centred once more by its outer size. A user
+// who moved it in between keeps it where it is.
+class CentreByFrame final : public QObject {
+public:
+    explicit CentreByFrame(QWidget& window) : QObject(&window), window_(window), placed_(window.pos())
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate) {
+            if (window_.frameGeometry().size() != window_.size() && window_.pos() == placed_ &&
+                window_.windowState() == Qt::WindowNoState)
+                CentreOnDesktop(window_);
+            window_.removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    QPoint placed_;
+};
+
+} // namespace
+
 void ShowMainWindow(QWidget& window)
 {
     window.winId();  // the native window, so the frame rules are set before it is mapped
     ForbidFrameResizing(window);
     CentreOnDesktop(window);
+    new CentreByFrame(window);
     window.show();
     // Qt may set its own Motif hints while showing; ours win.
     ForbidFrameResizing(window);

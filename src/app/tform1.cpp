@@ -285,7 +285,7 @@ void TForm1::NoteFirstFigure()
     firstFigurePending_ = true;
     QTimer::singleShot(0, this, [this] {
         firstFigureShown_ = true;
-        emit FirstFigureOnScreen();
+        Q_EMIT FirstFigureOnScreen();
     });
 }
 

@@ -86,7 +86,7 @@ public:
     // window's paint has ended (the start-up time ends here).
     bool FirstFigureShown() const { return firstFigureShown_; }
 
-signals:
+Q_SIGNALS:
     // Once, when FirstFigureShown() becomes true.
     void FirstFigureOnScreen();
 

@@ -62,6 +62,9 @@ check "place" "148,170" "${X},${Y}"
 check "frame rules" "0x3, 0x3c, 0x7a, 0x0, 0x0" \
   "$(xprop -id "$window" _MOTIF_WM_HINTS | sed 's/.* = //')"
 
+icon=$(xprop -id "$window" _NET_WM_ICON | head -n 2 | grep -o 'Icon ([0-9]* x [0-9]*)' || true)
+check "window icon" "Icon (64 x 64)" "$icon"
+
 # Colour of a screen pixel as #RRGGBB.
 pixel() { convert "$1" -crop "1x1+$2+$3" +repage txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
 # A point of the drawing area (193, 36 inside the window) on the screen.
@@ -69,13 +72,19 @@ ax() { echo $((X + 193 + $1)); }
 ay() { echo $((Y + 36 + $1)); }
 
 shot() { import -window root "$shots/$1.png"; }
+# Takes screenshot <name> until the pixel at (x, y) shows <colour>, for at
+# most five seconds (a slow machine may take its time to repaint).
+shot_until() {  # shot_until <name> <x> <y> <colour>
+  for _ in $(seq 100); do
+    shot "$1"
+    [[ "$(pixel "$shots/$1.png" "$2" "$3")" == "$4" ]] && return 0
+    sleep 0.05
+  done
+  return 0
+}
 
 # The first paint has drawn the figure for legs 3 and 4 at scale 40.
-for _ in $(seq 100); do
-  shot start
-  [[ "$(pixel "$shots/start.png" "$(ax 410)" "$(ay 300)")" == "#FFFF00" ]] && break
-  sleep 0.05
-done
+shot_until start "$(ax 410)" "$(ay 300)" "#FFFF00"
 check "triangle"        "#FFFF00" "$(pixel "$shots/start.png" "$(ax 410)" "$(ay 300)")"
 check "square over a"   "#FF0000" "$(pixel "$shots/start.png" "$(ax 508)" "$(ay 243)")"
 check "square over b"   "#008000" "$(pixel "$shots/start.png" "$(ax 312)" "$(ay 215)")"
@@ -89,8 +98,7 @@ check "Panel3"          "#F0F0F0" "$(pixel "$shots/start.png" $((X + 5)) $((Y + 
 
 # Tick "Kathetensatz" (its box at 24 + 6, 36 + 360 + 8 in the window).
 xdotool mousemove $((X + 30)) $((Y + 404)) click 1
-sleep 0.3
-shot ticked
+shot_until ticked "$(ax 360)" "$(ay 427)" "#008000"
 check "rectangle c*q"   "#008000" "$(pixel "$shots/ticked.png" "$(ax 360)" "$(ay 427)")"
 check "rectangle c*p"   "#FF0000" "$(pixel "$shots/ticked.png" "$(ax 460)" "$(ay 427)")"
 check "triangle stays"  "#FFFF00" "$(pixel "$shots/ticked.png" "$(ax 410)" "$(ay 300)")"
@@ -120,10 +128,14 @@ else
   # Close it with its OK button's key; the repaint it causes fails the same
   # way and must not open another report.
   xdotool windowfocus --sync "$box" key Return
-  sleep 0.8
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null | grep -qx "$box" || break
+    sleep 0.05
+  done
+  sleep 0.5   # time enough for a second report to appear, if one would
   count=$(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null | wc -l)
   check "windows after closing the report" "1" "$count"
-  shot after-report
+  shot_until after-report "$(ax 410)" "$(ay 300)" "#FFFF00"
   check "figure kept" "#FFFF00" "$(pixel "$shots/after-report.png" "$(ax 410)" "$(ay 300)")"
 fi
 

@@ -120,7 +120,7 @@ void TApplication::ShowNow(const QString& text)
         else
             ShowErrorMessageBox(title_, text);
     }
-    emit ErrorReportClosed();
+    Q_EMIT ErrorReportClosed();
 }
 
 QString ErrorReportText(const QString& message)

@@ -68,7 +68,7 @@ public:
     // True while a report is being shown (its box is open).
     bool ErrorReportOpen() const { return reportDepth_ > 0; }
 
-signals:
+Q_SIGNALS:
     // After a report has been closed.
     void ErrorReportClosed();
 

@@ -7,62 +7,96 @@
 #include <QPainter>
 #include <QtMath>
 
+#include <optional>
+#include <string>
+
 
 namespace rz {
 
-// The area's own canvas: the graphics canvas over the kept figure. Draw
-// copies a bitmap onto it and, outside a paint event, shows it at once; the
-// other operations paint onto the kept figure, which the next paint shows.
-class TPaintBox::AreaCanvas final : public QtCanvas {
+// The area's own canvas. Draw copies a bitmap onto the kept figure and,
+// outside a paint event, shows it at once. The other operations paint onto
+// the kept figure through the graphics canvas over a QPainter, with this
+// canvas's brush, font and pen position, and are shown by the next paint.
+class TPaintBox::AreaCanvas final : public TCanvas {
 public:
     explicit AreaCanvas(TPaintBox& box) : box_(box) {}
-    ~AreaCanvas() override { End(); }
+
+    void SetBrushColor(TColor color) override { brushColor_ = color; }
+    void SetBrushStyle(TBrushStyle style) override { brushStyle_ = style; }
+    void SetFontName(std::string_view family) override { fontName_ = std::string(family); }
+    void SetFontSize(int points) override { fontSize_ = points; }
+    void Polygon(const TPoint* points, int count) override
+    {
+        Paint([&](TCanvas& c) { c.Polygon(points, count); });
+    }
+    void Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override
+    {
+        Paint([&](TCanvas& c) { c.Rectangle(x1, y1, x2, y2); });
+    }
+    void MoveTo(std::int32_t x, std::int32_t y) override { pen_ = {x, y}; }
+    void LineTo(std::int32_t x, std::int32_t y) override
+    {
+        Paint([&](TCanvas& c) { c.LineTo(x, y); });
+    }
+    void Arc(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t x3,
+             std::int32_t y3, std::int32_t x4, std::int32_t y4) override
+    {
+        Paint([&](TCanvas& c) { c.Arc(x1, y1, x2, y2, x3, y3, x4, y4); });
+    }
+    void TextOut(std::int32_t x, std::int32_t y, std::string_view text) override
+    {
+        Paint([&](TCanvas& c) { c.TextOut(x, y, text); });
+    }
 
     void Draw(std::int32_t x, std::int32_t y, const TBitmap& source) override
     {
         const QImage& image = BitmapImage(source);
-        End();
         if (image.isNull())
             return;
         box_.MatchRatio(image.devicePixelRatio());
-        copying_ = true;
-        QtCanvas::Draw(x, y, source);
-        copying_ = false;
-        End();
+        QImage& surface = box_.SurfaceForDrawing();
+        if (surface.isNull())
+            return;
+        {
+            // Pixel for pixel: no blending, no scaling.
+            QPainter p(&surface);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(QPoint(x, y), image);
+        }
         box_.ShowSurfaceNow();
     }
 
-    // Finishes the painting on the kept figure, so it can be shown or replaced.
-    void End()
-    {
-        if (painter_.isActive())
-            painter_.end();
-    }
-
-protected:
-    QPainter* ActivePainter() override
-    {
-        if (!painter_.isActive()) {
-            QImage& surface = box_.SurfaceForDrawing();
-            if (surface.isNull() || !painter_.begin(&surface))
-                return nullptr;
-            // A copy is shown by Draw itself, drawing inside a paint by that
-            // paint; other drawing by the next one.
-            if (!copying_ && !box_.InPaint())
-                box_.update();
-        }
-        return &painter_;
-    }
-    QSize LogicalSize() const override { return box_.size(); }
-    qreal DeviceRatio() const override
-    {
-        return box_.surface_.isNull() ? box_.devicePixelRatioF() : box_.surface_.devicePixelRatio();
-    }
-
 private:
+    template <class F>
+    void Paint(F&& operation)
+    {
+        QImage& surface = box_.SurfaceForDrawing();
+        if (surface.isNull())
+            return;
+        {
+            QPainter painter(&surface);
+            QPainterCanvas canvas(painter, box_.size());
+            canvas.SetBrushColor(brushColor_);
+            canvas.SetBrushStyle(brushStyle_);
+            if (fontName_)
+                canvas.SetFontName(*fontName_);
+            if (fontSize_)
+                canvas.SetFontSize(*fontSize_);
+            canvas.MoveTo(pen_.X, pen_.Y);
+            operation(canvas);
+            pen_ = canvas.PenPos();
+        }
+        // Drawing inside a paint is shown by that paint.
+        if (!box_.InPaint())
+            box_.update();
+    }
+
     TPaintBox& box_;
-    QPainter painter_;
-    bool copying_ = false;
+    TColor brushColor_ = clWhite;
+    TBrushStyle brushStyle_ = TBrushStyle::bsSolid;
+    std::optional<std::string> fontName_;
+    std::optional<int> fontSize_;
+    TPoint pen_;
 };
 
 TPaintBox::TPaintBox(QWidget* parent)
@@ -90,7 +124,6 @@ void TPaintBox::paintEvent(QPaintEvent* event)
         } painting(inPaint_);
         OnPaint();
     }
-    canvas_->End();
     QPainter painter(this);
     const QColor background = palette().color(QPalette::Window);
     if (surface_.isNull()) {
@@ -133,7 +166,6 @@ void TPaintBox::MatchRatio(qreal ratio)
 {
     if (!surface_.isNull() && surface_.devicePixelRatio() == ratio)
         return;
-    canvas_->End();
     surface_ = QImage(QSize(qCeil(width() * ratio), qCeil(height() * ratio)), QImage::Format_RGB32);
     surface_.setDevicePixelRatio(ratio);
     surface_.fill(palette().color(QPalette::Window));
