@@ -5,9 +5,11 @@
 //   soak_window [TICKS [--no-rss-limit]]     default 20000 ticks
 // (--no-rss-limit for sanitizer builds, whose quarantine holds freed memory.)
 // Prints "rss_after_1000_ticks_kb N", "rss_at_end_kb N", "rss_growth_kb N",
-// "ticks N", "errors N" and "legs_outside_the_swing N"; exits 1 when an error report was raised, a tick left
-// leg a outside 0.45 .. 6.05, or resident memory grew by more than 2 MB
-// after the first 1000 ticks (the check needs at least 2000 ticks).
+// "ticks N", "errors N", "legs_outside_the_swing N" and "distinct_leg_values N";
+// exits 1 when an error report was raised, a tick left leg a outside
+// 0.45 .. 6.05, leg a took fewer than 100 values (no real swing), or resident
+// memory grew by more than 2 MB after the first 1000 ticks (the check needs
+// at least 2000 ticks).
 //
 // The ticks go through the timer's bound handler, exactly as the timer
 // delivers them, and the event loop runs between two ticks so that every
@@ -24,6 +26,7 @@
 #include <charconv>
 #include <cstdio>
 #include <fstream>
+#include <set>
 #include <string>
 #include <unistd.h>
 
@@ -67,6 +70,7 @@ int main(int argc, char* argv[])
 
     int status = 0;
     long done = 0, badLeg = 0, rssAfter1000 = 0, rssEnd = 0;
+    std::set<std::string> legValues;  // the texts leg a took: a swing has 113
     {
         rz::TForm1 form;
         rz::ShowMainWindow(form);
@@ -78,8 +82,10 @@ int main(int argc, char* argv[])
         form.Timer1->OnTimer = [&] {
             tick();
             ++done;
+            const std::string leg = form.Edit1->Text().toStdString();
+            legValues.insert(leg);
             try {
-                const long double a = rz::StrToFloat(form.Edit1->Text().toStdString());
+                const long double a = rz::StrToFloat(leg);
                 if (!(a >= 0.45L - 1e-9L && a <= 6.05L + 1e-9L))
                     ++badLeg;
             } catch (const std::exception&) {
@@ -115,7 +121,8 @@ int main(int argc, char* argv[])
     Print("ticks", done);
     Print("errors", errors);
     Print("legs_outside_the_swing", badLeg);
-    if (errors != 0 || badLeg != 0)
+    Print("distinct_leg_values", static_cast<long>(legValues.size()));
+    if (errors != 0 || badLeg != 0 || (ticks >= 500 && legValues.size() < 100))
         status = 1;
     if (rssLimit && ticks >= 2000 && rssEnd - rssAfter1000 > 2048)
         status = 1;
