@@ -166,16 +166,14 @@ Extended StrToFloat(std::string_view text)
         const long long k = s.exponent - static_cast<long long>(s.digits[1].size());
         const unsigned long long n = k < 0 ? 0ULL - static_cast<unsigned long long>(k)
                                            : static_cast<unsigned long long>(k);
-        // 10^n as at most three factors; 10^(512m) for m >= 10 lies beyond the
-        // extended range, and dividing by it leaves zero (only texts with
-        // thousands of fraction digits get there; k is never that large).
-        const Extended factors[3] = {
-            kPow10Low[n % 32],
-            kPow10Mid[(n / 32) % 16],
-            n / 512 < 10 ? kPow10High[n / 512] : std::numeric_limits<Extended>::infinity(),
-        };
-        const bool used[3] = {n % 32 != 0, (n / 32) % 16 != 0, n / 512 != 0};
-        for (int j = 0; j < 3; ++j) {
+        // 10^n as at most three factors: 10^(n mod 32), 10^(32((n div 32) mod 16))
+        // and 10^(512(n div 512)). The last lies beyond the extended range for
+        // n div 512 >= 10, which only a text with thousands of fraction digits
+        // reaches (the exponent stays below 5000); its division is then done
+        // in steps of 10^4608, so the text reads as its tiny value instead of 0.
+        const Extended factors[2] = {kPow10Low[n % 32], kPow10Mid[(n / 32) % 16]};
+        const bool used[2] = {n % 32 != 0, (n / 32) % 16 != 0};
+        for (int j = 0; j < 2; ++j) {
             if (!used[j])
                 continue;
             if (k > 0)
@@ -183,6 +181,11 @@ Extended StrToFloat(std::string_view text)
             else
                 value = value / factors[j];
         }
+        unsigned long long high = n / 512;
+        for (; high >= 10; high -= 9)
+            value = value / kPow10High[9];
+        if (high != 0)
+            value = k > 0 ? value * kPow10High[high] : value / kPow10High[high];
         value = fpu::Materialize(value);
         rejected = std::fetestexcept(FE_INVALID | FE_OVERFLOW) != 0;
     }

@@ -126,6 +126,16 @@ TEST(StrToFloatExtendedRange, RejectsTextsBeyondIt)
     EXPECT_EQ(StrToFloat("1e-4999"), 0.0L);
 }
 
+TEST(StrToFloatExtendedRange, ScalesBeyondTheLargestPowerInSteps)
+{
+    // 4811 nines, a point, 121 nines and e-4999 need a division by 10^5120,
+    // beyond the extended range; the text still reads as its value, about 1e-188.
+    const std::string text = std::string(4811, '9') + "." + std::string(121, '9') + "e-4999";
+    const double d = fpu::Store(StrToFloat(text));
+    EXPECT_GT(d, 0.99e-188);
+    EXPECT_LT(d, 1.01e-188);
+}
+
 TEST(StrToFloatNegativeZero, IsNotGreaterThanZero)
 {
     const double z = fpu::Store(StrToFloat("-0"));
