@@ -294,9 +294,16 @@ void TForm1::NoteFirstFigure()
 // 25 ms, and the user could neither mend the field nor stop the animation.
 // The first failure, a changed one, and the first after a good tick are
 // reported.
+//
+// A tick that falls due while an error report is open (its own or another
+// handler's: the report's loop goes on delivering ticks) is held back, so
+// reports never pile up one inside the other. A held-back tick did not run:
+// it is no good tick, and a failure that goes on afterwards stays reported.
 std::function<void()> TForm1::GuardedTick(Handler handler, QObject* sender)
 {
     return [this, handler, sender] {
+        if (TApplication::Instance().ErrorReportOpen())
+            return;
         QString failure;
         try {
             (this->*handler)(sender);
@@ -498,10 +505,7 @@ private:
 
 void TForm1::Timer1Timer(QObject* sender)
 {
-    // A tick that falls due while an error report is open is held back, so
-    // reports never pile up one inside the other.
-    if (TApplication::Instance().ErrorReportOpen())
-        return;
+    // The timer's binding holds the tick back while an error report is open.
     LegAField legA(*Edit1);
     AnimationStep(legA);
     Button1Click(sender);

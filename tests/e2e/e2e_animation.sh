@@ -1,0 +1,175 @@
+#!/usr/bin/env bash
+# The animation of leg a in the real program on a virtual X display, as a
+# user drives it: a click on "Animation" starts it (the button's caption
+# changes, the field of leg a moves), a second click stops it (the field
+# stands still, the captions of the language come back), and the field,
+# selected and copied with the keyboard, holds a value of the swing: 0.45 to
+# 6.05 in steps of 0.05 with at most two decimals. Then the animation is
+# started again and the window is closed while it runs: the program ends at
+# once. Screenshots go to the directory given as the second argument.
+#
+#   e2e_animation.sh <program> <screenshot directory>
+# Exit code 77 (skipped) only when xvfb-run is not installed.
+set -euo pipefail
+
+program=$1
+shots=$2
+here=$(cd "$(dirname "$0")" && pwd)
+
+if [[ "${RZ_E2E_INSIDE:-}" != 1 ]]; then
+  if ! command -v xvfb-run >/dev/null; then
+    echo "SKIP: xvfb-run is not installed (scripts/deps.sh installs it)"
+    exit 77
+  fi
+  for tool in xdotool import convert xclip; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/deps.sh installs it)"; exit 1; }
+  done
+  mkdir -p "$shots"
+  rm -f "$shots"/*.png
+  RZ_E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+
+# libxkbcommon-x11 reads counted key names with strndup (see e2e_window.sh).
+if [[ -n "${ASAN_OPTIONS:-}" ]]; then
+  export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+fi
+
+caption="Rechtwinkliges Zuvazaz"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+check() {  # check <what> <expected> <actual>
+  if [[ "$2" == "$3" ]]; then echo "ok:   $1 = $3"; else fail "$1: expected $2, got $3"; fi
+}
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+"$program" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true' EXIT
+
+window=""
+for _ in $(seq 100); do
+  window=$(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null | head -n 1 || true)
+  [[ -n "$window" ]] && break
+  kill -0 $pid 2>/dev/null || { echo "FAIL: the program ended before showing its window"; exit 1; }
+  sleep 0.05
+done
+[[ -n "$window" ]] || { echo "FAIL: no window named '$caption' within 5 s"; exit 1; }
+eval "$(xdotool getwindowgeometry --shell "$window")"   # X, Y, WIDTH, HEIGHT
+
+shot() { import -window root "$shots/$1.png"; }
+# A fingerprint of the rectangle <w> x <h> at <x>, <y> of the window in a
+# screenshot.
+area() {  # area <name> <x> <y> <w> <h>
+  convert "$shots/$1.png" -crop "${4}x${5}+$((X + $2))+$((Y + $3))" +repage rgb:- | md5sum | cut -c1-32
+}
+# A click on Button2; the pointer then leaves it, so that the button is drawn
+# without its hover highlight.
+click_button2() { xdotool mousemove $((X + 92)) $((Y + 368)) click 1 mousemove $((X + 600)) $((Y + 60)); }
+# The places in the window: Panel1 starts 36 px below the top.
+button2() { area "$1" 16 356 153 25; }
+label0()  { area "$1" 16 324 74 14; }
+edit1()   { area "$1" 88 52 81 22; }
+
+# Waits until the first paint has drawn the figure (the yellow triangle).
+for _ in $(seq 100); do
+  shot start
+  [[ "$(convert "$shots/start.png" -crop "1x1+$((X + 193 + 410))+$((Y + 36 + 300))" +repage txt:- |
+        grep -o '#[0-9A-F]\{6\}' | head -n 1)" == "#FFFF00" ]] && break
+  sleep 0.05
+done
+button_before=$(button2 start)
+label_before=$(label0 start)
+field_before=$(edit1 start)
+
+# Start: a click on "Animation".
+click_button2
+changed=no
+for _ in $(seq 100); do
+  shot running
+  if [[ "$(button2 running)" != "$button_before" && "$(edit1 running)" != "$field_before" ]]; then
+    changed=yes
+    break
+  fi
+  sleep 0.05
+done
+check "button caption and field change once started" yes "$changed"
+sleep 0.1
+shot running2
+[[ "$(edit1 running2)" != "$(edit1 running)" ]] && moving=yes || moving=no
+check "field moves while running" yes "$moving"
+
+sleep 1
+# Stop: a second click.
+click_button2
+back=no
+for _ in $(seq 100); do
+  shot stopped
+  [[ "$(button2 stopped)" == "$button_before" ]] && { back=yes; break; }
+  sleep 0.05
+done
+check "button caption back once stopped" yes "$back"
+sleep 0.3
+shot stopped2
+check "field stands still once stopped" "$(edit1 stopped)" "$(edit1 stopped2)"
+[[ "$(label0 stopped2)" != "$label_before" ]] && relabelled=yes || relabelled=no
+check "scale label relabelled by the language (Maßstab)" yes "$relabelled"
+
+# Select the field and copy it, as a user would.
+xdotool mousemove $((X + 128)) $((Y + 63)) click 1
+xdotool key ctrl+a ctrl+c
+value=""
+for _ in $(seq 40); do
+  value=$(xclip -o -selection clipboard 2>/dev/null || true)
+  [[ -n "$value" ]] && break
+  sleep 0.05
+done
+echo "field copied: '$value'"
+if [[ "$value" =~ ^([0-9]+)([.,]([0-9]{1,2}))?$ ]]; then
+  frac=${BASH_REMATCH[3]:-0}
+  [[ ${#frac} == 1 ]] && frac="${frac}0"
+  hundredths=$((10#${BASH_REMATCH[1]} * 100 + 10#$frac))
+  if ((hundredths < 45 || hundredths > 605 || hundredths % 5 != 0)); then
+    fail "field value $value is not one of 0.45, 0.5, ..., 6.05"
+  elif ((hundredths == 300)); then
+    fail "field still shows 3: the animation did not run"
+  else
+    echo "ok:   field value $value is a value of the swing"
+  fi
+else
+  fail "field value '$value' is not a number with at most two decimals"
+fi
+
+# Start again and close the window while the animation runs.
+shot before-close
+field_stopped=$(edit1 before-close)
+click_button2
+running=no
+for _ in $(seq 100); do
+  shot running-again
+  [[ "$(edit1 running-again)" != "$field_stopped" ]] && { running=yes; break; }
+  sleep 0.05
+done
+check "running again" yes "$running"
+closed_at=$(now_ms)
+/usr/bin/python3 "$here/close_window.py" "$window" || fail "could not send the close request"
+ended=no
+for _ in $(seq 300); do
+  kill -0 $pid 2>/dev/null || { ended=yes; break; }
+  sleep 0.01
+done
+if [[ $ended == yes ]]; then
+  took=$(($(now_ms) - closed_at))
+  status=0
+  wait $pid || status=$?
+  check "exit status after closing" 0 "$status"
+  echo "ok:   the program ended ${took} ms after the close request"
+  trap - EXIT
+else
+  fail "the program still runs 3 s after the close request"
+fi
+
+if ((failures > 0)); then
+  echo "$failures check(s) failed; screenshots in $shots"
+  exit 1
+fi
+echo "all checks passed; screenshots in $shots"
