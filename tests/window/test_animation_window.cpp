@@ -197,6 +197,44 @@ TEST_F(AnimationWindowTest, SwingThroughTheWindowRedrawsAtEveryTick)
     EXPECT_TRUE(reports_.empty());
 }
 
+// Values typed into the field while the animation runs, through the real
+// recalculation: what the field shows after each of the next ticks.
+TEST_F(AnimationWindowTest, TypedStartsThroughTheWindow)
+{
+    struct Row {
+        const char* typed;
+        bool growing;
+        std::vector<QString> shown;
+    };
+    const Row rows[] = {
+        // A tiny positive leg, kept by the recalculation and drawn.
+        {"0.05", false, {"2.77487993520509E-18", "0.05", "0.1"}},
+        // -0.03 is replaced by the default 3 before the next tick reads it.
+        {"0.02", false, {"3", "3.05", "3.1"}},
+        {"6.5", true, {"6.55", "6.5", "6.45"}},
+        {"10", false, {"9.95", "9.9", "9.85"}},
+    };
+    ClickButton2();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed);
+        AnimationGrowing = row.growing;
+        form_->Edit1->setFocus();
+        QTest::keyClick(form_->Edit1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(form_->Edit1, row.typed);
+        ASSERT_EQ(form_->Edit1->Text(), row.typed);
+        std::vector<QString> shown;
+        for (std::size_t i = 0; i < row.shown.size(); ++i) {
+            Tick();
+            shown.push_back(form_->Edit1->Text());
+            if (i == 0 && std::string_view(row.typed) == "0.05") {
+                EXPECT_EQ(form_->Label11->Caption(), "5.55E-18");  // the area with that leg
+            }
+        }
+        EXPECT_EQ(shown, row.shown);
+    }
+    EXPECT_TRUE(reports_.empty());
+}
+
 // Cleared by the user while the animation runs: one report, nothing changed,
 // and the ticks that fall due while the report is open (here: delivered from
 // inside it) do not stack a second one.
