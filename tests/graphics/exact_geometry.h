@@ -24,9 +24,11 @@ inline SubPoint Sub(TPoint p)
     return {i128{p.X} * kSub, i128{p.Y} * kSub};
 }
 
-inline SubPoint PixelCentre(int i, int j)
+// The centre of device pixel (i, j) at device pixel ratio 1 or 2, in the
+// canvas's coordinates (at ratio 2 a device pixel is a quarter of a pixel).
+inline SubPoint PixelCentre(int i, int j, int ratio = 1)
 {
-    return {i128{i} * kSub, i128{j} * kSub};
+    return {(i128{2 * i + 1} * kSub / 2) / ratio - kSub / 2, (i128{2 * j + 1} * kSub / 2) / ratio - kSub / 2};
 }
 
 // Odd-even rule, exact; a point exactly on an edge counts either way (the
@@ -49,14 +51,14 @@ inline bool InsidePolygon(const std::vector<TPoint>& poly, SubPoint p)
     return inside;
 }
 
-// Whether the segment a-b meets the pixel square (i, j) grown by `margin`
-// sub-pixel units on every side.
-inline bool SegmentTouchesPixel(TPoint a, TPoint b, int i, int j, i128 margin)
+// Whether the segment a-b meets the square of device pixel (i, j) at device
+// pixel ratio 1 or 2, grown by `margin` sub-pixel units on every side.
+inline bool SegmentTouchesPixel(TPoint a, TPoint b, int i, int j, i128 margin, int ratio = 1)
 {
     const SubPoint p = Sub(a);
     const SubPoint q = Sub(b);
-    const i128 x1 = i128{i} * kSub - kSub / 2 - margin, x2 = i128{i} * kSub + kSub / 2 + margin;
-    const i128 y1 = i128{j} * kSub - kSub / 2 - margin, y2 = i128{j} * kSub + kSub / 2 + margin;
+    const i128 x1 = i128{i} * kSub / ratio - kSub / 2 - margin, x2 = i128{i + 1} * kSub / ratio - kSub / 2 + margin;
+    const i128 y1 = i128{j} * kSub / ratio - kSub / 2 - margin, y2 = i128{j + 1} * kSub / ratio - kSub / 2 + margin;
     if (std::max(p.x, q.x) < x1 || std::min(p.x, q.x) > x2 || std::max(p.y, q.y) < y1 ||
         std::min(p.y, q.y) > y2)
         return false;

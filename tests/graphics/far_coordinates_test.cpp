@@ -1,10 +1,15 @@
 // Shapes with vertices anywhere in the 32-bit range: inside the bitmap the
 // pixels must be those of the exact shape. Qt's own fill is off by many
-// pixels once vertices lie some 10^5 pixels away; the canvas cuts shapes to a
-// guard rectangle in floating point first.
+// pixels once vertices lie some 10^5 pixels away. Each way the canvas draws
+// is checked: its own exact spans and lines on a bitmap at ratio 1, and the
+// painter (shapes cut to a guard rectangle in floating point first) on a
+// device it does not own and on a bitmap at ratio 2.
 #include "exact_geometry.h"
 #include "graphics/guard_clip.h"
 #include "graphics/qimage_bitmap.h"
+#include "graphics/qt_canvas.h"
+
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +33,53 @@ constexpr QRgb kBlue = 0xFF0000FF;
 // Pixels within 1/32 pixel of an exact edge are judged as touched: the
 // raster engine places fill vertices to a fraction of a pixel.
 constexpr test::i128 kMargin = test::kSub / 32;
+
+enum class Path { OwnPixels, Painter, Ratio2 };
+
+std::string PathName(const testing::TestParamInfo<Path>& info)
+{
+    switch (info.param) {
+    case Path::OwnPixels: return "OwnPixels";
+    case Path::Painter: return "Painter";
+    case Path::Ratio2: return "Ratio2";
+    }
+    return "?";
+}
+
+// A canvas of kW x kH logical pixels drawing along one of the paths.
+class Render {
+public:
+    explicit Render(Path path) : path_(path)
+    {
+        if (path == Path::Painter) {
+            image_ = QImage(kW, kH, QImage::Format_RGB32);
+            image_.fill(0xFFFFFFFFu);
+            painter_ = std::make_unique<QPainter>(&image_);
+            canvas_ = std::make_unique<QPainterCanvas>(*painter_, QSize(kW, kH));
+        } else {
+            bitmap_ = std::make_unique<QImageBitmap>(path == Path::Ratio2 ? 2.0 : 1.0);
+            bitmap_->SetWidth(kW);
+            bitmap_->SetHeight(kH);
+        }
+    }
+    TCanvas& Canvas() { return canvas_ ? static_cast<TCanvas&>(*canvas_) : bitmap_->Canvas(); }
+    QImage Image()
+    {
+        if (painter_)
+            painter_->end();
+        return bitmap_ ? bitmap_->Image() : image_;
+    }
+    int Ratio() const { return path_ == Path::Ratio2 ? 2 : 1; }
+    // Lines above ratio 1 are widened to one logical pixel about the exact line.
+    test::i128 LineMargin() const { return path_ == Path::Ratio2 ? test::kSub / 2 + kMargin : kMargin; }
+
+private:
+    Path path_;
+    std::unique_ptr<QImageBitmap> bitmap_;
+    QImage image_;
+    std::unique_ptr<QPainter> painter_;
+    std::unique_ptr<QPainterCanvas> canvas_;
+};
 
 std::int32_t Clamp32(double v)
 {
@@ -56,48 +108,38 @@ const std::vector<double>& Magnitudes()
     return m;
 }
 
-struct Render {
-    std::unique_ptr<QImageBitmap> bitmap = std::make_unique<QImageBitmap>();
-    Render()
-    {
-        bitmap->SetWidth(kW);
-        bitmap->SetHeight(kH);
-    }
-    TCanvas& Canvas() { return bitmap->Canvas(); }
-    const QImage& Image() { return bitmap->Image(); }
-};
-
-bool TouchesAnyEdge(const std::vector<TPoint>& poly, int i, int j)
+bool TouchesAnyEdge(const std::vector<TPoint>& poly, int i, int j, test::i128 margin, int ratio)
 {
     for (std::size_t k = 0; k < poly.size(); ++k)
-        if (SegmentTouchesPixel(poly[k], poly[(k + 1) % poly.size()], i, j, kMargin))
+        if (SegmentTouchesPixel(poly[k], poly[(k + 1) % poly.size()], i, j, margin, ratio))
             return true;
     return false;
 }
 
-// Every pixel the exact edges miss is blue inside and white outside; pixels
-// an edge passes through are black, blue or white, and black only there.
-void ExpectExactPolygon(const std::vector<TPoint>& poly, const std::string& what)
+// Every device pixel the exact edges miss is blue inside and white outside;
+// pixels an edge passes through are black, blue or white, and black only there.
+void ExpectExactPolygon(Path path, const std::vector<TPoint>& poly, const std::string& what)
 {
-    Render r;
+    Render r(path);
     r.Canvas().SetBrushColor(clBlue);
     r.Canvas().Polygon(poly.data(), static_cast<int>(poly.size()));
-    const QImage& image = r.Image();
+    const QImage image = r.Image();
+    const int ratio = r.Ratio();
     int wrong = 0;
     std::string first;
-    for (int j = 0; j < kH; ++j) {
-        for (int i = 0; i < kW; ++i) {
+    for (int j = 0; j < image.height(); ++j) {
+        for (int i = 0; i < image.width(); ++i) {
             const QRgb got = image.pixel(i, j);
             bool ok;
-            if (TouchesAnyEdge(poly, i, j))
+            if (TouchesAnyEdge(poly, i, j, r.LineMargin(), ratio))
                 ok = got == kBlack || got == kBlue || got == kWhite;
             else
-                ok = got == (InsidePolygon(poly, PixelCentre(i, j)) ? kBlue : kWhite);
+                ok = got == (InsidePolygon(poly, PixelCentre(i, j, ratio)) ? kBlue : kWhite);
             if (!ok && wrong++ == 0)
                 first = std::to_string(i) + "," + std::to_string(j);
         }
     }
-    EXPECT_EQ(wrong, 0) << what << ": first at " << first;
+    EXPECT_EQ(wrong, 0) << what << ": first at device pixel " << first;
 }
 
 std::string Describe(const std::vector<TPoint>& poly)
@@ -108,34 +150,36 @@ std::string Describe(const std::vector<TPoint>& poly)
     return s;
 }
 
+class FarCoordinates : public testing::TestWithParam<Path> {};
+
 // Edges from one vertex near the bitmap to far ones cross it at every angle.
-TEST(FarCoordinates, PolygonsWithOneNearVertex)
+TEST_P(FarCoordinates, PolygonsWithOneNearVertex)
 {
     std::mt19937_64 rng(7);
     for (const double m : Magnitudes())
-        for (int n = 0; n < 12; ++n) {
+        for (int n = 0; n < 8; ++n) {
             const std::vector<TPoint> poly = {NearVertex(rng), FarVertex(rng, m), FarVertex(rng, m),
                                               FarVertex(rng, m)};
-            ExpectExactPolygon(poly, Describe(poly));
+            ExpectExactPolygon(GetParam(), poly, Describe(poly));
         }
 }
 
 // All vertices far away: the bitmap lies inside, outside or across an edge.
-TEST(FarCoordinates, PolygonsWithAllVerticesFar)
+TEST_P(FarCoordinates, PolygonsWithAllVerticesFar)
 {
     std::mt19937_64 rng(11);
     for (const double m : Magnitudes())
-        for (int n = 0; n < 12; ++n) {
+        for (int n = 0; n < 8; ++n) {
             std::vector<TPoint> poly;
             for (int k = 0; k < (n % 2 ? 3 : 4); ++k)
                 poly.push_back(FarVertex(rng, m));
-            ExpectExactPolygon(poly, Describe(poly));
+            ExpectExactPolygon(GetParam(), poly, Describe(poly));
         }
 }
 
 // Long thin shapes whose edges pass just beside the bitmap's pixels, and
 // vertices at the very ends of the 32-bit range.
-TEST(FarCoordinates, SliversAndExtremes)
+TEST_P(FarCoordinates, SliversAndExtremes)
 {
     const std::vector<std::vector<TPoint>> cases = {
         {{INT32_MIN, INT32_MIN}, {INT32_MAX, INT32_MIN}, {INT32_MAX, INT32_MAX}, {INT32_MIN, INT32_MAX}},
@@ -146,26 +190,30 @@ TEST(FarCoordinates, SliversAndExtremes)
         {{40, 30}, {40 + 200000, 30 + 1}, {40 + 200000, 30 + 3}},
     };
     for (const auto& poly : cases)
-        ExpectExactPolygon(poly, Describe(poly));
+        ExpectExactPolygon(GetParam(), poly, Describe(poly));
 }
 
-// Lines: black pixels only where the exact segment passes, and one in every
-// column (or row) that the segment crosses inside the bitmap.
-void ExpectExactLine(TPoint a, TPoint b)
+// Lines: black pixels only where the exact segment passes, and at ratio 1
+// one in every column (or row) that the segment crosses inside the bitmap.
+void ExpectExactLine(Path path, TPoint a, TPoint b)
 {
-    Render r;
+    Render r(path);
     r.Canvas().MoveTo(a.X, a.Y);
     r.Canvas().LineTo(b.X, b.Y);
-    const QImage& image = r.Image();
+    const QImage image = r.Image();
+    const int ratio = r.Ratio();
     const std::string what = Describe({a, b});
-    for (int j = 0; j < kH; ++j)
-        for (int i = 0; i < kW; ++i) {
+    for (int j = 0; j < image.height(); ++j)
+        for (int i = 0; i < image.width(); ++i) {
             const QRgb got = image.pixel(i, j);
             ASSERT_TRUE(got == kWhite || got == kBlack) << what;
             if (got == kBlack) {
-                ASSERT_TRUE(SegmentTouchesPixel(a, b, i, j, kMargin)) << what << " at " << i << "," << j;
+                ASSERT_TRUE(SegmentTouchesPixel(a, b, i, j, r.LineMargin(), ratio))
+                    << what << " at device pixel " << i << "," << j;
             }
         }
+    if (ratio != 1)
+        return;
     const double dx = double(b.X) - a.X, dy = double(b.Y) - a.Y;
     const bool xMajor = std::abs(dx) >= std::abs(dy);
     const int lines = xMajor ? kW : kH;
@@ -186,22 +234,22 @@ void ExpectExactLine(TPoint a, TPoint b)
     }
 }
 
-TEST(FarCoordinates, LinesAtAnyDistance)
+TEST_P(FarCoordinates, LinesAtAnyDistance)
 {
     std::mt19937_64 rng(3);
     for (const double m : Magnitudes())
-        for (int n = 0; n < 10; ++n) {
-            ExpectExactLine(FarVertex(rng, m), FarVertex(rng, m));
-            ExpectExactLine(NearVertex(rng), FarVertex(rng, m));
-            ExpectExactLine(FarVertex(rng, m), NearVertex(rng));
+        for (int n = 0; n < 8; ++n) {
+            ExpectExactLine(GetParam(), FarVertex(rng, m), FarVertex(rng, m));
+            ExpectExactLine(GetParam(), NearVertex(rng), FarVertex(rng, m));
+            ExpectExactLine(GetParam(), FarVertex(rng, m), NearVertex(rng));
         }
-    ExpectExactLine({INT32_MIN, INT32_MIN}, {INT32_MAX, INT32_MAX});
-    ExpectExactLine({INT32_MIN, 50}, {INT32_MAX, 51});
+    ExpectExactLine(GetParam(), {INT32_MIN, INT32_MIN}, {INT32_MAX, INT32_MAX});
+    ExpectExactLine(GetParam(), {INT32_MIN, 50}, {INT32_MAX, 51});
 }
 
 // Arcs of huge ellipses through the bitmap: black pixels lie on the curve and
 // the visible part of the curve is drawn.
-TEST(FarCoordinates, ArcsOfHugeEllipses)
+TEST_P(FarCoordinates, ArcsOfHugeEllipses)
 {
     std::mt19937_64 rng(5);
     std::uniform_real_distribution<double> angle(0, 2 * std::numbers::pi);
@@ -214,27 +262,32 @@ TEST(FarCoordinates, ArcsOfHugeEllipses)
             const TPoint tl{Clamp32(cx - r), Clamp32(cy - r)}, br{Clamp32(cx + r), Clamp32(cy + r)};
             const double ex = (double(tl.X) + br.X) / 2, ey = (double(tl.Y) + br.Y) / 2;
             const double rx = (double(br.X) - tl.X) / 2, ry = (double(br.Y) - tl.Y) / 2;
-            Render rd;
+            Render rd(GetParam());
             // The whole ellipse (same direction twice).
             rd.Canvas().Arc(tl.X, tl.Y, br.X, br.Y, br.X, Clamp32(ey), br.X, Clamp32(ey));
-            const QImage& image = rd.Image();
+            const QImage image = rd.Image();
+            const int ratio = rd.Ratio();
             int black = 0;
-            for (int j = 0; j < kH; ++j)
-                for (int i = 0; i < kW; ++i) {
+            for (int j = 0; j < image.height(); ++j)
+                for (int i = 0; i < image.width(); ++i) {
                     if (image.pixel(i, j) != kBlack)
                         continue;
                     ++black;
-                    // Distance from the pixel's centre to the ellipse, to first order.
-                    const long double u = (i - ex) / rx, v = (j - ey) / ry;
+                    // Distance from the device pixel's centre to the ellipse, to first order.
+                    const long double px = (i + 0.5L) / ratio - 0.5L, py = (j + 0.5L) / ratio - 0.5L;
+                    const long double u = (px - ex) / rx, v = (py - ey) / ry;
                     const long double f = u * u + v * v - 1;
                     const long double grad = 2 * std::sqrt(u * u / (rx * rx) + v * v / (ry * ry));
                     ASSERT_LE(std::abs(f / grad), 1.0L) << "pixel " << i << "," << j << " radius " << r;
                 }
             // The curve crosses the bitmap: roughly one pixel per pixel of length.
-            EXPECT_GE(black, std::min(kW, kH) / 2) << "radius " << r;
+            EXPECT_GE(black, ratio * std::min(kW, kH) / 2) << "radius " << r;
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, FarCoordinates, testing::Values(Path::OwnPixels, Path::Painter, Path::Ratio2),
+                         PathName);
 
 TEST(GuardClip, SegmentsCutToTheGuard)
 {

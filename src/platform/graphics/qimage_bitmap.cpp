@@ -1,7 +1,12 @@
 #include "qimage_bitmap.h"
 
+#include "polygon_spans.h"
+
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace rz {
 
@@ -14,28 +19,164 @@ qreal ValidRatio(qreal ratio)
 
 constexpr QRgb kWhite = 0xFFFFFFFFu;
 
+// Rows of 32-bit pixels, the image's detach test done once.
+template <class Pixel, class Bits>
+class Rows {
+public:
+    Rows(Bits* bits, qsizetype stride) : bits_(bits), stride_(static_cast<std::size_t>(stride)) {}
+    Pixel* operator[](int y) const { return reinterpret_cast<Pixel*>(bits_ + static_cast<std::size_t>(y) * stride_); }
+
+private:
+    Bits* bits_;
+    std::size_t stride_;
+};
+
+Rows<QRgb, uchar> RowsOf(QImage& image)
+{
+    return {image.bits(), image.bytesPerLine()};
+}
+
+Rows<const QRgb, const uchar> RowsOf(const QImage& image)
+{
+    return {image.constBits(), image.bytesPerLine()};
+}
+
+
+// A device rectangle covering `logical` at `ratio`, a device pixel to spare.
+QRect DeviceRect(const QRectF& logical, qreal ratio, const QRect& bounds)
+{
+    if (logical.isEmpty())
+        return {};
+    const auto lo = [&](double v) { return static_cast<int>(std::max(std::floor(v * ratio) - 1, -1.0)); };
+    const double xMax = static_cast<double>(bounds.right()) + 1;
+    const double yMax = static_cast<double>(bounds.bottom()) + 1;
+    const int x0 = lo(logical.left());
+    const int y0 = lo(logical.top());
+    const int x1 = static_cast<int>(std::min(std::ceil(logical.right() * ratio) + 1, xMax));
+    const int y1 = static_cast<int>(std::min(std::ceil(logical.bottom() * ratio) + 1, yMax));
+    return QRect(QPoint(x0, y0), QPoint(x1, y1)).intersected(bounds);
+}
+
 } // namespace
 
-class QImageBitmap::ImageCanvas final : public QtCanvas {
+class QImageBitmap::ImageCanvas final : public QtCanvas, private PixelSink {
 public:
     explicit ImageCanvas(QImageBitmap& bitmap) : bitmap_(bitmap) {}
 
 protected:
-    QPainter* ActivePainter() override { return bitmap_.BeginPainting(); }
+    QPainter* ActivePainter(const QRectF& bounds) override
+    {
+        bitmap_.Reserve(DeviceRect(bounds, bitmap_.ratio_, bitmap_.image_.rect()));
+        return bitmap_.BeginPainting();
+    }
     QSize LogicalSize() const override { return {bitmap_.width_, bitmap_.height_}; }
+    qreal DeviceRatio() const override { return bitmap_.ratio_; }
+    PixelSink* DirectPixels(const QRect& bounds) override;
+    bool FillEverything(QRgb color) override;
+    bool CopyBitmap(int x, int y, const TBitmap& source) override;
 
 private:
+    QRgb* Row(int y) const { return reinterpret_cast<QRgb*>(bits_ + static_cast<std::size_t>(y) * stride_); }
+    // The raster engine paints synchronously into the same memory, so these
+    // writes between two of its operations are as good as its own.
+    // Inside the bounds reserved by DirectPixels.
+    void FillSpans(const graphics::Span* spans, std::size_t count, QRgb color) override
+    {
+        for (std::size_t i = 0; i < count; ++i) {
+            const graphics::Span& s = spans[i];
+            graphics::FillRun(Row(s.y) + s.x0, static_cast<std::size_t>(s.x1 - s.x0), color);
+        }
+    }
+    void Line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, std::int64_t scale,
+              QRgb color) override
+    {
+        const QImage& image = bitmap_.image_;
+        graphics::ForEachScaledLinePixel(x1, y1, x2, y2, scale, image.width(), image.height(),
+                                         [&](int x, int y) { Row(y)[x] = color; });
+    }
+
     QImageBitmap& bitmap_;
+    uchar* bits_ = nullptr;
+    std::size_t stride_ = 0;
 };
 
-QImageBitmap::QImageBitmap(qreal devicePixelRatio)
-    : ratio_(ValidRatio(devicePixelRatio)), canvas_(std::make_unique<ImageCanvas>(*this))
+PixelSink* QImageBitmap::ImageCanvas::DirectPixels(const QRect& bounds)
+{
+    QImage& image = bitmap_.image_;
+    if (image.isNull() || bitmap_.ratio_ != 1.0 || image.format() != QImage::Format_RGB32 ||
+        !image.isDetached())
+        return nullptr;
+    bitmap_.Reserve(bounds);
+    bits_ = image.bits();
+    stride_ = static_cast<std::size_t>(image.bytesPerLine());
+    return this;
+}
+
+bool QImageBitmap::ImageCanvas::FillEverything(QRgb color)
+{
+    if (bitmap_.image_.isNull())
+        return false;
+    bitmap_.EndPainting();
+    bitmap_.uniform_ = color | 0xFF000000u;
+    bitmap_.written_.assign(static_cast<std::size_t>(bitmap_.image_.height()), {});
+    return true;
+}
+
+// Row by row between two bitmaps of the same format and ratio (the copy of a
+// figure onto the drawing area); anything else is painted.
+bool QImageBitmap::ImageCanvas::CopyBitmap(int x, int y, const TBitmap& source)
+{
+    const auto* from = dynamic_cast<const QImageBitmap*>(&source);
+    QImage& target = bitmap_.image_;
+    const qreal ratio = bitmap_.ratio_;
+    if (!from || from == &bitmap_ || target.isNull() || from->image_.isNull() || from->ratio_ != ratio ||
+        from->image_.format() != target.format() || !target.isDetached())
+        return false;
+    const double dx = x * ratio, dy = y * ratio;
+    if (dx != std::round(dx) || dy != std::round(dy) || std::abs(dx) > 1e9 || std::abs(dy) > 1e9)
+        return false;
+    const QPoint at(static_cast<int>(dx), static_cast<int>(dy));
+    const QRect to = QRect(at, from->image_.size()).intersected(target.rect());
+    if (to.isEmpty())
+        return true;
+    bitmap_.EndPainting();
+    if (to == target.rect()) {
+        bitmap_.uniform_.reset();  // every pixel is about to be written
+        bitmap_.written_.clear();
+    } else {
+        const auto rows = RowsOf(target);
+        for (int row = to.top(); row <= to.bottom(); ++row)
+            bitmap_.Extend(row, to.left(), to.right() + 1, true, rows[row]);
+    }
+    from->CopyInto(target, at);
+    return true;
+}
+
+QImage ImagePool::Take(int width, int height, QImage::Format format)
+{
+    if (spare_.isNull() || spare_.width() != width || spare_.height() != height || spare_.format() != format)
+        return QImage();
+    return std::move(spare_);
+}
+
+void ImagePool::Give(QImage image)
+{
+    // Only memory nobody else shares.
+    if (!image.isNull() && image.isDetached())
+        spare_ = std::move(image);
+}
+
+QImageBitmap::QImageBitmap(qreal devicePixelRatio, std::shared_ptr<ImagePool> pool)
+    : ratio_(ValidRatio(devicePixelRatio)), pool_(std::move(pool)),
+      canvas_(std::make_unique<ImageCanvas>(*this))
 {
 }
 
 QImageBitmap::~QImageBitmap()
 {
     EndPainting();
+    if (pool_)
+        pool_->Give(std::move(image_));
 }
 
 void QImageBitmap::SetWidth(int width)
@@ -57,23 +198,116 @@ void QImageBitmap::Resize(int width, int height)
     EndPainting();
     width_ = width;
     height_ = height;
+    const bool hadPixels = !image_.isNull();
+    const bool wasWhite =
+        !hadPixels || (uniform_ == kWhite && std::all_of(written_.begin(), written_.end(),
+                                                         [](const Interval& w) { return w.x0 == w.x1; }));
+    if (!wasWhite)
+        Settle();
     QImage old = std::move(image_);
     image_ = QImage();
-    if (width == 0 || height == 0)
+    uniform_.reset();
+    written_.clear();
+    if (width == 0 || height == 0) {
+        if (pool_)
+            pool_->Give(std::move(old));
         return;
+    }
     const int w = static_cast<int>(std::ceil(width * ratio_));
     const int h = static_cast<int>(std::ceil(height * ratio_));
-    QImage image(w, h, QImage::Format_RGB32);
+    QImage image = pool_ ? pool_->Take(w, h, QImage::Format_RGB32) : QImage();
+    if (image.isNull())
+        image = QImage(w, h, QImage::Format_RGB32);
     if (image.isNull())
         return;  // too large to allocate: a bitmap that draws nothing
-    image.fill(kWhite);
     image.setDevicePixelRatio(ratio_);
-    if (!old.isNull()) {
-        QPainter p(&image);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(QPoint(0, 0), old);
-    }
     image_ = std::move(image);
+    uniform_ = kWhite;  // written when first needed
+    written_.assign(static_cast<std::size_t>(h), {});
+    if (!wasWhite) {
+        // The old pixels where both sizes overlap, white elsewhere.
+        const QRect keep = old.rect().intersected(image_.rect());
+        Reserve(keep);
+        const auto to = RowsOf(image_);
+        const auto from = RowsOf(std::as_const(old));
+        for (int y = keep.top(); y <= keep.bottom(); ++y)
+            std::memcpy(to[y], from[y], static_cast<std::size_t>(keep.width()) * sizeof(QRgb));
+    }
+}
+
+void QImageBitmap::Extend(int y, int x0, int x1, bool coming, QRgb* row) const
+{
+    if (!uniform_ || x0 >= x1)
+        return;
+    Interval& w = written_[static_cast<std::size_t>(y)];
+    const Interval want{std::max(x0, 0), std::min(x1, image_.width())};
+    if (want.x0 >= w.x0 && want.x1 <= w.x1)
+        return;
+    const QRgb color = *uniform_;
+    // Fills [a, b) except what the caller writes.
+    const auto fill = [&](int a, int b) {
+        const auto run = [&](int from, int to) {
+            if (from < to)
+                graphics::FillRun(row + from, static_cast<std::size_t>(to - from), color);
+        };
+        if (!coming) {
+            run(a, b);
+            return;
+        }
+        run(a, std::min(b, x0));
+        run(std::max(a, x1), b);
+    };
+    if (w.x0 >= w.x1) {
+        fill(want.x0, want.x1);
+        w = want;
+        return;
+    }
+    const Interval grown{std::min(w.x0, want.x0), std::max(w.x1, want.x1)};
+    fill(grown.x0, w.x0);
+    fill(w.x1, grown.x1);
+    w = grown;
+}
+
+void QImageBitmap::Reserve(const QRect& device) const
+{
+    if (!uniform_)
+        return;
+    const QRect r = device.intersected(image_.rect());
+    const auto rows = RowsOf(image_);
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        Extend(y, r.left(), r.right() + 1, false, rows[y]);
+}
+
+void QImageBitmap::Settle() const
+{
+    Reserve(image_.rect());
+    uniform_.reset();
+    written_.clear();
+}
+
+void QImageBitmap::CopyInto(QImage& target, QPoint at) const
+{
+    const QRect to = QRect(at, image_.size()).intersected(target.rect());
+    const auto into = RowsOf(target);
+    const auto from = RowsOf(std::as_const(image_));
+    const int sx0 = to.left() - at.x();
+    const int n = to.width();
+    for (int ty = to.top(); ty <= to.bottom(); ++ty) {
+        const int sy = ty - at.y();
+        QRgb* out = into[ty] + to.left();
+        if (!uniform_) {
+            std::memcpy(out, from[sy] + sx0, static_cast<std::size_t>(n) * sizeof(QRgb));
+            continue;
+        }
+        // This row's written columns, in source pixels [w0, w1); the rest
+        // straight from the pending colour.
+        const Interval& w = written_[static_cast<std::size_t>(sy)];
+        const int w0 = std::clamp(w.x0, sx0, sx0 + n);
+        const int w1 = std::clamp(w.x1, w0, sx0 + n);
+        graphics::FillRun(out, static_cast<std::size_t>(w0 - sx0), *uniform_);
+        std::memcpy(out + (w0 - sx0), from[sy] + w0, static_cast<std::size_t>(w1 - w0) * sizeof(QRgb));
+        graphics::FillRun(out + (w1 - sx0), static_cast<std::size_t>(sx0 + n - w1), *uniform_);
+    }
 }
 
 TCanvas& QImageBitmap::Canvas()
@@ -103,6 +337,7 @@ void QImageBitmap::EndPainting() const
 const QImage& QImageBitmap::Image() const
 {
     EndPainting();
+    Settle();
     return image_;
 }
 
@@ -126,7 +361,7 @@ std::unique_ptr<TBitmap> QImageBitmapFactory::CreateBitmap()
 
 std::unique_ptr<QImageBitmap> QImageBitmapFactory::CreateImageBitmap()
 {
-    return std::make_unique<QImageBitmap>(ratio_);
+    return std::make_unique<QImageBitmap>(ratio_, pool_);
 }
 
 } // namespace rz

@@ -12,14 +12,31 @@
 #include <QPainter>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace rz {
+
+// Keeps the pixel memory of a released bitmap for the next one of the same
+// size: a fresh 2 MB image would otherwise come from the system page by page
+// in every drawing (the C library gives the memory back on release). The new
+// bitmap is as white as any fresh one.
+class ImagePool {
+public:
+    // A spare image of exactly this size and format, or a null image.
+    QImage Take(int width, int height, QImage::Format format);
+    void Give(QImage image);
+
+private:
+    QImage spare_;
+};
 
 class QImageBitmap final : public TBitmap {
 public:
     // `devicePixelRatio` device pixels per logical pixel in each direction (2 on
     // a 4K projector at 200 %); the canvas works in logical pixels throughout.
-    explicit QImageBitmap(qreal devicePixelRatio = 1.0);
+    // `pool`, if given, lends the pixel memory.
+    explicit QImageBitmap(qreal devicePixelRatio = 1.0, std::shared_ptr<ImagePool> pool = {});
     ~QImageBitmap() override;
     QImageBitmap(const QImageBitmap&) = delete;
     QImageBitmap& operator=(const QImageBitmap&) = delete;
@@ -44,11 +61,34 @@ private:
     void Resize(int width, int height);
     QPainter* BeginPainting();
     void EndPainting() const;
+    // About to change some pixels inside `device` (device pixels): writes the
+    // pending uniform colour there first.
+    void Reserve(const QRect& device) const;
+    void Settle() const;
+    // Row y's written interval grows over [x0, x1); with `coming`, the caller
+    // writes every pixel of [x0, x1) itself, so only the rest of the growth
+    // is filled in.
+    void Extend(int y, int x0, int x1, bool coming, QRgb* row) const;
+    // Copies this bitmap's device pixels into `target` with the top-left
+    // corner at `at`, pending pixels straight from their colour.
+    void CopyInto(QImage& target, QPoint at) const;
 
     qreal ratio_;
+    std::shared_ptr<ImagePool> pool_;
     int width_ = 0;
     int height_ = 0;
-    QImage image_;
+    // While `uniform_` is set, the pixels of each device row outside its
+    // interval in `written_` are that colour without having been written. A
+    // fresh bitmap is white and the figure's background covers it whole at
+    // once; the figure then touches less than half of the pixels, and the
+    // copy writes the rest straight from the colour. Whatever reads the
+    // image or paints on it with Qt reserves the pixels it needs first.
+    struct Interval {
+        int x0 = 0, x1 = 0;
+    };
+    mutable QImage image_;
+    mutable std::optional<QRgb> uniform_;
+    mutable std::vector<Interval> written_;
     mutable QPainter painter_;
     std::unique_ptr<ImageCanvas> canvas_;
 };
@@ -70,6 +110,7 @@ public:
 
 private:
     qreal ratio_ = 1.0;
+    std::shared_ptr<ImagePool> pool_ = std::make_shared<ImagePool>();
 };
 
 } // namespace rz

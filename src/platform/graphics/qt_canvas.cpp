@@ -1,7 +1,9 @@
 #include "qt_canvas.h"
 
 #include "line_pixels.h"
+#include "polygon_spans.h"
 #include "qimage_bitmap.h"
+#include "text_cache.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -17,8 +19,10 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 namespace rz {
 
@@ -115,7 +119,6 @@ int FontPixelHeight(int points)
 }
 
 struct QtCanvas::Surface {
-    QPainter* painter = nullptr;
     double ratio = 1;
     int width = 0;
     int height = 0;
@@ -132,13 +135,10 @@ QtCanvas::~QtCanvas() = default;
 
 bool QtCanvas::Begin(Surface& s)
 {
-    s.painter = ActivePainter();
-    if (!s.painter)
-        return false;
     const QSize size = LogicalSize();
     if (size.isEmpty())
         return false;
-    s.ratio = s.painter->device() ? s.painter->device()->devicePixelRatio() : 1.0;
+    s.ratio = DeviceRatio();
     s.width = size.width();
     s.height = size.height();
     s.guard = graphics::GuardAround(size.width(), size.height(), kGuardMargin);
@@ -149,11 +149,13 @@ void QtCanvas::SetFontName(std::string_view family)
 {
     // A family that is not installed gets the system's substitute.
     font_.setFamily(QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size())));
+    fontKey_.clear();
 }
 
 void QtCanvas::SetFontSize(int points)
 {
     font_.setPixelSize(FontPixelHeight(points));
+    fontKey_.clear();
 }
 
 void QtCanvas::StrokeSegment(QPainter& p, const Surface& s, TPoint from, TPoint to)
@@ -192,6 +194,45 @@ void QtCanvas::FlushPixels(QPainter& p)
     p.drawPoints(points_.data(), static_cast<int>(points_.size()));
 }
 
+namespace {
+
+constexpr QRgb kPenColor = 0xFF000000u;
+
+// The pixels a shape with these extreme coordinates can touch, cut to the
+// device (empty when it lies wholly outside).
+QRect ExtentOf(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, int width, int height)
+{
+    x0 = std::max<std::int64_t>(x0, 0);
+    y0 = std::max<std::int64_t>(y0, 0);
+    x1 = std::min<std::int64_t>(x1, width - 1);
+    y1 = std::min<std::int64_t>(y1, height - 1);
+    if (x0 > x1 || y0 > y1)
+        return {};
+    return QRect(QPoint(static_cast<int>(x0), static_cast<int>(y0)), QPoint(static_cast<int>(x1), static_cast<int>(y1)));
+}
+
+QRectF GuardBounds(const GuardRect& g)
+{
+    return QRectF(QPointF(g.left, g.top), QPointF(g.right, g.bottom));
+}
+
+} // namespace
+
+// Straight into the pixels at ratio 1: the same pixels the painter gives,
+// without its cost per call.
+void QtCanvas::PolygonDirect(PixelSink& pixels, const Surface& s, const TPoint* points, int count)
+{
+    if (brushStyle_ == TBrushStyle::bsSolid && count >= 3) {
+        spans_.clear();
+        graphics::AppendPolygonSpans(points, count, s.width, s.height, spans_);
+        pixels.FillSpans(spans_.data(), spans_.size(), ToQColor(brushColor_).rgb());
+    }
+    for (int i = 0; i < count; ++i) {
+        const TPoint a = points[i], b = points[(i + 1) % count];
+        pixels.Line(a.X, a.Y, b.X, b.Y, 1, kPenColor);
+    }
+}
+
 void QtCanvas::Polygon(const TPoint* points, int count)
 {
     if (!points || count < 2)
@@ -199,8 +240,27 @@ void QtCanvas::Polygon(const TPoint* points, int count)
     Surface s;
     if (!Begin(s))
         return;
-    QPainter& p = *s.painter;
+    std::int64_t x0 = INT64_MAX, y0 = INT64_MAX, x1 = INT64_MIN, y1 = INT64_MIN;
+    for (int i = 0; i < count; ++i) {
+        x0 = std::min<std::int64_t>(x0, points[i].X);
+        x1 = std::max<std::int64_t>(x1, points[i].X);
+        y0 = std::min<std::int64_t>(y0, points[i].Y);
+        y1 = std::max<std::int64_t>(y1, points[i].Y);
+    }
+    const QRect extent = ExtentOf(x0, y0, x1, y1, s.width, s.height);
+    if (extent.isEmpty())
+        return;  // fill and outline lie within the vertices' bounding box
+    if (PixelSink* pixels = DirectPixels(extent)) {
+        PolygonDirect(*pixels, s, points, count);
+        return;
+    }
+    QPainter* painter = ActivePainter(GuardBounds(s.guard));
+    if (!painter)
+        return;
+    QPainter& p = *painter;
     if (brushStyle_ == TBrushStyle::bsSolid && count >= 3) {
+        // Cut to the guard first: the raster engine's own fill strays by
+        // many pixels once vertices lie some 10^5 pixels away.
         scratch_.clear();
         for (int i = 0; i < count; ++i)
             scratch_.push_back({static_cast<double>(points[i].X), static_cast<double>(points[i].Y)});
@@ -227,13 +287,24 @@ void QtCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std:
     Surface s;
     if (!Begin(s))
         return;
-    QPainter& p = *s.painter;
     const std::int64_t left = std::min(x1, x2);
     const std::int64_t right = std::max(x1, x2);
     const std::int64_t top = std::min(y1, y2);
     const std::int64_t bottom = std::max(y1, y2);
     if (left == right || top == bottom)
         return;
+    // The figure's background: the interior covers the device, the outline
+    // lies outside it.
+    if (brushStyle_ == TBrushStyle::bsSolid && left + 1 <= 0 && top + 1 <= 0 && right - 1 >= s.width &&
+        bottom - 1 >= s.height && FillEverything(ToQColor(brushColor_).rgb()))
+        return;
+    const QRect extent = ExtentOf(left, top, right - 1, bottom - 1, s.width, s.height);
+    if (extent.isEmpty())
+        return;
+    QPainter* painter = ActivePainter(QRectF(extent));
+    if (!painter)
+        return;
+    QPainter& p = *painter;
     if (brushStyle_ == TBrushStyle::bsSolid)
         FillSpan(p, s.guard, left + 1, top + 1, right - 1, bottom - 1, ToQColor(brushColor_));
     const QColor pen(Qt::black);
@@ -250,9 +321,20 @@ void QtCanvas::LineTo(std::int32_t x, std::int32_t y)
     Surface s;
     if (!Begin(s))
         return;
-    UseLinePen(*s.painter);
-    StrokeSegment(*s.painter, s, from, {x, y});
-    FlushPixels(*s.painter);
+    const QRect extent = ExtentOf(std::min(from.X, x), std::min(from.Y, y), std::max(from.X, x),
+                                  std::max(from.Y, y), s.width, s.height);
+    if (extent.isEmpty())
+        return;
+    if (PixelSink* pixels = DirectPixels(extent)) {
+        pixels->Line(from.X, from.Y, x, y, 1, kPenColor);
+        return;
+    }
+    QPainter* painter = ActivePainter(GuardBounds(s.guard));
+    if (!painter)
+        return;
+    UseLinePen(*painter);
+    StrokeSegment(*painter, s, from, {x, y});
+    FlushPixels(*painter);
 }
 
 void QtCanvas::Arc(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
@@ -280,7 +362,48 @@ void QtCanvas::Arc(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32
     e.sweep = sweep;
 
     graphics::FlattenVisibleArc(e, s.guard, kArcTolerance / s.ratio, pieces_);
-    QPainter& p = *s.painter;
+    if (pieces_.empty())
+        return;
+    double bx0 = s.guard.right, by0 = s.guard.bottom, bx1 = s.guard.left, by1 = s.guard.top;
+    for (const std::vector<PointD>& piece : pieces_)
+        for (const PointD& v : piece) {
+            bx0 = std::min(bx0, v.x);
+            bx1 = std::max(bx1, v.x);
+            by0 = std::min(by0, v.y);
+            by1 = std::max(by1, v.y);
+        }
+    const QRect extent =
+        ExtentOf(static_cast<std::int64_t>(std::floor(bx0)) - 1, static_cast<std::int64_t>(std::floor(by0)) - 1,
+                 static_cast<std::int64_t>(std::ceil(bx1)) + 1, static_cast<std::int64_t>(std::ceil(by1)) + 1,
+                 s.width, s.height);
+    if (extent.isEmpty())
+        return;
+    // At ratio 1: the chords between the curve's points, each up to the next
+    // point, which the next chord starts with (points on the guard, so small).
+    const auto sub = [](double v) { return std::llround(v * graphics::kSubPixels); };
+    if (PixelSink* pixels = DirectPixels(extent)) {
+        for (const std::vector<PointD>& piece : pieces_) {
+            for (std::size_t k = 1; k < piece.size(); ++k)
+                pixels->Line(sub(piece[k - 1].x), sub(piece[k - 1].y), sub(piece[k].x), sub(piece[k].y),
+                             graphics::kSubPixels, kPenColor);
+        }
+        return;
+    }
+    QPainter* painter = ActivePainter(QRectF(extent));
+    if (!painter)
+        return;
+    QPainter& p = *painter;
+    if (IsUnitRatio(s.ratio)) {
+        for (const std::vector<PointD>& piece : pieces_) {
+            for (std::size_t k = 1; k < piece.size(); ++k)
+                graphics::ForEachSubPixelLinePixel(sub(piece[k - 1].x), sub(piece[k - 1].y), sub(piece[k].x),
+                                                   sub(piece[k].y), s.width, s.height,
+                                                   [&](int x, int y) { pixels_.push_back({x, y}); });
+        }
+        UseLinePen(p);
+        FlushPixels(p);
+        return;
+    }
     QPen pen(Qt::black);
     pen.setWidthF(1);
     pen.setCapStyle(Qt::FlatCap);
@@ -301,45 +424,61 @@ void QtCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text)
     Surface s;
     if (!Begin(s))
         return;
-    QPainter& p = *s.painter;
     const QString str = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    const QFontMetrics metrics(font_);
-    const std::int64_t width = metrics.horizontalAdvance(str);
-    const std::int64_t height = metrics.height();
+    if (fontKey_.isEmpty())
+        fontKey_ = font_.family() + QChar(0x1F) + QString::number(font_.pixelSize());
+    const graphics::PreparedText& prepared = graphics::PrepareText(font_, fontKey_, str);
+    const std::int64_t width = prepared.advance;
+    const std::int64_t height = prepared.height;
     const GuardRect& g = s.guard;
     // Coordinates and guard are small integers here, exact as doubles.
     const auto d = [](std::int64_t v) { return static_cast<double>(v); };
     if (d(x + width) < g.left || x > g.right || d(y + height) < g.top || y > g.bottom)
         return;
+    // Glyphs may reach a little beyond their cell.
+    const QRectF reach(d(x - height), d(y - height), d(width + 2 * height), d(3 * height));
+    QPainter* painter = ActivePainter(reach);
+    if (!painter)
+        return;
+    QPainter& p = *painter;
     if (brushStyle_ == TBrushStyle::bsSolid)
         FillSpan(p, g, x, y, x + width, y + height, ToQColor(brushColor_));
     p.setFont(font_);
     p.setPen(fontColor_);
-    p.drawText(QPointF(x, static_cast<double>(y) + metrics.ascent()), str);
+    p.drawStaticText(QPointF(x, y), prepared.text);
 }
 
 void QtCanvas::Draw(std::int32_t x, std::int32_t y, const TBitmap& source)
 {
-    const QImage& image = BitmapImage(source);
-    if (image.isNull())
-        return;
+    if (!dynamic_cast<const QImageBitmap*>(&source))
+        throw std::invalid_argument("not a bitmap of the QImage bitmap factory");
     Surface s;
     if (!Begin(s))
         return;
     const QSize size = LogicalSize();
-    const QSizeF shown = image.deviceIndependentSize();
-    if (x >= size.width() || y >= size.height() || x + shown.width() <= 0 || y + shown.height() <= 0)
+    if (x >= size.width() || y >= size.height() || x + source.Width() <= 0 || y + source.Height() <= 0)
         return;
-    QPainter& p = *s.painter;
+    if (CopyBitmap(x, y, source))
+        return;
+    const QImage& image = BitmapImage(source);
+    QPainter* painter = ActivePainter(QRectF(x, y, source.Width(), source.Height()));
+    if (!painter)
+        return;
+    QPainter& p = *painter;
     const QPainter::CompositionMode mode = p.compositionMode();
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(QPointF(x, y), image);
     p.setCompositionMode(mode);
 }
 
-QPainter* QPainterCanvas::ActivePainter()
+QPainter* QPainterCanvas::ActivePainter(const QRectF&)
 {
     return painter_.isActive() ? &painter_ : nullptr;
+}
+
+qreal QPainterCanvas::DeviceRatio() const
+{
+    return painter_.device() ? painter_.device()->devicePixelRatio() : 1.0;
 }
 
 } // namespace rz
