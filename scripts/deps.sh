@@ -7,7 +7,7 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  python3 python3-fonttools fonts-dejavu-core
+  python3 python3-fonttools fonts-dejavu-core fontconfig
   xvfb xauth xdotool imagemagick x11-utils xclip
   clang libclang-rt-14-dev valgrind
   libgmp-dev
