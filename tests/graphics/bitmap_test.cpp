@@ -67,11 +67,42 @@ TEST(QImageBitmap, CopyOfPendingPixels)
                 QPainterCanvas canvas(painter, size);
                 canvas.Draw(at.x(), at.y(), source);
             }
+            // The drawing area's way: rows straight into its own image.
+            QImage area(size, QImage::Format_RGB32);
+            area.fill(kMagenta);
+            EXPECT_TRUE(CopyBitmapPixels(source, area, at));
+
             const QImage expected = Placed(source.Image(), size, at, kMagenta);
             EXPECT_EQ(onBitmap.Image(), expected) << background << " at " << at.x() << "," << at.y();
             EXPECT_EQ(device, expected) << background << " at " << at.x() << "," << at.y();
+            EXPECT_EQ(area, expected) << background << " at " << at.x() << "," << at.y();
         }
     }
+}
+
+// Where rows cannot simply be copied, nothing is copied and the caller paints.
+TEST(QImageBitmap, CopyBitmapPixelsRefusesWhatItCannotCopyRowByRow)
+{
+    QImageBitmap source(2.0);
+    source.SetWidth(10);
+    source.SetHeight(10);
+    QImage atRatio1(20, 20, QImage::Format_RGB32);
+    atRatio1.fill(kMagenta);
+    EXPECT_FALSE(CopyBitmapPixels(source, atRatio1, QPoint(0, 0)));  // another ratio
+    QImage argb(20, 20, QImage::Format_ARGB32);
+    argb.setDevicePixelRatio(2.0);
+    EXPECT_FALSE(CopyBitmapPixels(source, argb, QPoint(0, 0)));  // another format
+    QImage shared(20, 20, QImage::Format_RGB32);
+    shared.setDevicePixelRatio(2.0);
+    const QImage holder = shared;
+    EXPECT_FALSE(CopyBitmapPixels(source, shared, QPoint(0, 0)));  // shares its pixels
+    EXPECT_EQ(atRatio1.pixel(0, 0), kMagenta);
+    QImage fine(20, 20, QImage::Format_RGB32);
+    fine.setDevicePixelRatio(2.0);
+    fine.fill(kMagenta);
+    EXPECT_TRUE(CopyBitmapPixels(source, fine, QPoint(2, 3)));
+    EXPECT_EQ(fine.pixel(4, 6), kWhite);
+    EXPECT_EQ(fine.pixel(3, 6), kMagenta);
 }
 
 TEST(QImageBitmap, ResizeKeepsPendingAndDrawnPixels)

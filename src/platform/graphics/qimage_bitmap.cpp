@@ -122,33 +122,47 @@ bool QImageBitmap::ImageCanvas::FillEverything(QRgb color)
     return true;
 }
 
+// Where `source` can be copied row by row into `target` at logical `at`:
+// the device position, or nothing when it must be painted instead.
+std::optional<QPoint> RowCopyPlacement(const TBitmap& source, const QImage& target, QPoint at)
+{
+    const auto* from = dynamic_cast<const QImageBitmap*>(&source);
+    if (!from)
+        return std::nullopt;
+    const QImage& image = from->image_;
+    if (image.isNull() || target.isNull() || image.format() != target.format() || image.depth() != 32 ||
+        from->ratio_ != target.devicePixelRatio() || !target.isDetached() || &image == &target)
+        return std::nullopt;
+    const double dx = at.x() * from->ratio_, dy = at.y() * from->ratio_;
+    if (dx != std::round(dx) || dy != std::round(dy) || std::abs(dx) > 1e9 || std::abs(dy) > 1e9)
+        return std::nullopt;
+    return QPoint(static_cast<int>(dx), static_cast<int>(dy));
+}
+
 // Row by row between two bitmaps of the same format and ratio (the copy of a
 // figure onto the drawing area); anything else is painted.
 bool QImageBitmap::ImageCanvas::CopyBitmap(int x, int y, const TBitmap& source)
 {
-    const auto* from = dynamic_cast<const QImageBitmap*>(&source);
     QImage& target = bitmap_.image_;
-    const qreal ratio = bitmap_.ratio_;
-    if (!from || from == &bitmap_ || target.isNull() || from->image_.isNull() || from->ratio_ != ratio ||
-        from->image_.format() != target.format() || !target.isDetached())
+    const std::optional<QPoint> at = RowCopyPlacement(source, target, QPoint(x, y));
+    if (!at)
         return false;
-    const double dx = x * ratio, dy = y * ratio;
-    if (dx != std::round(dx) || dy != std::round(dy) || std::abs(dx) > 1e9 || std::abs(dy) > 1e9)
-        return false;
-    const QPoint at(static_cast<int>(dx), static_cast<int>(dy));
-    const QRect to = QRect(at, from->image_.size()).intersected(target.rect());
+    const auto& from = static_cast<const QImageBitmap&>(source);
+    const QRect to = QRect(*at, from.image_.size()).intersected(target.rect());
     if (to.isEmpty())
         return true;
     bitmap_.EndPainting();
+    // The pixels the copy covers are written whole: none of them needs its
+    // pending colour first.
     if (to == target.rect()) {
-        bitmap_.uniform_.reset();  // every pixel is about to be written
+        bitmap_.uniform_.reset();
         bitmap_.written_.clear();
     } else {
         const auto rows = RowsOf(target);
         for (int row = to.top(); row <= to.bottom(); ++row)
             bitmap_.Extend(row, to.left(), to.right() + 1, true, rows[row]);
     }
-    from->CopyInto(target, at);
+    from.CopyInto(target, *at);
     return true;
 }
 
@@ -339,6 +353,15 @@ const QImage& QImageBitmap::Image() const
     EndPainting();
     Settle();
     return image_;
+}
+
+bool CopyBitmapPixels(const TBitmap& source, QImage& target, QPoint at)
+{
+    const std::optional<QPoint> device = RowCopyPlacement(source, target, at);
+    if (!device)
+        return false;
+    static_cast<const QImageBitmap&>(source).CopyInto(target, *device);
+    return true;
 }
 
 const QImage& BitmapImage(const TBitmap& bitmap)

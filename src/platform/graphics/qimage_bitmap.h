@@ -58,6 +58,8 @@ public:
 
 private:
     class ImageCanvas;
+    friend bool CopyBitmapPixels(const TBitmap& source, QImage& target, QPoint at);
+    friend std::optional<QPoint> RowCopyPlacement(const TBitmap& source, const QImage& target, QPoint at);
     void Resize(int width, int height);
     QPainter* BeginPainting();
     void EndPainting() const;
@@ -96,6 +98,15 @@ private:
 // The image of a bitmap made by QImageBitmapFactory; std::invalid_argument
 // for any other kind of bitmap.
 const QImage& BitmapImage(const TBitmap& bitmap);
+
+// Copies `source` (a QImageBitmap) into `target` with its top-left corner at
+// `at` (logical pixels), pixel for pixel and clipped to `target`, writing the
+// pixels still pending from a uniform fill straight from their colour: the
+// fast way to put a figure on a drawing area. Needs the same format and
+// device pixel ratio on both sides, `at` on whole device pixels and a target
+// that shares its pixels with no other image; returns false and copies
+// nothing otherwise (then paint BitmapImage(source) instead).
+bool CopyBitmapPixels(const TBitmap& source, QImage& target, QPoint at);
 
 class QImageBitmapFactory final : public TBitmapFactory {
 public:
