@@ -306,9 +306,23 @@ void QImageBitmap::CopyInto(QImage& target, QPoint at) const
     const auto from = RowsOf(std::as_const(image_));
     const int sx0 = to.left() - at.x();
     const int n = to.width();
+    // Rows with nothing written yet, side by side in memory across the whole
+    // width, go out as one fill.
+    const bool wholeRows = to.left() == 0 && n == target.width() && target.bytesPerLine() == qsizetype{n} * 4;
     for (int ty = to.top(); ty <= to.bottom(); ++ty) {
         const int sy = ty - at.y();
         QRgb* out = into[ty] + to.left();
+        if (uniform_ && wholeRows) {
+            int last = ty;
+            while (last <= to.bottom() && written_[static_cast<std::size_t>(last - at.y())].x0 >=
+                                              written_[static_cast<std::size_t>(last - at.y())].x1)
+                ++last;
+            if (last > ty) {
+                graphics::FillRun(out, static_cast<std::size_t>(last - ty) * static_cast<std::size_t>(n), *uniform_);
+                ty = last - 1;
+                continue;
+            }
+        }
         if (!uniform_) {
             std::memcpy(out, from[sy] + sx0, static_cast<std::size_t>(n) * sizeof(QRgb));
             continue;
