@@ -219,7 +219,7 @@ void ExpectExactLine(Path path, TPoint a, TPoint b)
     const int lines = xMajor ? kW : kH;
     for (int k = 0; k < lines; ++k) {
         // Where the segment crosses the middle of column (row) k.
-        const double t = xMajor ? (k - a.X) / dx : (k - a.Y) / dy;
+        const double t = xMajor ? (k - double(a.X)) / dx : (k - double(a.Y)) / dy;
         if (!(t > 0.001 && t < 0.999))
             continue;
         const double across = xMajor ? a.Y + t * dy : a.X + t * dx;
