@@ -50,6 +50,13 @@ public:
 
     void Draw(std::int32_t x, std::int32_t y, const TBitmap& source) override
     {
+        // The fast way: rows straight from the bitmap, pending white included.
+        // It declines (copying nothing) when the ratios or formats differ.
+        if (QImage& surface = box_.SurfaceForDrawing();
+            !surface.isNull() && CopyBitmapPixels(source, surface, QPoint(x, y))) {
+            box_.ShowSurfaceNow();
+            return;
+        }
         const QImage& image = BitmapImage(source);
         if (image.isNull())
             return;
