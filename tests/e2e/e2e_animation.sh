@@ -16,30 +16,8 @@ program=$1
 shots=$2
 here=$(cd "$(dirname "$0")" && pwd)
 
-if [[ "${RZ_E2E_INSIDE:-}" != 1 ]]; then
-  if ! command -v xvfb-run >/dev/null; then
-    echo "SKIP: xvfb-run is not installed (scripts/deps.sh installs it)"
-    exit 77
-  fi
-  for tool in xdotool import convert xclip; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/deps.sh installs it)"; exit 1; }
-  done
-  mkdir -p "$shots"
-  rm -f "$shots"/*.png
-  RZ_E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
-
-# libxkbcommon-x11 reads counted key names with strndup (see e2e_window.sh).
-if [[ -n "${ASAN_OPTIONS:-}" ]]; then
-  export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
-fi
-
-caption="Rechtwinkliges Zuvazaz"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-check() {  # check <what> <expected> <actual>
-  if [[ "$2" == "$3" ]]; then echo "ok:   $1 = $3"; else fail "$1: expected $2, got $3"; fi
-}
+source "$(dirname "$0")/e2e_common.sh"
+e2e_on_virtual_display "xdotool import convert xclip" "$@"
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 "$program" &
