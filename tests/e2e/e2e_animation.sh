@@ -20,18 +20,7 @@ source "$(dirname "$0")/e2e_common.sh"
 e2e_on_virtual_display "xdotool import convert xclip" "$@"
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
-"$program" &
-pid=$!
-trap 'kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true' EXIT
-
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null | head -n 1 || true)
-  [[ -n "$window" ]] && break
-  kill -0 $pid 2>/dev/null || { echo "FAIL: the program ended before showing its window"; exit 1; }
-  sleep 0.05
-done
-[[ -n "$window" ]] || { echo "FAIL: no window named '$caption' within 5 s"; exit 1; }
+e2e_start_program
 eval "$(xdotool getwindowgeometry --shell "$window")"   # X, Y, WIDTH, HEIGHT
 
 shot() { import -window root "$shots/$1.png"; }

@@ -18,12 +18,14 @@ e2e_on_virtual_display() {
     exit 77
   fi
   local tool
-  for tool in $tools; do
+  for tool in $tools xdpyinfo; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/deps.sh installs it)"; exit 1; }
   done
   mkdir -p "$2"
   rm -f "$2"/*.png
-  RZ_E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+  # A random first server number keeps one run off the number the last run
+  # just gave up.
+  RZ_E2E_INSIDE=1 exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" "$0" "$@"
 }
 
 # Under AddressSanitizer: libxkbcommon-x11 reads the server's key names with
@@ -38,4 +40,29 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 check() {  # check <what> <expected> <actual>
   if [[ "$2" == "$3" ]]; then echo "ok:   $1 = $3"; else fail "$1: expected $2, got $3"; fi
+}
+
+# Starts "$program" in the background (its process id in `pid`, ended when the
+# script exits) and waits up to 5 s for its visible window named $caption (its
+# id in `window`); fails at once if the program ends before showing it.
+e2e_start_program() {
+  # xvfb-run can hand over before the server answers (a server of the same
+  # number that just ended may still hold the socket): wait until it does.
+  local _
+  for _ in $(seq 100); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.05
+  done
+  "$program" &
+  pid=$!
+  trap 'kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true' EXIT
+  window=""
+  for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null | head -n 1 || true)
+    [[ -n "$window" ]] && return 0
+    kill -0 $pid 2>/dev/null || { echo "FAIL: the program ended before showing its window"; exit 1; }
+    sleep 0.05
+  done
+  echo "FAIL: no window named '$caption' within 5 s"
+  exit 1
 }

@@ -14,19 +14,8 @@ shots=$2
 source "$(dirname "$0")/e2e_common.sh"
 e2e_on_virtual_display "xdotool import convert xprop" "$@"
 
-"$program" &
-pid=$!
-trap 'kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true' EXIT
-
 # The window, by its caption.
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null | head -n 1 || true)
-  [[ -n "$window" ]] && break
-  kill -0 $pid 2>/dev/null || { echo "FAIL: the program ended before showing its window"; exit 1; }
-  sleep 0.05
-done
-[[ -n "$window" ]] || { echo "FAIL: no window named '$caption' within 5 s"; exit 1; }
+e2e_start_program
 
 check "caption" "$caption" "$(xdotool getwindowname "$window")"
 eval "$(xdotool getwindowgeometry --shell "$window")"   # X, Y, WIDTH, HEIGHT
