@@ -445,7 +445,7 @@ void TForm1::closeEvent(QCloseEvent* event)
     if (onClose_)
         onClose_();
     event->accept();
-    QCoreApplication::quit();
+    TApplication::Terminate();
 }
 
 void TForm1::FormCloseHandler(QObject* sender)

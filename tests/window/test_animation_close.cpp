@@ -1,6 +1,7 @@
 // Closing the window while the animation runs ends the program's message
 // loop at once: no tick runs after the close. (Its own binary: once the loop
-// has been told to end, no other loop of this process may start.)
+// has been told to end, no other loop of this process may start, and the
+// process counts as ending: no further tick of any timer is delivered.)
 #include "window_fixture.h"
 
 #include <QTimer>
@@ -40,6 +41,10 @@ TEST_F(WindowTest, ClosingWhileTheAnimationRunsEndsTheLoopAtOnce)
 
     ASSERT_FALSE(hung) << "closing the window did not end the loop";
     EXPECT_EQ(status, 0);
+    // Ticks that fall due in the same round of events as the close, or are
+    // still queued when the loop ends, are not delivered: let several timer
+    // intervals pass with the events still being processed.
+    QTest::qWait(4 * form_->Timer1->Interval());
     EXPECT_GT(ticksAtClose, 0) << "the animation was running";
     EXPECT_EQ(ticks, ticksAtClose) << "a tick ran after the close";
     EXPECT_FALSE(form_->isVisible());

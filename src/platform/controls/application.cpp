@@ -15,6 +15,7 @@ namespace rz {
 namespace {
 
 TApplication* theApplication = nullptr;
+bool terminated = false;
 
 } // namespace
 
@@ -27,6 +28,17 @@ TApplication::~TApplication()
 {
     if (theApplication == this)
         theApplication = nullptr;
+}
+
+void TApplication::Terminate()
+{
+    terminated = true;
+    QCoreApplication::quit();
+}
+
+bool TApplication::Terminated()
+{
+    return terminated;
 }
 
 TApplication& TApplication::Instance()

@@ -65,6 +65,12 @@ public:
     // standard message box.
     ErrorReport SetErrorReport(ErrorReport report);
 
+    // Ends the program: the message loop returns as soon as the event being
+    // handled is done, and from then on no timer tick is delivered, even one
+    // that fell due together with the event that ended the program.
+    static void Terminate();
+    static bool Terminated();
+
     // True while a report is being shown (its box is open).
     bool ErrorReportOpen() const { return reportDepth_ > 0; }
 

@@ -1,5 +1,6 @@
 #include "ttimer.h"
 
+#include "application.h"
 #include "triangle/errors.h"
 
 #include <QTimerEvent>
@@ -51,6 +52,10 @@ void TTimer::timerEvent(QTimerEvent* event)
         QObject::timerEvent(event);
         return;
     }
+    // A tick that fell due in the same round of events as the end of the
+    // program is dropped: nothing runs after the window has closed.
+    if (TApplication::Terminated())
+        return;
     if (OnTimer)
         OnTimer();
 }
