@@ -10,7 +10,18 @@ namespace fpu {
 
 void Clear() noexcept
 {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    // The x87 and SSE status flags directly: the library call saves and
+    // reloads the whole x87 environment, many times slower, and the figure
+    // clears them for every coordinate.
+    asm volatile("fnclex" ::: "memory");
+    unsigned int csr = 0;
+    asm volatile("stmxcsr %0" : "=m"(csr)::"memory");
+    csr &= ~0x3Fu;  // the six exception flags; masks and rounding unchanged
+    asm volatile("ldmxcsr %0" ::"m"(csr) : "memory");
+#else
     std::feclearexcept(FE_ALL_EXCEPT);
+#endif
 }
 
 void Check()
@@ -49,7 +60,7 @@ std::int32_t RoundCoord(Extended v)
         fpu::Clear();
         throw EInvalidOp();
     }
-    fpu::Clear();
+    // Only the inexact flag can be left now, which no check looks at.
     // Low 32 bits as a signed value (well defined modulo 2^32 since C++20).
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<unsigned long long>(r)));
 }

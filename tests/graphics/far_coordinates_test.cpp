@@ -245,6 +245,14 @@ TEST_P(FarCoordinates, LinesAtAnyDistance)
         }
     ExpectExactLine(GetParam(), {INT32_MIN, INT32_MIN}, {INT32_MAX, INT32_MAX});
     ExpectExactLine(GetParam(), {INT32_MIN, 50}, {INT32_MAX, 51});
+    // Along one row or column, both ways, from far off to inside.
+    for (const auto& [a, b] : std::vector<std::pair<TPoint, TPoint>>{{{INT32_MIN, 50}, {INT32_MAX, 50}},
+                                                                      {{INT32_MAX, 50}, {INT32_MIN, 50}},
+                                                                      {{INT32_MIN, 7}, {20, 7}},
+                                                                      {{20, 7}, {INT32_MIN, 7}},
+                                                                      {{30, INT32_MAX}, {30, 9}},
+                                                                      {{30, 9}, {30, INT32_MAX}}})
+        ExpectExactLine(GetParam(), a, b);
 }
 
 // Arcs of huge ellipses through the bitmap: black pixels lie on the curve and

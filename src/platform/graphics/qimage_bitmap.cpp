@@ -78,21 +78,53 @@ protected:
 private:
     QRgb* Row(int y) const { return reinterpret_cast<QRgb*>(bits_ + static_cast<std::size_t>(y) * stride_); }
     // The raster engine paints synchronously into the same memory, so these
-    // writes between two of its operations are as good as its own.
-    // Inside the bounds reserved by DirectPixels.
+    // writes between two of its operations are as good as its own. Each write
+    // first widens its row's written columns to cover it, the pending colour
+    // going only where the write does not.
     void FillSpans(const graphics::Span* spans, std::size_t count, QRgb color) override
     {
         for (std::size_t i = 0; i < count; ++i) {
             const graphics::Span& s = spans[i];
-            graphics::FillRun(Row(s.y) + s.x0, static_cast<std::size_t>(s.x1 - s.x0), color);
+            QRgb* row = Row(s.y);
+            bitmap_.Extend(s.y, s.x0, s.x1, true, row);
+            graphics::FillRun(row + s.x0, static_cast<std::size_t>(s.x1 - s.x0), color);
         }
     }
     void Line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, std::int64_t scale,
               QRgb color) override
     {
         const QImage& image = bitmap_.image_;
-        graphics::ForEachScaledLinePixel(x1, y1, x2, y2, scale, image.width(), image.height(),
-                                         [&](int x, int y) { Row(y)[x] = color; });
+        const int width = bitmap_.deviceWidth_;
+        if (scale == 1 && y1 == y2 && x1 != x2) {
+            // Along a row: from the start up to the end, which is left out.
+            if (y1 < 0 || y1 >= image.height())
+                return;
+            const std::int64_t from = std::max<std::int64_t>(x1 < x2 ? x1 : x2 + 1, 0);
+            const std::int64_t to = std::min<std::int64_t>(x1 < x2 ? x2 : x1 + 1, width);
+            if (from >= to)
+                return;
+            QRgb* row = Row(static_cast<int>(y1));
+            bitmap_.Extend(static_cast<int>(y1), static_cast<int>(from), static_cast<int>(to), true, row);
+            graphics::FillRun(row + from, static_cast<std::size_t>(to - from), color);
+            return;
+        }
+        graphics::ForEachScaledLinePixel(x1, y1, x2, y2, scale, width, image.height(), [&](int x, int y) {
+            QRgb* row = Row(y);
+            if (bitmap_.uniform_) {
+                // A line's pixel mostly lies inside its row's written columns
+                // or right next to them.
+                Interval& w = bitmap_.written_[static_cast<std::size_t>(y)];
+                if (x >= w.x0 && x < w.x1) {
+                } else if (x == w.x1 && w.x0 < w.x1) {
+                    ++w.x1;
+                } else if (x + 1 == w.x0 && w.x0 < w.x1) {
+                    --w.x0;
+                } else {
+                    bitmap_.Extend(y, x, x + 1, true, row);
+                }
+            }
+            row[x] = color;
+        });
     }
 
     QImageBitmap& bitmap_;
@@ -100,13 +132,12 @@ private:
     std::size_t stride_ = 0;
 };
 
-PixelSink* QImageBitmap::ImageCanvas::DirectPixels(const QRect& bounds)
+PixelSink* QImageBitmap::ImageCanvas::DirectPixels(const QRect& /*bounds*/)
 {
     QImage& image = bitmap_.image_;
     if (image.isNull() || bitmap_.ratio_ != 1.0 || image.format() != QImage::Format_RGB32 ||
         !image.isDetached())
         return nullptr;
-    bitmap_.Reserve(bounds);
     bits_ = image.bits();
     stride_ = static_cast<std::size_t>(image.bytesPerLine());
     return this;
@@ -220,6 +251,7 @@ void QImageBitmap::Resize(int width, int height)
         Settle();
     QImage old = std::move(image_);
     image_ = QImage();
+    deviceWidth_ = 0;
     uniform_.reset();
     written_.clear();
     if (width == 0 || height == 0) {
@@ -236,6 +268,7 @@ void QImageBitmap::Resize(int width, int height)
         return;  // too large to allocate: a bitmap that draws nothing
     image.setDevicePixelRatio(ratio_);
     image_ = std::move(image);
+    deviceWidth_ = image_.width();
     uniform_ = kWhite;  // written when first needed
     written_.assign(static_cast<std::size_t>(h), {});
     if (!wasWhite) {
@@ -249,37 +282,47 @@ void QImageBitmap::Resize(int width, int height)
     }
 }
 
+namespace {
+
+// Fills [from, to) of `row` except [skip0, skip1) (which may be empty).
+inline void FillAround(QRgb* row, int from, int to, int skip0, int skip1, QRgb color)
+{
+    const int end = std::min(to, skip0);
+    if (from < end)
+        graphics::FillRun(row + from, static_cast<std::size_t>(end - from), color);
+    const int start = std::max(from, skip1);
+    if (start < to)
+        graphics::FillRun(row + start, static_cast<std::size_t>(to - start), color);
+}
+
+} // namespace
+
 void QImageBitmap::Extend(int y, int x0, int x1, bool coming, QRgb* row) const
 {
     if (!uniform_ || x0 >= x1)
         return;
     Interval& w = written_[static_cast<std::size_t>(y)];
-    const Interval want{std::max(x0, 0), std::min(x1, image_.width())};
-    if (want.x0 >= w.x0 && want.x1 <= w.x1)
+    const int a = std::max(x0, 0);
+    const int b = std::min(x1, deviceWidth_);
+    if (a >= w.x0 && b <= w.x1)
         return;
     const QRgb color = *uniform_;
-    // Fills [a, b) except what the caller writes.
-    const auto fill = [&](int a, int b) {
-        const auto run = [&](int from, int to) {
-            if (from < to)
-                graphics::FillRun(row + from, static_cast<std::size_t>(to - from), color);
-        };
-        if (!coming) {
-            run(a, b);
-            return;
-        }
-        run(a, std::min(b, x0));
-        run(std::max(a, x1), b);
-    };
+    // What the caller writes itself needs no colour first.
+    const int skip0 = coming ? x0 : b;
+    const int skip1 = coming ? x1 : b;
     if (w.x0 >= w.x1) {
-        fill(want.x0, want.x1);
-        w = want;
+        FillAround(row, a, b, skip0, skip1, color);
+        w = {a, b};
         return;
     }
-    const Interval grown{std::min(w.x0, want.x0), std::max(w.x1, want.x1)};
-    fill(grown.x0, w.x0);
-    fill(w.x1, grown.x1);
-    w = grown;
+    if (a < w.x0) {
+        FillAround(row, a, w.x0, skip0, skip1, color);
+        w.x0 = a;
+    }
+    if (b > w.x1) {
+        FillAround(row, w.x1, b, skip0, skip1, color);
+        w.x1 = b;
+    }
 }
 
 void QImageBitmap::Reserve(const QRect& device) const
@@ -306,36 +349,50 @@ void QImageBitmap::CopyInto(QImage& target, QPoint at) const
     const auto from = RowsOf(std::as_const(image_));
     const int sx0 = to.left() - at.x();
     const int n = to.width();
-    // Rows with nothing written yet, side by side in memory across the whole
-    // width, go out as one fill.
-    const bool wholeRows = to.left() == 0 && n == target.width() && target.bytesPerLine() == qsizetype{n} * 4;
+    if (!uniform_) {
+        for (int ty = to.top(); ty <= to.bottom(); ++ty)
+            std::memcpy(into[ty] + to.left(), from[ty - at.y()] + sx0, static_cast<std::size_t>(n) * sizeof(QRgb));
+        return;
+    }
+    // Each row's written columns, in source pixels [w0, w1), are copied; the
+    // rest comes straight from the pending colour. Runs of that colour that
+    // meet in memory (the end of one row and the start of the next, whole
+    // rows with nothing written) go out as one fill.
+    const QRgb color = *uniform_;
+    QRgb* pending = nullptr;
+    std::size_t pendingCount = 0;
+    const auto flush = [&] {
+        graphics::FillRun(pending, pendingCount, color);
+        pendingCount = 0;
+    };
+    const auto fill = [&](QRgb* out, std::size_t count) {
+        if (count == 0)
+            return;
+        if (pendingCount != 0 && pending + pendingCount == out) {
+            pendingCount += count;
+            return;
+        }
+        if (pendingCount != 0)
+            flush();
+        pending = out;
+        pendingCount = count;
+    };
     for (int ty = to.top(); ty <= to.bottom(); ++ty) {
         const int sy = ty - at.y();
         QRgb* out = into[ty] + to.left();
-        if (uniform_ && wholeRows) {
-            int last = ty;
-            while (last <= to.bottom() && written_[static_cast<std::size_t>(last - at.y())].x0 >=
-                                              written_[static_cast<std::size_t>(last - at.y())].x1)
-                ++last;
-            if (last > ty) {
-                graphics::FillRun(out, static_cast<std::size_t>(last - ty) * static_cast<std::size_t>(n), *uniform_);
-                ty = last - 1;
-                continue;
-            }
-        }
-        if (!uniform_) {
-            std::memcpy(out, from[sy] + sx0, static_cast<std::size_t>(n) * sizeof(QRgb));
-            continue;
-        }
-        // This row's written columns, in source pixels [w0, w1); the rest
-        // straight from the pending colour.
         const Interval& w = written_[static_cast<std::size_t>(sy)];
         const int w0 = std::clamp(w.x0, sx0, sx0 + n);
         const int w1 = std::clamp(w.x1, w0, sx0 + n);
-        graphics::FillRun(out, static_cast<std::size_t>(w0 - sx0), *uniform_);
-        std::memcpy(out + (w0 - sx0), from[sy] + w0, static_cast<std::size_t>(w1 - w0) * sizeof(QRgb));
-        graphics::FillRun(out + (w1 - sx0), static_cast<std::size_t>(sx0 + n - w1), *uniform_);
+        fill(out, static_cast<std::size_t>(w0 - sx0));
+        if (w1 > w0) {
+            if (pendingCount != 0)
+                flush();
+            std::memcpy(out + (w0 - sx0), from[sy] + w0, static_cast<std::size_t>(w1 - w0) * sizeof(QRgb));
+        }
+        fill(out + (w1 - sx0), static_cast<std::size_t>(sx0 + n - w1));
     }
+    if (pendingCount != 0)
+        flush();
 }
 
 TCanvas& QImageBitmap::Canvas()

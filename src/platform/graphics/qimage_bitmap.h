@@ -89,6 +89,7 @@ private:
         int x0 = 0, x1 = 0;
     };
     mutable QImage image_;
+    int deviceWidth_ = 0;  // image_.width(), read for every row written
     mutable std::optional<QRgb> uniform_;
     mutable std::vector<Interval> written_;
     mutable QPainter painter_;
