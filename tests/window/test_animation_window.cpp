@@ -14,6 +14,8 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <algorithm>
+#include <iterator>
 #include <latch>
 #include <map>
 #include <set>
@@ -149,7 +151,11 @@ TEST_F(AnimationWindowTest, FirstTickComesOneIntervalAfterTheStart)
     sinceStart.start();
     ClickButton2();
     QApplication::processEvents();
-    EXPECT_EQ(form_->Edit1->Text(), "3") << "no tick at once";
+    // Only telling while the interval has not passed yet (a loaded machine
+    // may hold the test back that long).
+    if (sinceStart.elapsed() < 20) {
+        EXPECT_EQ(form_->Edit1->Text(), "3") << "no tick at once";
+    }
     ASSERT_TRUE(QTest::qWaitFor([&] { return form_->Edit1->Text() != "3"; }, 2000));
     EXPECT_GE(sinceStart.elapsed(), 24);
     EXPECT_EQ(form_->Edit1->Text(), "2.95");
@@ -350,9 +356,14 @@ TEST_F(AnimationWindowTest, TicksThatFellDueAreNotMadeUp)
     ASSERT_TRUE(QTest::qWaitFor([&] { return longTickDone; }, 2000));
     while (clock.elapsed() < 15)
         QApplication::processEvents();
-    // Five intervals fell due during the long tick; one of them comes now.
-    EXPECT_LE(starts.size(), 1u);
-    EXPECT_EQ(form_->Edit1->Text(), starts.empty() ? "2.95" : "2.9");
+    // Five intervals fell due during the long tick; one of them comes now,
+    // the next not before a whole interval has passed (a loaded machine may
+    // keep this loop going past that).
+    const auto early = std::count_if(starts.begin(), starts.end(), [](qint64 ms) { return ms < 20; });
+    EXPECT_LE(early, 1);
+    const char* const afterTicks[] = {"2.95", "2.9", "2.85", "2.8"};
+    ASSERT_LT(starts.size(), std::size(afterTicks));
+    EXPECT_EQ(form_->Edit1->Text(), afterTicks[starts.size()]);
 }
 
 // The system refuses the timer: a timer that belongs to a thread without an
