@@ -67,6 +67,15 @@ void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString
         const char* display = std::getenv("DISPLAY");
         std::fputs("rechtwinkliges-zuvazaz: cannot open the display ", stderr);
         std::fputs(display != nullptr ? display : "", stderr);
+        // What the platform layer said first, on the same line.
+        for (const HeldMessage& m : *heldMessages) {
+            if (!m.category.startsWith("qt.qpa"))
+                continue;
+            std::fputs(" (", stderr);
+            std::fputs(m.text.simplified().toLocal8Bit().constData(), stderr);
+            std::fputs(")", stderr);
+            break;
+        }
         std::fputs("; to run it on a virtual display: xvfb-run -a rechtwinkliges-zuvazaz\n", stderr);
         std::fflush(stderr);
         std::_Exit(1);

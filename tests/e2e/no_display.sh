@@ -24,5 +24,5 @@ run() {  # run <what> <expected part of the line> <env...>
 }
 
 run "DISPLAY not set" "no display" XDG_RUNTIME_DIR=/tmp
-run "no server at the display" "cannot open the display :31999" DISPLAY=:31999 XDG_RUNTIME_DIR=/tmp
+run "no server at the display" "cannot open the display :31999 (could not connect to display :31999)" DISPLAY=:31999 XDG_RUNTIME_DIR=/tmp
 exit $((failures > 0))
