@@ -114,13 +114,14 @@ private:
                 // A line's pixel mostly lies inside its row's written columns
                 // or right next to them.
                 Interval& w = bitmap_.written_[static_cast<std::size_t>(y)];
-                if (x >= w.x0 && x < w.x1) {
-                } else if (x == w.x1 && w.x0 < w.x1) {
-                    ++w.x1;
-                } else if (x + 1 == w.x0 && w.x0 < w.x1) {
-                    --w.x0;
-                } else {
-                    bitmap_.Extend(y, x, x + 1, true, row);
+                if (x < w.x0 || x >= w.x1) {
+                    const bool any = w.x0 < w.x1;
+                    if (any && x == w.x1)
+                        ++w.x1;
+                    else if (any && x + 1 == w.x0)
+                        --w.x0;
+                    else
+                        bitmap_.Extend(y, x, x + 1, true, row);
                 }
             }
             row[x] = color;
