@@ -1,4 +1,5 @@
 // Rechtwinkliges Zuvazaz: the right triangle for geometry lessons.
+#include "form_layout.h"
 #include "startup.h"
 #include "tform1.h"
 
@@ -24,7 +25,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("rechtwinkliges-zuvazaz"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/rechtwinkliges-zuvazaz.png")));
     rz::TApplication application;
-    application.SetTitle(QStringLiteral("Rechtwinkliges Zuvazaz"));
+    application.SetTitle(QString::fromUtf8(rz::layout::kCaption));
     application.Initialize();
     rz::TForm1 form;
     rz::ReportStartupTime(form);

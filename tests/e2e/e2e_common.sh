@@ -46,26 +46,8 @@ check() {  # check <what> <expected> <actual>
 
 # Starts "$program" in the background (its process id in `pid`, ended when the
 # script exits) and waits up to 5 s for its visible window named $caption (its
-# id in `window`); fails at once if the program ends before showing it.
-e2e_start_program() {
-  local attempt
-  for attempt in 1 2; do
-    e2e_try_start && return 0
-    # A program that could not reach a server that answers a moment before
-    # met a server still settling in, not a fault of its own: once more.
-    if [[ $attempt == 1 ]] && grep -q "cannot open the display" "$e2e_log"; then
-      echo "note: the program could not open the display the server was answering on; starting it again"
-      e2e_show_log
-      e2e_log=""
-      continue
-    fi
-    break
-  done
-  echo "FAIL: the program ended before showing its window (what it wrote follows);" \
-    "xdpyinfo says: $(xdpyinfo 2>&1 | head -n 1)"
-  exit 1
-}
-
+# id in `window`); fails at once if the program ends before showing it. What
+# the program writes is kept aside and shown when the script ends.
 e2e_log=""
 e2e_show_log() {
   if [[ -n "$e2e_log" && -s "$e2e_log" ]]; then
@@ -73,7 +55,7 @@ e2e_show_log() {
   fi
   rm -f "$e2e_log"
 }
-e2e_try_start() {
+e2e_start_program() {
   # xvfb-run can hand over before the server answers (a server of the same
   # number that just ended may still hold the socket): wait until it does.
   local _
@@ -81,8 +63,7 @@ e2e_try_start() {
     xdpyinfo >/dev/null 2>&1 && break
     sleep 0.05
   done
-  # What the program writes is kept aside and shown when the script ends.
-  [[ -n "$e2e_log" ]] || e2e_log=$(mktemp)
+  e2e_log=$(mktemp)
   "$program" 2>"$e2e_log" &
   pid=$!
   trap 'kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true; e2e_show_log' EXIT
@@ -90,7 +71,11 @@ e2e_try_start() {
   for _ in $(seq 100); do
     window=$(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null | head -n 1 || true)
     [[ -n "$window" ]] && return 0
-    kill -0 $pid 2>/dev/null || { wait $pid 2>/dev/null || true; return 1; }
+    if ! kill -0 $pid 2>/dev/null; then
+      echo "FAIL: the program ended before showing its window (what it wrote follows);" \
+        "xdpyinfo says: $(xdpyinfo 2>&1 | head -n 1)"
+      exit 1
+    fi
     sleep 0.05
   done
   echo "FAIL: no window named '$caption' within 5 s"

@@ -16,6 +16,7 @@
 // paint request of the drawing area is served; the timer itself keeps its
 // 25 ms interval, so a few of its own ticks come in between as well.
 #include "controls/application.h"
+#include "form_layout.h"
 #include "startup.h"
 #include "tform1.h"
 #include "triangle/numtext.h"
@@ -60,7 +61,7 @@ int main(int argc, char* argv[])
     int qtArgc = 1;
     QApplication qt(qtArgc, argv);
     rz::TApplication application;
-    application.SetTitle(QStringLiteral("Rechtwinkliges Zuvazaz"));
+    application.SetTitle(QString::fromUtf8(rz::layout::kCaption));
     application.Initialize();
     long errors = 0;
     application.SetErrorReport([&](const QString&, const QString& text) {

@@ -12,6 +12,7 @@
 // no window: the pace the machine itself allows, to tell its wake-up delays
 // from the time the window's ticks take.
 #include "controls/application.h"
+#include "form_layout.h"
 #include "controls/ttimer.h"
 #include "startup.h"
 #include "tform1.h"
@@ -56,7 +57,7 @@ int main(int argc, char* argv[])
     int qtArgc = 1;
     QApplication qt(qtArgc, argv);
     rz::TApplication application;
-    application.SetTitle(QStringLiteral("Rechtwinkliges Zuvazaz"));
+    application.SetTitle(QString::fromUtf8(rz::layout::kCaption));
     application.Initialize();
     int errors = 0;
     application.SetErrorReport([&](const QString&, const QString& text) {

@@ -63,17 +63,23 @@ bool IsUnitRatio(double ratio)
     return std::abs(ratio - 1) < 1e-9;
 }
 
+// A black pen one logical pixel wide, no brush.
+void UsePen(QPainter& p, Qt::PenCapStyle cap, Qt::PenJoinStyle join)
+{
+    QPen pen(Qt::black);
+    pen.setWidthF(1);
+    pen.setCapStyle(cap);
+    pen.setJoinStyle(join);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+}
+
 // The 1-pixel black pen. At ratio 1 lines are drawn pixel by pixel (see
 // line_pixels.h); above 1 they are widened to one logical pixel and drawn with
 // square caps between the centres of their first and last pixel.
 void UseLinePen(QPainter& p)
 {
-    QPen pen(Qt::black);
-    pen.setWidthF(1);
-    pen.setCapStyle(Qt::SquareCap);
-    pen.setJoinStyle(Qt::MiterJoin);
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
+    UsePen(p, Qt::SquareCap, Qt::MiterJoin);
 }
 
 // Half-open integer span [lo, hi) cut to the guard.
@@ -404,12 +410,8 @@ void QtCanvas::Arc(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32
         FlushPixels(p);
         return;
     }
-    QPen pen(Qt::black);
-    pen.setWidthF(1);
-    pen.setCapStyle(Qt::FlatCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
+    // The curve itself: no caps beyond its ends, round between its chords.
+    UsePen(p, Qt::FlatCap, Qt::RoundJoin);
     QVarLengthArray<QPointF, 256> line;
     for (const std::vector<PointD>& piece : pieces_) {
         line.clear();
