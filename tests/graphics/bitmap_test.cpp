@@ -1,6 +1,6 @@
-// The bitmap's bookkeeping: pixels still pending from a uniform fill, the copy
-// that writes them straight from their colour, resizing, the memory pool, and
-// the painter path agreeing with the bitmap's own pixels.
+// The bitmap's bookkeeping: copies of a bitmap, resizing, pixels that cannot
+// be allocated, and the painter on a foreign device agreeing with the
+// bitmap's own canvas.
 #include "figure/figure.h"
 #include "graphics/qimage_bitmap.h"
 #include "graphics/qt_canvas.h"
@@ -40,9 +40,8 @@ QImage Placed(const QImage& source, QSize size, QPoint at, QRgb around)
     return out;
 }
 
-// Copies of a bitmap whose background is still pending, onto another bitmap
-// (row by row) and onto a painter's device: pixel for pixel what the settled
-// image shows, wherever it is placed.
+// Copies of a bitmap onto another bitmap and onto a painter's device: pixel
+// for pixel what its image shows, wherever it is placed.
 TEST(QImageBitmap, CopyOfPendingPixels)
 {
     const QSize size(50, 36);
@@ -67,42 +66,12 @@ TEST(QImageBitmap, CopyOfPendingPixels)
                 QPainterCanvas canvas(painter, size);
                 canvas.Draw(at.x(), at.y(), source);
             }
-            // The drawing area's way: rows straight into its own image.
-            QImage area(size, QImage::Format_RGB32);
-            area.fill(kMagenta);
-            EXPECT_TRUE(CopyBitmapPixels(source, area, at));
 
             const QImage expected = Placed(source.Image(), size, at, kMagenta);
             EXPECT_EQ(onBitmap.Image(), expected) << background << " at " << at.x() << "," << at.y();
             EXPECT_EQ(device, expected) << background << " at " << at.x() << "," << at.y();
-            EXPECT_EQ(area, expected) << background << " at " << at.x() << "," << at.y();
         }
     }
-}
-
-// Where rows cannot simply be copied, nothing is copied and the caller paints.
-TEST(QImageBitmap, CopyBitmapPixelsRefusesWhatItCannotCopyRowByRow)
-{
-    QImageBitmap source(2.0);
-    source.SetWidth(10);
-    source.SetHeight(10);
-    QImage atRatio1(20, 20, QImage::Format_RGB32);
-    atRatio1.fill(kMagenta);
-    EXPECT_FALSE(CopyBitmapPixels(source, atRatio1, QPoint(0, 0)));  // another ratio
-    QImage argb(20, 20, QImage::Format_ARGB32);
-    argb.setDevicePixelRatio(2.0);
-    EXPECT_FALSE(CopyBitmapPixels(source, argb, QPoint(0, 0)));  // another format
-    QImage shared(20, 20, QImage::Format_RGB32);
-    shared.setDevicePixelRatio(2.0);
-    const QImage holder = shared;
-    EXPECT_FALSE(CopyBitmapPixels(source, shared, QPoint(0, 0)));  // shares its pixels
-    EXPECT_EQ(atRatio1.pixel(0, 0), kMagenta);
-    QImage fine(20, 20, QImage::Format_RGB32);
-    fine.setDevicePixelRatio(2.0);
-    fine.fill(kMagenta);
-    EXPECT_TRUE(CopyBitmapPixels(source, fine, QPoint(2, 3)));
-    EXPECT_EQ(fine.pixel(4, 6), kWhite);
-    EXPECT_EQ(fine.pixel(3, 6), kMagenta);
 }
 
 TEST(QImageBitmap, ResizeKeepsPendingAndDrawnPixels)
@@ -124,40 +93,44 @@ TEST(QImageBitmap, ResizeKeepsPendingAndDrawnPixels)
             ASSERT_EQ(image.pixel(x, y), x < 50 && y < 36 ? before.pixel(x, y) : kWhite) << x << "," << y;
 }
 
-// The factory lends the memory of a released bitmap to the next one, which is
-// white all the same.
-TEST(QImageBitmapFactory, NextBitmapIsWhiteOnReusedMemory)
+// Pixels the system cannot give end the drawing with the program's own
+// error, before anything is drawn or copied: the recalculation reports it
+// instead of showing nothing.
+TEST(QImageBitmap, PixelsThatCannotBeAllocatedAreAnError)
 {
+    struct Case {
+        const char* what;
+        qreal ratio;
+        int width, height;
+    };
+    for (const Case& c : {Case{"wider than an image can be", 1.0, 100'000'000, 2},
+                          Case{"too many device pixels for a side", 4.0, 1 << 30, 1}}) {
+        QImageBitmap b(c.ratio);
+        b.SetWidth(c.width);
+        EXPECT_THROW(b.SetHeight(c.height), EOutOfResources) << c.what;
+        EXPECT_EQ(b.Width(), 0) << c.what;
+        EXPECT_EQ(b.Height(), 0) << c.what;
+        EXPECT_TRUE(b.Image().isNull()) << c.what;
+        // The bitmap stays usable.
+        b.SetWidth(4);
+        b.SetHeight(3);
+        EXPECT_EQ(b.Image().pixel(3, 2), kWhite) << c.what;
+    }
+
     QImageBitmapFactory factory;
-    const uchar* memory = nullptr;
-    {
-        auto first = factory.CreateImageBitmap();
-        first->SetWidth(64);
-        first->SetHeight(48);
-        DrawScene(first->Canvas(), 64, 48, clBlue);
-        memory = first->Image().constBits();
+    QImageBitmap area;
+    area.SetWidth(8);
+    area.SetHeight(8);
+    area.Canvas().SetBrushColor(0xFF00FF);
+    area.Canvas().Rectangle(-1, -1, 9, 9);
+    const FigureInput huge{100'000'000, 612, 40, 4.0, 5.0, false};
+    try {
+        DrawFigure(huge, factory, area.Canvas());
+        ADD_FAILURE() << "the drawing ended normally";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), EOutOfResources().Message());
     }
-    auto second = factory.CreateImageBitmap();
-    second->SetWidth(64);
-    second->SetHeight(48);
-    const QImage& image = second->Image();
-    EXPECT_EQ(image.constBits(), memory);
-    for (int y = 0; y < 48; ++y)
-        for (int x = 0; x < 64; ++x)
-            ASSERT_EQ(image.pixel(x, y), kWhite) << x << "," << y;
-    // A released image that someone still holds is not lent out.
-    QImage held;
-    {
-        auto third = factory.CreateImageBitmap();
-        third->SetWidth(64);
-        third->SetHeight(48);
-        held = third->Image();
-    }
-    second.reset();
-    auto fourth = factory.CreateImageBitmap();
-    fourth->SetWidth(64);
-    fourth->SetHeight(48);
-    EXPECT_NE(fourth->Image().constBits(), held.constBits());
+    EXPECT_EQ(area.Image().pixel(4, 4), kMagenta) << "something was copied";
 }
 
 // The painter path (a canvas over a device it does not own) and the bitmap's

@@ -1,7 +1,6 @@
-// The exact integer rasterizers: line pixels and polygon spans.
+// The exact integer rasterizer of the canvas's line pixels.
 #include "exact_geometry.h"
 #include "graphics/line_pixels.h"
-#include "graphics/polygon_spans.h"
 
 #include <gtest/gtest.h>
 
@@ -84,76 +83,6 @@ TEST(LinePixels, SubPixelEndPoints)
     out.clear();
     ForEachSubPixelLinePixel(384, 320, 1408, 832, 10, 10, [&](int x, int y) { out.push_back({x, y}); });
     EXPECT_EQ(out.front(), (Pixel{2, 2}));
-}
-
-std::map<std::pair<int, int>, int> Coverage(const std::vector<TPoint>& poly, int w, int h)
-{
-    std::vector<Span> spans;
-    AppendPolygonSpans(poly.data(), static_cast<int>(poly.size()), w, h, spans);
-    std::map<std::pair<int, int>, int> covered;
-    for (const Span& s : spans)
-        for (int x = s.x0; x < s.x1; ++x)
-            ++covered[{x, s.y}];
-    return covered;
-}
-
-TEST(PolygonSpans, SquareCoversItsTopLeftPixels)
-{
-    std::vector<Span> spans;
-    const TPoint square[4] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
-    AppendPolygonSpans(square, 4, 20, 20, spans);
-    ASSERT_EQ(spans.size(), 10u);
-    for (int y = 0; y < 10; ++y)
-        EXPECT_EQ(spans[static_cast<std::size_t>(y)], (Span{y, 0, 10}));
-}
-
-// Two shapes sharing an edge cover each pixel of their union once.
-TEST(PolygonSpans, SharedEdgesNeitherOverlapNorGap)
-{
-    const auto a = Coverage({{3, 2}, {40, 9}, {11, 37}}, 50, 50);
-    const auto b = Coverage({{40, 9}, {45, 44}, {11, 37}}, 50, 50);
-    const auto whole = Coverage({{3, 2}, {40, 9}, {45, 44}, {11, 37}}, 50, 50);
-    std::map<std::pair<int, int>, int> sum = a;
-    for (const auto& [p, n] : b)
-        sum[p] += n;
-    EXPECT_EQ(sum, whole);
-    for (const auto& [p, n] : sum)
-        ASSERT_EQ(n, 1) << p.first << "," << p.second;
-}
-
-// Against the exact odd-even rule, for self-intersecting and far polygons.
-TEST(PolygonSpans, ExactOddEvenRule)
-{
-    std::mt19937_64 rng(4);
-    std::uniform_int_distribution<std::int32_t> near(-10, 70), any(INT32_MIN, INT32_MAX);
-    for (int n = 0; n < 200; ++n) {
-        std::vector<TPoint> poly;
-        const int count = 3 + n % 5;
-        for (int k = 0; k < count; ++k)
-            poly.push_back(n % 4 == 0 ? TPoint{any(rng), any(rng)} : TPoint{near(rng), near(rng)});
-        const auto covered = Coverage(poly, 60, 60);
-        for (int y = 0; y < 60; ++y)
-            for (int x = 0; x < 60; ++x) {
-                bool onEdge = false;
-                for (std::size_t k = 0; k < poly.size() && !onEdge; ++k)
-                    onEdge = test::SegmentTouchesPixel(poly[k], poly[(k + 1) % poly.size()], x, y, -test::kSub / 2 + 1);
-                if (onEdge)
-                    continue;  // the centre lies (almost) on an edge: either answer is right
-                const bool inside = test::InsidePolygon(poly, test::PixelCentre(x, y));
-                ASSERT_EQ(covered.count({x, y}) == 1, inside) << "polygon " << n << " pixel " << x << "," << y;
-            }
-    }
-}
-
-TEST(FillRun, SetsExactlyTheRun)
-{
-    std::vector<std::uint32_t> row(40, 7);
-    FillRun(row.data() + 3, 5, 0xFF123456u);
-    FillRun(row.data() + 10, 20, 0xFFABCDEFu);
-    for (int i = 0; i < 40; ++i) {
-        const std::uint32_t expected = i >= 3 && i < 8 ? 0xFF123456u : i >= 10 && i < 30 ? 0xFFABCDEFu : 7u;
-        ASSERT_EQ(row[static_cast<std::size_t>(i)], expected) << i;
-    }
 }
 
 } // namespace

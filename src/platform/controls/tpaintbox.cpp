@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 
-
 namespace rz {
 
 // The area's own canvas. Draw copies a bitmap onto the kept figure and,
@@ -50,21 +49,14 @@ public:
 
     void Draw(std::int32_t x, std::int32_t y, const TBitmap& source) override
     {
-        // The fast way: rows straight from the bitmap, pending white included.
-        // It declines (copying nothing) when the ratios or formats differ.
-        if (QImage& surface = box_.SurfaceForDrawing();
-            !surface.isNull() && CopyBitmapPixels(source, surface, QPoint(x, y))) {
-            box_.ShowSurfaceNow();
-            return;
-        }
         const QImage& image = BitmapImage(source);
         if (image.isNull())
             return;
-        box_.MatchRatio(image.devicePixelRatio());
-        QImage& surface = box_.SurfaceForDrawing();
-        if (surface.isNull())
-            return;
-        {
+        if (!box_.ShareFigure(QPoint(x, y), image)) {
+            box_.MatchRatio(image.devicePixelRatio());
+            QImage& surface = box_.SurfaceForDrawing();
+            if (surface.isNull())
+                return;
             // Pixel for pixel: no blending, no scaling.
             QPainter p(&surface);
             p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -165,6 +157,22 @@ QImage& TPaintBox::SurfaceForDrawing()
         surface_ = std::move(grown);
     }
     return surface_;
+}
+
+// A figure that covers all the area would keep, placed at its top-left
+// corner, becomes the kept figure itself: the image is shared with the bitmap
+// (Qt copies it only when one side paints on it again), not copied.
+bool TPaintBox::ShareFigure(QPoint at, const QImage& image)
+{
+    const qreal ratio = image.devicePixelRatio();
+    QSize kept(qCeil(width() * ratio), qCeil(height() * ratio));
+    if (!surface_.isNull() && surface_.devicePixelRatio() == ratio)
+        kept = kept.expandedTo(surface_.size());
+    if (at != QPoint(0, 0) || image.format() != QImage::Format_RGB32 || image.width() < kept.width() ||
+        image.height() < kept.height())
+        return false;
+    surface_ = image;
+    return true;
 }
 
 // A bitmap made at another device pixel ratio (the window moved to another

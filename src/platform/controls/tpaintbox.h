@@ -42,6 +42,7 @@ protected:
 private:
     class AreaCanvas;
     friend class AreaCanvas;
+    bool ShareFigure(QPoint at, const QImage& image);
     void MatchRatio(qreal ratio);
     QImage& SurfaceForDrawing();
     void ShowSurfaceNow();

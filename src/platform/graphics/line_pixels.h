@@ -32,14 +32,14 @@ inline std::int64_t FloorDiv(std::int64_t n, std::int64_t d)  // d > 0
     return n / d - ((n % d != 0) && (n < 0));
 }
 
-// Steps along the major axis a and calls emit(a, b) for each pixel with
+// Steps along the major axis a and calls visit(a, b) for each pixel with
 // 0 <= a < aLimit and 0 <= b < bLimit, in increasing a. Coordinates are in
 // units of 1 / scale pixel; the pixels taken are those whose centre a * scale
 // lies in [a1, a2) (or (a2, a1] going down), and across the axis
 // b(a) = round((b1 + (a * scale - a1) * db / da) / scale), ties up.
-template <class Emit>
+template <class Visit>
 void WalkLine(std::int64_t a1, std::int64_t b1, std::int64_t a2, std::int64_t b2, std::int64_t scale,
-              std::int64_t aLimit, std::int64_t bLimit, Emit&& emit)
+              std::int64_t aLimit, std::int64_t bLimit, Visit&& visit)
 {
     std::int64_t da = a2 - a1;
     std::int64_t db = b2 - b1;
@@ -68,7 +68,7 @@ void WalkLine(std::int64_t a1, std::int64_t b1, std::int64_t a2, std::int64_t b2
     const std::int64_t step = 2 * scale * db;                        // |step| <= den
     for (std::int64_t a = first; a <= last; ++a) {
         if (q >= 0 && q < bLimit)
-            emit(a, q);
+            visit(a, q);
         else if ((db >= 0 && q >= bLimit) || (db <= 0 && q < 0))
             return;  // left the bitmap for good
         // Without branches: a diagonal line carries about every other step.
@@ -82,43 +82,43 @@ void WalkLine(std::int64_t a1, std::int64_t b1, std::int64_t a2, std::int64_t b2
 
 } // namespace detail
 
-// Calls emit(x, y) for the pixels of the line from (x1, y1) to (x2, y2), end
+// Calls visit(x, y) for the pixels of the line from (x1, y1) to (x2, y2), end
 // points in units of 1 / scale pixel (scale 1: whole pixels), inside
 // [0, width) x [0, height); see ForEachLinePixel.
-template <class Emit>
+template <class Visit>
 void ForEachScaledLinePixel(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, std::int64_t scale, int width,
-             int height, Emit&& emit)
+             int height, Visit&& visit)
 {
     if (x1 == x2 && y1 == y2)
         return;
     if (std::abs(x2 - x1) >= std::abs(y2 - y1))
         detail::WalkLine(x1, y1, x2, y2, scale, width, height,
-                 [&](std::int64_t a, std::int64_t b) { emit(static_cast<int>(a), static_cast<int>(b)); });
+                 [&](std::int64_t a, std::int64_t b) { visit(static_cast<int>(a), static_cast<int>(b)); });
     else
         detail::WalkLine(y1, x1, y2, x2, scale, height, width,
-                         [&](std::int64_t a, std::int64_t b) { emit(static_cast<int>(b), static_cast<int>(a)); });
+                         [&](std::int64_t a, std::int64_t b) { visit(static_cast<int>(b), static_cast<int>(a)); });
 }
 
-// Calls emit(x, y) for each pixel of the line inside [0, width) x [0, height),
+// Calls visit(x, y) for each pixel of the line inside [0, width) x [0, height),
 // walking towards larger coordinates along the longer axis (so not always in
 // the drawing's direction). Costs at most one step per column (or row) of the
 // bitmap, however long the line.
-template <class Emit>
+template <class Visit>
 void ForEachLinePixel(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, int width,
-                      int height, Emit&& emit)
+                      int height, Visit&& visit)
 {
-    ForEachScaledLinePixel(x1, y1, x2, y2, 1, width, height, emit);
+    ForEachScaledLinePixel(x1, y1, x2, y2, 1, width, height, visit);
 }
 
 // The same for end points between pixel centres, given in units of
 // 1 / kSubPixels pixel: one pixel for each pixel centre along the longer axis
 // from the start (included) to the end (excluded), the nearest across it.
 inline constexpr std::int64_t kSubPixels = 256;
-template <class Emit>
+template <class Visit>
 void ForEachSubPixelLinePixel(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, int width,
-                              int height, Emit&& emit)
+                              int height, Visit&& visit)
 {
-    ForEachScaledLinePixel(x1, y1, x2, y2, kSubPixels, width, height, emit);
+    ForEachScaledLinePixel(x1, y1, x2, y2, kSubPixels, width, height, visit);
 }
 
 // The same pixels appended to `out`, in the order they are drawn.

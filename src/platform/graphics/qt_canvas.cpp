@@ -1,9 +1,7 @@
 #include "qt_canvas.h"
 
 #include "line_pixels.h"
-#include "polygon_spans.h"
 #include "qimage_bitmap.h"
-#include "text_cache.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -16,6 +14,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QScreen>
+#include <QStaticText>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -23,6 +22,7 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <vector>
 
 namespace rz {
 
@@ -74,7 +74,7 @@ void UsePen(QPainter& p, Qt::PenCapStyle cap, Qt::PenJoinStyle join)
     p.setBrush(Qt::NoBrush);
 }
 
-// The 1-pixel black pen. At ratio 1 lines are drawn pixel by pixel (see
+// The 1-pixel black pen. At ratio 1 lines are drawn as their own pixels (see
 // line_pixels.h); above 1 they are widened to one logical pixel and drawn with
 // square caps between the centres of their first and last pixel.
 void UseLinePen(QPainter& p)
@@ -100,6 +100,17 @@ void FillSpan(QPainter& p, const GuardRect& g, std::int64_t x1, std::int64_t y1,
     p.fillRect(QRectF(static_cast<double>(x1), static_cast<double>(y1), static_cast<double>(x2 - x1),
                       static_cast<double>(y2 - y1)),
                color);
+}
+
+// Draws the pixels a walk hands to its `put(x, y)`, each as one logical pixel
+// with the current pen.
+template <class Walk>
+void DrawPixels(QPainter& p, Walk&& walk)
+{
+    QVarLengthArray<QPoint, 1024> pixels;
+    walk([&](int x, int y) { pixels.append(QPoint(x, y)); });
+    if (!pixels.isEmpty())
+        p.drawPoints(pixels.constData(), static_cast<int>(pixels.size()));
 }
 
 } // namespace
@@ -155,19 +166,17 @@ void QtCanvas::SetFontName(std::string_view family)
 {
     // A family that is not installed gets the system's substitute.
     font_.setFamily(QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size())));
-    fontKey_.clear();
 }
 
 void QtCanvas::SetFontSize(int points)
 {
     font_.setPixelSize(FontPixelHeight(points));
-    fontKey_.clear();
 }
 
 void QtCanvas::StrokeSegment(QPainter& p, const Surface& s, TPoint from, TPoint to)
 {
     if (IsUnitRatio(s.ratio)) {
-        graphics::AppendLinePixels(from.X, from.Y, to.X, to.Y, s.width, s.height, pixels_);
+        DrawPixels(p, [&](auto&& put) { graphics::ForEachLinePixel(from.X, from.Y, to.X, to.Y, s.width, s.height, put); });
         return;
     }
     const double dx = double(to.X) - from.X;
@@ -189,20 +198,7 @@ void QtCanvas::StrokeSegment(QPainter& p, const Surface& s, TPoint from, TPoint 
         p.drawLine(QLineF(c.from.x, c.from.y, c.to.x, c.to.y));
 }
 
-void QtCanvas::FlushPixels(QPainter& p)
-{
-    if (pixels_.empty())
-        return;
-    points_.clear();
-    for (const graphics::Pixel& px : pixels_)
-        points_.push_back(QPoint(px.x, px.y));
-    pixels_.clear();
-    p.drawPoints(points_.data(), static_cast<int>(points_.size()));
-}
-
 namespace {
-
-constexpr QRgb kPenColor = 0xFF000000u;
 
 // The pixels a shape with these extreme coordinates can touch, cut to the
 // device (empty when it lies wholly outside).
@@ -217,27 +213,7 @@ QRect ExtentOf(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y
     return QRect(QPoint(static_cast<int>(x0), static_cast<int>(y0)), QPoint(static_cast<int>(x1), static_cast<int>(y1)));
 }
 
-QRectF GuardBounds(const GuardRect& g)
-{
-    return QRectF(QPointF(g.left, g.top), QPointF(g.right, g.bottom));
-}
-
 } // namespace
-
-// Straight into the pixels at ratio 1: the same pixels the painter gives,
-// without its cost per call.
-void QtCanvas::PolygonDirect(PixelSink& pixels, const Surface& s, const TPoint* points, int count)
-{
-    if (brushStyle_ == TBrushStyle::bsSolid && count >= 3) {
-        spans_.clear();
-        graphics::AppendPolygonSpans(points, count, s.width, s.height, spans_);
-        pixels.FillSpans(spans_.data(), spans_.size(), ToQColor(brushColor_).rgb());
-    }
-    for (int i = 0; i < count; ++i) {
-        const TPoint a = points[i], b = points[(i + 1) % count];
-        pixels.Line(a.X, a.Y, b.X, b.Y, 1, kPenColor);
-    }
-}
 
 void QtCanvas::Polygon(const TPoint* points, int count)
 {
@@ -256,24 +232,20 @@ void QtCanvas::Polygon(const TPoint* points, int count)
     const QRect extent = ExtentOf(x0, y0, x1, y1, s.width, s.height);
     if (extent.isEmpty())
         return;  // fill and outline lie within the vertices' bounding box
-    if (PixelSink* pixels = DirectPixels(extent)) {
-        PolygonDirect(*pixels, s, points, count);
-        return;
-    }
-    QPainter* painter = ActivePainter(GuardBounds(s.guard));
+    QPainter* painter = ActivePainter();
     if (!painter)
         return;
     QPainter& p = *painter;
     if (brushStyle_ == TBrushStyle::bsSolid && count >= 3) {
         // Cut to the guard first: the raster engine's own fill strays by
         // many pixels once vertices lie some 10^5 pixels away.
-        scratch_.clear();
+        std::vector<PointD> corners, clipped;
         for (int i = 0; i < count; ++i)
-            scratch_.push_back({static_cast<double>(points[i].X), static_cast<double>(points[i].Y)});
-        graphics::ClipPolygon(scratch_.data(), count, s.guard, clipped_);
-        if (clipped_.size() >= 3) {
+            corners.push_back({static_cast<double>(points[i].X), static_cast<double>(points[i].Y)});
+        graphics::ClipPolygon(corners.data(), count, s.guard, clipped);
+        if (clipped.size() >= 3) {
             QVarLengthArray<QPointF, 16> fill;
-            for (const PointD& v : clipped_)
+            for (const PointD& v : clipped)
                 fill.append(QPointF(v.x + kFillShift, v.y + kFillShift));
             p.setPen(Qt::NoPen);
             p.setBrush(ToQColor(brushColor_));
@@ -285,7 +257,6 @@ void QtCanvas::Polygon(const TPoint* points, int count)
     UseLinePen(p);
     for (int i = 0; i < count; ++i)
         StrokeSegment(p, s, points[i], points[(i + 1) % count]);
-    FlushPixels(p);
 }
 
 void QtCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
@@ -299,15 +270,9 @@ void QtCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std:
     const std::int64_t bottom = std::max(y1, y2);
     if (left == right || top == bottom)
         return;
-    // The figure's background: the interior covers the device, the outline
-    // lies outside it.
-    if (brushStyle_ == TBrushStyle::bsSolid && left + 1 <= 0 && top + 1 <= 0 && right - 1 >= s.width &&
-        bottom - 1 >= s.height && FillEverything(ToQColor(brushColor_).rgb()))
+    if (ExtentOf(left, top, right - 1, bottom - 1, s.width, s.height).isEmpty())
         return;
-    const QRect extent = ExtentOf(left, top, right - 1, bottom - 1, s.width, s.height);
-    if (extent.isEmpty())
-        return;
-    QPainter* painter = ActivePainter(QRectF(extent));
+    QPainter* painter = ActivePainter();
     if (!painter)
         return;
     QPainter& p = *painter;
@@ -327,20 +292,15 @@ void QtCanvas::LineTo(std::int32_t x, std::int32_t y)
     Surface s;
     if (!Begin(s))
         return;
-    const QRect extent = ExtentOf(std::min(from.X, x), std::min(from.Y, y), std::max(from.X, x),
-                                  std::max(from.Y, y), s.width, s.height);
-    if (extent.isEmpty())
+    if (ExtentOf(std::min(from.X, x), std::min(from.Y, y), std::max(from.X, x), std::max(from.Y, y), s.width,
+                 s.height)
+            .isEmpty())
         return;
-    if (PixelSink* pixels = DirectPixels(extent)) {
-        pixels->Line(from.X, from.Y, x, y, 1, kPenColor);
-        return;
-    }
-    QPainter* painter = ActivePainter(GuardBounds(s.guard));
+    QPainter* painter = ActivePainter();
     if (!painter)
         return;
     UseLinePen(*painter);
     StrokeSegment(*painter, s, from, {x, y});
-    FlushPixels(*painter);
 }
 
 void QtCanvas::Arc(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
@@ -367,53 +327,44 @@ void QtCanvas::Arc(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32
         sweep += twoPi;  // the same direction twice: the whole ellipse
     e.sweep = sweep;
 
-    graphics::FlattenVisibleArc(e, s.guard, kArcTolerance / s.ratio, pieces_);
-    if (pieces_.empty())
+    std::vector<std::vector<PointD>> pieces;
+    graphics::FlattenVisibleArc(e, s.guard, kArcTolerance / s.ratio, pieces);
+    if (pieces.empty())
         return;
     double bx0 = s.guard.right, by0 = s.guard.bottom, bx1 = s.guard.left, by1 = s.guard.top;
-    for (const std::vector<PointD>& piece : pieces_)
+    for (const std::vector<PointD>& piece : pieces)
         for (const PointD& v : piece) {
             bx0 = std::min(bx0, v.x);
             bx1 = std::max(bx1, v.x);
             by0 = std::min(by0, v.y);
             by1 = std::max(by1, v.y);
         }
-    const QRect extent =
-        ExtentOf(static_cast<std::int64_t>(std::floor(bx0)) - 1, static_cast<std::int64_t>(std::floor(by0)) - 1,
-                 static_cast<std::int64_t>(std::ceil(bx1)) + 1, static_cast<std::int64_t>(std::ceil(by1)) + 1,
-                 s.width, s.height);
-    if (extent.isEmpty())
+    if (ExtentOf(static_cast<std::int64_t>(std::floor(bx0)) - 1, static_cast<std::int64_t>(std::floor(by0)) - 1,
+                 static_cast<std::int64_t>(std::ceil(bx1)) + 1, static_cast<std::int64_t>(std::ceil(by1)) + 1, s.width,
+                 s.height)
+            .isEmpty())
         return;
-    // At ratio 1: the chords between the curve's points, each up to the next
-    // point, which the next chord starts with (points on the guard, so small).
-    const auto sub = [](double v) { return std::llround(v * graphics::kSubPixels); };
-    if (PixelSink* pixels = DirectPixels(extent)) {
-        for (const std::vector<PointD>& piece : pieces_) {
-            for (std::size_t k = 1; k < piece.size(); ++k)
-                pixels->Line(sub(piece[k - 1].x), sub(piece[k - 1].y), sub(piece[k].x), sub(piece[k].y),
-                             graphics::kSubPixels, kPenColor);
-        }
-        return;
-    }
-    QPainter* painter = ActivePainter(QRectF(extent));
+    QPainter* painter = ActivePainter();
     if (!painter)
         return;
     QPainter& p = *painter;
+    // At ratio 1: the chords between the curve's points, each up to the next
+    // point, which the next chord starts with (points on the guard, so small).
     if (IsUnitRatio(s.ratio)) {
-        for (const std::vector<PointD>& piece : pieces_) {
-            for (std::size_t k = 1; k < piece.size(); ++k)
-                graphics::ForEachSubPixelLinePixel(sub(piece[k - 1].x), sub(piece[k - 1].y), sub(piece[k].x),
-                                                   sub(piece[k].y), s.width, s.height,
-                                                   [&](int x, int y) { pixels_.push_back({x, y}); });
-        }
+        const auto sub = [](double v) { return std::llround(v * graphics::kSubPixels); };
         UseLinePen(p);
-        FlushPixels(p);
+        DrawPixels(p, [&](auto&& put) {
+            for (const std::vector<PointD>& piece : pieces)
+                for (std::size_t k = 1; k < piece.size(); ++k)
+                    graphics::ForEachSubPixelLinePixel(sub(piece[k - 1].x), sub(piece[k - 1].y), sub(piece[k].x),
+                                                       sub(piece[k].y), s.width, s.height, put);
+        });
         return;
     }
     // The curve itself: no caps beyond its ends, round between its chords.
     UsePen(p, Qt::FlatCap, Qt::RoundJoin);
     QVarLengthArray<QPointF, 256> line;
-    for (const std::vector<PointD>& piece : pieces_) {
+    for (const std::vector<PointD>& piece : pieces) {
         line.clear();
         for (const PointD& v : piece)
             line.append(QPointF(v.x + kCurveShift, v.y + kCurveShift));
@@ -427,19 +378,15 @@ void QtCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text)
     if (!Begin(s))
         return;
     const QString str = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    if (fontKey_.isEmpty())
-        fontKey_ = font_.family() + QChar(0x1F) + QString::number(font_.pixelSize());
-    const graphics::PreparedText& prepared = graphics::PrepareText(font_, fontKey_, str);
-    const std::int64_t width = prepared.advance;
-    const std::int64_t height = prepared.height;
+    const QFontMetrics metrics(font_);
+    const std::int64_t width = metrics.horizontalAdvance(str);
+    const std::int64_t height = metrics.height();
     const GuardRect& g = s.guard;
     // Coordinates and guard are small integers here, exact as doubles.
     const auto d = [](std::int64_t v) { return static_cast<double>(v); };
     if (d(x + width) < g.left || x > g.right || d(y + height) < g.top || y > g.bottom)
         return;
-    // Glyphs may reach a little beyond their cell.
-    const QRectF reach(d(x - height), d(y - height), d(width + 2 * height), d(3 * height));
-    QPainter* painter = ActivePainter(reach);
+    QPainter* painter = ActivePainter();
     if (!painter)
         return;
     QPainter& p = *painter;
@@ -447,7 +394,10 @@ void QtCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text)
         FillSpan(p, g, x, y, x + width, y + height, ToQColor(brushColor_));
     p.setFont(font_);
     p.setPen(fontColor_);
-    p.drawStaticText(QPointF(x, y), prepared.text);
+    // A static text is placed by the top-left corner of its cell.
+    QStaticText cell(str);
+    cell.setTextFormat(Qt::PlainText);
+    p.drawStaticText(QPointF(x, y), cell);
 }
 
 void QtCanvas::Draw(std::int32_t x, std::int32_t y, const TBitmap& source)
@@ -460,10 +410,8 @@ void QtCanvas::Draw(std::int32_t x, std::int32_t y, const TBitmap& source)
     const QSize size = LogicalSize();
     if (x >= size.width() || y >= size.height() || x + source.Width() <= 0 || y + source.Height() <= 0)
         return;
-    if (CopyBitmap(x, y, source))
-        return;
     const QImage& image = BitmapImage(source);
-    QPainter* painter = ActivePainter(QRectF(x, y, source.Width(), source.Height()));
+    QPainter* painter = ActivePainter();
     if (!painter)
         return;
     QPainter& p = *painter;
@@ -473,7 +421,7 @@ void QtCanvas::Draw(std::int32_t x, std::int32_t y, const TBitmap& source)
     p.setCompositionMode(mode);
 }
 
-QPainter* QPainterCanvas::ActivePainter(const QRectF&)
+QPainter* QPainterCanvas::ActivePainter()
 {
     return painter_.isActive() ? &painter_ : nullptr;
 }

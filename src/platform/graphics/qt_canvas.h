@@ -25,21 +25,20 @@
 // At a device pixel ratio above 1 every logical pixel is drawn as a block of
 // device pixels: fills and text at full resolution, lines one logical pixel
 // wide over the same logical pixels as at ratio 1.
+//
+// Everything is painted with QPainter, whatever the device: a bitmap of this
+// layer, a widget, or a vector device (SVG, PDF, printer) behind
+// QPainterCanvas. Only the line pixels at ratio 1 are the canvas's own, since
+// Qt's thin lines leave out the end with the larger coordinate, whichever the
+// direction.
 #pragma once
 
 #include "figure/canvas.h"
 #include "guard_clip.h"
-#include "line_pixels.h"
-#include "polygon_spans.h"
 
 #include <QColor>
 #include <QFont>
-#include <QRgb>
-#include <QPoint>
 #include <QSize>
-#include <QString>
-
-#include <vector>
 
 class QPainter;
 class QImage;
@@ -54,19 +53,6 @@ QColor WindowTextColor();
 // resolution (96 dots per inch without a screen), rounded half away from
 // zero: 16 points at 96 dpi give 21 pixels.
 int FontPixelHeight(int points);
-
-// Device pixels at ratio 1 that a canvas may set itself, inside the bounds it
-// asked for: the same pixels painting gives, at a fraction of the cost.
-class PixelSink {
-public:
-    virtual void FillSpans(const graphics::Span* spans, std::size_t count, QRgb color) = 0;
-    // The pixels of line_pixels.h, end points in 1 / scale pixel.
-    virtual void Line(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, std::int64_t scale,
-                      QRgb color) = 0;
-
-protected:
-    ~PixelSink() = default;
-};
 
 // The drawing itself; a subclass says where it goes. A new canvas has a solid
 // black 1-pixel pen, a solid white brush and the font "MS Sans Serif", 8
@@ -97,47 +83,25 @@ public:
     TPoint PenPos() const { return penPos_; }
 
 protected:
-    // The painter to draw with, active on the device, for painting inside
-    // `bounds` (logical pixels); nullptr when the device has no pixels (then
-    // every operation only keeps its state).
-    virtual QPainter* ActivePainter(const QRectF& bounds) = 0;
+    // The painter to draw with, active on the device; nullptr when the device
+    // has no pixels (then every operation only keeps its state).
+    virtual QPainter* ActivePainter() = 0;
     // The device's size in the canvas's (logical) pixels.
     virtual QSize LogicalSize() const = 0;
     // Device pixels per logical pixel.
     virtual qreal DeviceRatio() const = 0;
 
-    // Shortcuts a device may offer; the defaults decline, and the operation
-    // is then painted.
-    // The device's pixels for the canvas to set itself (at ratio 1) inside
-    // `bounds` (device pixels, within the device), or nullptr.
-    virtual PixelSink* DirectPixels(const QRect& /*bounds*/) { return nullptr; }
-    // Makes every pixel of the device `color`.
-    virtual bool FillEverything(QRgb /*color*/) { return false; }
-    // Copies `source` with its top-left corner at (x, y), clipped to the device.
-    virtual bool CopyBitmap(int /*x*/, int /*y*/, const TBitmap& /*source*/) { return false; }
-
 private:
     struct Surface;
     // The device's size, ratio and guard; false when it has no pixels.
     bool Begin(Surface& s);
-    // Draws the line, or at ratio 1 collects its pixels for FlushPixels.
     void StrokeSegment(QPainter& p, const Surface& s, TPoint from, TPoint to);
-    void FlushPixels(QPainter& p);
-    void PolygonDirect(PixelSink& pixels, const Surface& s, const TPoint* points, int count);
 
     TColor brushColor_ = clWhite;
     TBrushStyle brushStyle_ = TBrushStyle::bsSolid;
     QFont font_;
     QColor fontColor_;
     TPoint penPos_;
-    // Kept between calls so that drawing allocates nothing once warm.
-    std::vector<graphics::PointD> scratch_;
-    std::vector<graphics::PointD> clipped_;
-    std::vector<std::vector<graphics::PointD>> pieces_;
-    std::vector<graphics::Pixel> pixels_;
-    std::vector<graphics::Span> spans_;
-    QString fontKey_;  // family and pixel size, for the text cache
-    std::vector<QPoint> points_;
 };
 
 // A canvas over a painter owned by someone else (a widget's paint event, say),
@@ -147,7 +111,7 @@ public:
     QPainterCanvas(QPainter& painter, QSize logicalSize) : painter_(painter), size_(logicalSize) {}
 
 protected:
-    QPainter* ActivePainter(const QRectF& bounds) override;
+    QPainter* ActivePainter() override;
     QSize LogicalSize() const override { return size_; }
     qreal DeviceRatio() const override;
 
