@@ -93,6 +93,29 @@ TEST(QImageBitmap, ResizeKeepsPendingAndDrawnPixels)
             ASSERT_EQ(image.pixel(x, y), x < 50 && y < 36 ? before.pixel(x, y) : kWhite) << x << "," << y;
 }
 
+// The white background over a whole bitmap whitens what was painted before,
+// also after a resize kept it; on a fresh bitmap it has nothing to change.
+TEST(QImageBitmap, WhiteBackgroundCoversWhatWasPainted)
+{
+    for (const bool resized : {false, true}) {
+        QImageBitmap b;
+        b.SetWidth(30);
+        b.SetHeight(20);
+        b.Canvas().SetBrushColor(clRed);
+        b.Canvas().Rectangle(-1, -1, 31, 21);
+        if (resized) {
+            b.SetWidth(40);
+            b.SetHeight(25);
+        }
+        b.Canvas().SetBrushColor(clWhite);
+        b.Canvas().Rectangle(-1, -1, b.Width() + 1, b.Height() + 1);
+        const QImage& image = b.Image();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ASSERT_EQ(image.pixel(x, y), kWhite) << x << "," << y << (resized ? " resized" : "");
+    }
+}
+
 // Pixels the system cannot give end the drawing with the program's own
 // error, before anything is drawn or copied: the recalculation reports it
 // instead of showing nothing.

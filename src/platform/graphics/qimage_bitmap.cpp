@@ -33,6 +33,7 @@ protected:
     QPainter* ActivePainter() override { return bitmap_.BeginPainting(); }
     QSize LogicalSize() const override { return {bitmap_.width_, bitmap_.height_}; }
     qreal DeviceRatio() const override { return bitmap_.ratio_; }
+    bool StillWhite() const override { return bitmap_.white_; }
 
 private:
     QImageBitmap& bitmap_;
@@ -66,6 +67,8 @@ void QImageBitmap::Resize(int width, int height)
         return;
     EndPainting();
     QImage old = std::exchange(image_, QImage());
+    const bool wasWhite = white_ || old.isNull();
+    white_ = false;
     width_ = width;
     height_ = height;
     if (width == 0 || height == 0)
@@ -79,13 +82,14 @@ void QImageBitmap::Resize(int width, int height)
     }
     image.setDevicePixelRatio(ratio_);
     image.fill(Qt::white);
-    if (!old.isNull()) {
+    if (!wasWhite) {
         // The old pixels where both sizes overlap.
         QPainter p(&image);
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(QPoint(0, 0), old);
     }
     image_ = std::move(image);
+    white_ = wasWhite;
 }
 
 TCanvas& QImageBitmap::Canvas()
@@ -97,6 +101,7 @@ QPainter* QImageBitmap::BeginPainting()
 {
     if (image_.isNull())
         return nullptr;
+    white_ = false;
     if (!painter_.isActive()) {
         if (!painter_.begin(&image_))
             return nullptr;

@@ -59,6 +59,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     QImage image_;
+    bool white_ = false;  // white as created, not painted on since
     // Kept active between the canvas's operations; ended whenever the image
     // is read or resized.
     mutable QPainter painter_;

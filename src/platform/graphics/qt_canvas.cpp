@@ -272,6 +272,12 @@ void QtCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std:
         return;
     if (ExtentOf(left, top, right - 1, bottom - 1, s.width, s.height).isEmpty())
         return;
+    // The figure's white background on a fresh bitmap, its outline beyond
+    // every edge, changes no pixel: one fill of the whole bitmap saved in
+    // every drawing.
+    if (brushStyle_ == TBrushStyle::bsSolid && (brushColor_ & 0xFFFFFF) == clWhite && left + 1 <= 0 &&
+        top + 1 <= 0 && right - 1 >= s.width && bottom - 1 >= s.height && StillWhite())
+        return;
     QPainter* painter = ActivePainter();
     if (!painter)
         return;

@@ -90,6 +90,9 @@ protected:
     virtual QSize LogicalSize() const = 0;
     // Device pixels per logical pixel.
     virtual qreal DeviceRatio() const = 0;
+    // True while every pixel of the device is white and nothing has been
+    // painted on it yet (a fresh bitmap); devices that cannot tell say false.
+    virtual bool StillWhite() const { return false; }
 
 private:
     struct Surface;
