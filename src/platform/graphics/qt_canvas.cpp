@@ -14,7 +14,6 @@
 #include <QPointF>
 #include <QRectF>
 #include <QScreen>
-#include <QStaticText>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -175,6 +174,20 @@ void QtCanvas::SetFontSize(int points)
 
 void QtCanvas::StrokeSegment(QPainter& p, const Surface& s, TPoint from, TPoint to)
 {
+    if (IsUnitRatio(s.ratio) && (from.X == to.X || from.Y == to.Y)) {
+        // Along a row or a column: the pixels from the start up to the end,
+        // which is left out.
+        const auto span = [](std::int64_t a, std::int64_t b) {
+            return a < b ? std::pair{a, b} : std::pair{b + 1, a + 1};
+        };
+        const auto [xa, xb] = from.X == to.X ? std::pair<std::int64_t, std::int64_t>{from.X, from.X + 1}
+                                             : span(from.X, to.X);
+        const auto [ya, yb] = from.Y == to.Y ? std::pair<std::int64_t, std::int64_t>{from.Y, from.Y + 1}
+                                             : span(from.Y, to.Y);
+        if (from.X != to.X || from.Y != to.Y)
+            FillSpan(p, s.guard, xa, ya, xb, yb, Qt::black);
+        return;
+    }
     if (IsUnitRatio(s.ratio)) {
         DrawPixels(p, [&](auto&& put) { graphics::ForEachLinePixel(from.X, from.Y, to.X, to.Y, s.width, s.height, put); });
         return;
@@ -236,7 +249,15 @@ void QtCanvas::Polygon(const TPoint* points, int count)
     if (!painter)
         return;
     QPainter& p = *painter;
-    if (brushStyle_ == TBrushStyle::bsSolid && count >= 3) {
+    const auto rightAngled = [&](int i) {  // the edge from corner i turns at a right angle along the axes
+        const TPoint a = points[i], b = points[(i + 1) % 4], c = points[(i + 2) % 4];
+        return (a.X == b.X && b.Y == c.Y) || (a.Y == b.Y && b.X == c.X);
+    };
+    if (brushStyle_ == TBrushStyle::bsSolid && count == 4 && rightAngled(0) && rightAngled(1) && rightAngled(2)) {
+        // A rectangle along the axes: its fill is the columns and rows from
+        // its left and top edge up to its right and bottom one.
+        FillSpan(p, s.guard, x0, y0, x1, y1, ToQColor(brushColor_));
+    } else if (brushStyle_ == TBrushStyle::bsSolid && count >= 3) {
         // Cut to the guard first: the raster engine's own fill strays by
         // many pixels once vertices lie some 10^5 pixels away.
         std::vector<PointD> corners, clipped;
@@ -385,25 +406,30 @@ void QtCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text)
         return;
     const QString str = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     const QFontMetrics metrics(font_);
-    const std::int64_t width = metrics.horizontalAdvance(str);
     const std::int64_t height = metrics.height();
     const GuardRect& g = s.guard;
     // Coordinates and guard are small integers here, exact as doubles.
     const auto d = [](std::int64_t v) { return static_cast<double>(v); };
-    if (d(x + width) < g.left || x > g.right || d(y + height) < g.top || y > g.bottom)
+    if (x > g.right || d(y + height) < g.top || y > g.bottom)
         return;
+    // The cell's width takes laying the text out: needed for its background,
+    // or to tell whether a text starting left of the device reaches into it.
+    const bool solid = brushStyle_ == TBrushStyle::bsSolid;
+    std::int64_t width = 0;
+    if (solid || x < g.left) {
+        width = metrics.horizontalAdvance(str);
+        if (d(x + width) < g.left)
+            return;
+    }
     QPainter* painter = ActivePainter();
     if (!painter)
         return;
     QPainter& p = *painter;
-    if (brushStyle_ == TBrushStyle::bsSolid)
+    if (solid)
         FillSpan(p, g, x, y, x + width, y + height, ToQColor(brushColor_));
     p.setFont(font_);
     p.setPen(fontColor_);
-    // A static text is placed by the top-left corner of its cell.
-    QStaticText cell(str);
-    cell.setTextFormat(Qt::PlainText);
-    p.drawStaticText(QPointF(x, y), cell);
+    p.drawText(QPointF(x, y + QFontMetricsF(font_).ascent()), str);
 }
 
 void QtCanvas::Draw(std::int32_t x, std::int32_t y, const TBitmap& source)
