@@ -1,14 +1,14 @@
-// The whole figure against the physical floor of writing one bitmap.
+// One drawing of the figure as the window makes it, beside the part of an
+// animation tick's floor it replaces (a fresh white image of the same size).
+// No target: what a user can feel is the whole tick, measured by
+// tools/measure-cost against a plain-Qt program.
 //
-//   build/bench/bench_figure --benchmark_repetitions=20 --benchmark_report_aggregates_only=true
+//   build/bench/bench_figure --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 //
-// (a) WholeFigure: one drawing as the window makes it for legs 3 and 4 at
-//     scale 40 on 791 x 612: a fresh bitmap, all steps, the copy onto a
-//     second bitmap (the drawing area), the release.
-// (b) MemsetBitmap: every byte of one 791 x 612 bitmap of 32 bits written
-//     once with memset.
-// The figure's median over the memset's median is the ratio the README
-// reports; the target is at most 4.
+// WholeFigure: legs 3 and 4 at scale 40 on 791 x 612: a fresh bitmap, all
+//     steps, the bitmap's image handed to the area (shared, as the drawing
+//     area keeps it), the release.
+// FreshWhiteImage: a 791 x 612 32-bit image made and filled white.
 #include "figure/figure.h"
 #include "graphics/qimage_bitmap.h"
 
@@ -17,42 +17,58 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
-
 namespace {
 
 constexpr int kWidth = 791;
 constexpr int kHeight = 612;
 
+// An area that keeps the image of the last bitmap drawn onto it, as the
+// window's drawing area does.
+class KeepingArea final : public rz::TCanvas {
+public:
+    void SetBrushColor(rz::TColor) override {}
+    void SetBrushStyle(rz::TBrushStyle) override {}
+    void SetFontName(std::string_view) override {}
+    void SetFontSize(int) override {}
+    void Polygon(const rz::TPoint*, int) override {}
+    void Rectangle(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+    void MoveTo(std::int32_t, std::int32_t) override {}
+    void LineTo(std::int32_t, std::int32_t) override {}
+    void Arc(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+             std::int32_t) override
+    {
+    }
+    void TextOut(std::int32_t, std::int32_t, std::string_view) override {}
+    void Draw(std::int32_t, std::int32_t, const rz::TBitmap& source) override { kept = rz::BitmapImage(source); }
+
+    QImage kept;
+};
+
 void WholeFigure(benchmark::State& state)
 {
     rz::QImageBitmapFactory factory;
-    rz::QImageBitmap area;
-    area.SetWidth(kWidth);
-    area.SetHeight(kHeight);
+    KeepingArea area;
     const rz::FigureInput input{kWidth, kHeight, 40, 4.0, 5.0, false};
     for (auto _ : state) {
-        rz::DrawFigure(input, factory, area.Canvas());
-        benchmark::ClobberMemory();
+        rz::DrawFigure(input, factory, area);
+        benchmark::DoNotOptimize(area.kept.constBits());
     }
-    // The copies really arrived.
-    if (area.Image().pixel(405, 295) != 0xFFFFFF00u)
+    if (area.kept.pixel(405, 295) != 0xFFFFFF00u)
         state.SkipWithError("the figure did not reach the area");
 }
 BENCHMARK(WholeFigure)->Unit(benchmark::kMicrosecond);
 
-void MemsetBitmap(benchmark::State& state)
+void FreshWhiteImage(benchmark::State& state)
 {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    uchar* bits = image.bits();
-    const auto bytes = static_cast<std::size_t>(image.sizeInBytes());
+    QImage kept;
     for (auto _ : state) {
-        std::memset(bits, 0xFF, bytes);
-        benchmark::ClobberMemory();
+        QImage image(kWidth, kHeight, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        kept = image;
+        benchmark::DoNotOptimize(kept.constBits());
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes));
 }
-BENCHMARK(MemsetBitmap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FreshWhiteImage)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
