@@ -4,7 +4,8 @@
 // group of seven radio buttons, a check box, a hidden list of 169 lines, the
 // arrows of the scale and the 791 x 612 drawing area), and nothing of the
 // program's own code.
-//   plain_window          shows the window; the drawing area paints white
+//   plain_window          shows the window; the drawing area paints itself
+//                         white and keeps no image
 //   plain_window tick     and every 25 ms does the visible work of one
 //                         animation step, the floor of a tick: the texts of
 //                         one line edit and seven labels set, a fresh white
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLoggingCategory>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -50,16 +52,15 @@ public:
     bool painted = false;
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
-        if (image_.isNull()) {
-            image_ = QImage(size() * devicePixelRatioF(), QImage::Format_RGB32);
-            image_.setDevicePixelRatio(devicePixelRatioF());
-            image_.fill(Qt::white);
-        }
         QPainter p(this);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(QPoint(0, 0), image_);
+        if (image_.isNull()) {
+            p.fillRect(event->rect(), Qt::white);
+        } else {
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(QPoint(0, 0), image_);
+        }
         painted = true;
     }
 
