@@ -96,10 +96,14 @@ TEST(FittingScale, IsTheLargestScaleWhoseDrawingStaysInside)
 TEST(FittingScale, KnownScalesOfTheWindowsArea)
 {
     const LetterCells letters = FigureLetterCells();
-    // Legs 3 and 4: the square over b reaches the top first (y0 = 327).
+    // Legs 3 and 4 (y0 = 327 at every scale): the square over c's bottom
+    // 327 + 5s must stay at row 611 at most, so s <= 56; the square over b's
+    // top 327 - 5.6s allows 58.
     const int fit34 = FittingScale({791, 612, 40, 4, 5, false}, letters);
-    EXPECT_GT(fit34, 40);
-    EXPECT_LT(fit34, 100);
+    EXPECT_EQ(fit34, 56);
+    // Legs 5 and 12 (c = 13, y0 = 322): the square over b's top
+    // 322 - (q + h')s with q + h' = 204/13 allows s <= 20.5; the bottom 22.
+    EXPECT_EQ(FittingScale({791, 612, 40, 12, 13, false}, letters), 20);
     // Legs 60 and 80: the square over c alone is 500 high below y0 = 257.
     EXPECT_EQ(FittingScale({791, 612, 40, 80, 100, false}, letters), 5);
     // The same figure in both views: the rectangles cover the square's place.
