@@ -58,7 +58,10 @@ TEST_F(ExportTest, PngIsTheDrawingAreaPixelForPixel)
         SetFigure(c);
         const QString path = Path(QString::fromLatin1(c.name) + QStringLiteral(".png"));
         ASSERT_TRUE(menu_->SaveFigureTo(path));
-        EXPECT_TRUE(SamePixels(AreaImage(), QImage(path)));
+        const QImage saved(path);
+        EXPECT_TRUE(SamePixels(AreaImage(), saved));
+        // At the area's device pixel ratio (2 under QT_SCALE_FACTOR=2).
+        EXPECT_EQ(saved.width(), qRound(791 * form_->PaintBox1->devicePixelRatioF()));
     }
     EXPECT_TRUE(reports_.empty());
 }
