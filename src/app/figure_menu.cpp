@@ -45,21 +45,22 @@ FigureInput InputOf(TForm1& form)
 FigureMenu::FigureMenu(TForm1& form) : QObject(&form), form_(form)
 {
     setObjectName(QStringLiteral("FigureMenu"));
-    // A popup of its own: the system's font and colours, not the window's.
-    menu_ = new QMenu(&form);
-    menu_->setObjectName(QStringLiteral("FigureMenuPopup"));
-    copy_ = menu_->addAction(QString(), this, &FigureMenu::CopyFigure);
-    save_ = menu_->addAction(QString(), this, &FigureMenu::SaveFigureAs);
-    print_ = menu_->addAction(QString(), this, &FigureMenu::PrintFigureWithDialog);
-    menu_->addSeparator();
-    fit_ = menu_->addAction(QString(), this, &FigureMenu::FitScaleToArea);
+    const auto action = [this](void (FigureMenu::*command)()) {
+        auto* a = new QAction(this);
+        connect(a, &QAction::triggered, this, command);
+        return a;
+    };
+    copy_ = action(&FigureMenu::CopyFigure);
+    save_ = action(&FigureMenu::SaveFigureAs);
+    print_ = action(&FigureMenu::PrintFigureWithDialog);
+    fit_ = action(&FigureMenu::FitScaleToArea);
     copy_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     print_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     // The shortcuts work wherever the focus is in the window.
-    for (QAction* action : {copy_, save_, print_}) {
-        action->setShortcutContext(Qt::WindowShortcut);
-        form.addAction(action);
+    for (QAction* a : {copy_, save_, print_}) {
+        a->setShortcutContext(Qt::WindowShortcut);
+        form.addAction(a);
     }
     UpdateTexts();
 
@@ -91,6 +92,15 @@ void FigureMenu::UpdateTexts()
 
 QMenu* FigureMenu::OpenMenu(QPoint global)
 {
+    if (menu_ == nullptr) {
+        // Made when first needed: the window's start does not wait for it.
+        // A popup of its own: the system's font and colours, not the window's.
+        menu_ = new QMenu(&form_);
+        menu_->setObjectName(QStringLiteral("FigureMenuPopup"));
+        menu_->addActions({copy_, save_, print_});
+        menu_->addSeparator();
+        menu_->addAction(fit_);
+    }
     UpdateTexts();
     menu_->popup(global);
     return menu_;

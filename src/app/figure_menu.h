@@ -51,6 +51,7 @@ public:
     // Opens the menu at `global` (screen coordinates), its texts in the
     // window's language; returns it, shown.
     QMenu* OpenMenu(QPoint global);
+    // The menu, once it has been opened.
     QMenu* Menu() const { return menu_; }
 
 private:
