@@ -4,7 +4,9 @@
 // The area keeps the last figure copied onto it: a paint whose OnPaint fails
 // or copies nothing shows that figure again (the window's white where nothing
 // was ever copied). A Draw made outside a paint event shows the new figure at
-// once, by a repaint that only copies it and does not run OnPaint again.
+// once, by a repaint that only copies it and does not run OnPaint again. A
+// bitmap that covers the whole area becomes the kept figure itself, its image
+// shared rather than copied.
 #pragma once
 
 #include "figure/canvas.h"
