@@ -177,13 +177,12 @@ void QtCanvas::StrokeSegment(QPainter& p, const Surface& s, TPoint from, TPoint 
     if (IsUnitRatio(s.ratio) && (from.X == to.X || from.Y == to.Y)) {
         // Along a row or a column: the pixels from the start up to the end,
         // which is left out.
+        // [first, end) of one coordinate, in 64 bits.
         const auto span = [](std::int64_t a, std::int64_t b) {
-            return a < b ? std::pair{a, b} : std::pair{b + 1, a + 1};
+            return a < b ? std::pair{a, b} : a > b ? std::pair{b + 1, a + 1} : std::pair{a, a + 1};
         };
-        const auto [xa, xb] = from.X == to.X ? std::pair<std::int64_t, std::int64_t>{from.X, from.X + 1}
-                                             : span(from.X, to.X);
-        const auto [ya, yb] = from.Y == to.Y ? std::pair<std::int64_t, std::int64_t>{from.Y, from.Y + 1}
-                                             : span(from.Y, to.Y);
+        const auto [xa, xb] = span(from.X, to.X);
+        const auto [ya, yb] = span(from.Y, to.Y);
         if (from.X != to.X || from.Y != to.Y)
             FillSpan(p, s.guard, xa, ya, xb, yb, Qt::black);
         return;
