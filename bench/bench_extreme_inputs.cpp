@@ -4,7 +4,7 @@
 //   build/bench/bench_extreme_inputs [--benchmark_filter=...]
 #include "figure/figure.h"
 #include "graphics/qimage_bitmap.h"
-#include "triangle/errors.h"
+#include "errors/errors.h"
 #include "triangle/triangle_values.h"
 
 #include <benchmark/benchmark.h>

@@ -21,7 +21,7 @@
 #include "figure/figure.h"
 #include "fuzz_common.h"
 #include "graphics/qimage_bitmap.h"
-#include "triangle/errors.h"
+#include "errors/errors.h"
 #include "triangle/triangle_values.h"
 
 #include <QGuiApplication>

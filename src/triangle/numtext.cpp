@@ -1,6 +1,6 @@
 #include "numtext.h"
 
-#include "errors.h"
+#include "errors/errors.h"
 
 #include <atomic>
 #include <cfenv>

@@ -3,7 +3,7 @@
 #include "controls/tbutton.h"
 #include "controls/tlabel.h"
 #include "controls/tpanel.h"
-#include "triangle/errors.h"
+#include "errors/errors.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "controls/tpanel.h"
 #include "controls/tradiogroup.h"
 #include "controls/ttimer.h"
-#include "triangle/errors.h"
+#include "errors/errors.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // figure at device pixel ratio 2.
 #include "figure/figure.h"
 #include "graphics/qimage_bitmap.h"
-#include "triangle/errors.h"
+#include "errors/errors.h"
 
 #include <QFont>
 #include <QFontMetrics>

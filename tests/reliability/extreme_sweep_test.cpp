@@ -13,7 +13,7 @@
 #include "figure/figure.h"
 #include "graphics/qimage_bitmap.h"
 #include "reference/number_reference.h"
-#include "triangle/errors.h"
+#include "errors/errors.h"
 #include "triangle/numtext.h"
 #include "triangle/triangle_values.h"
 

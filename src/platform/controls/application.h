@@ -2,7 +2,7 @@
 // settings, and the error report that every event handler's failure ends in.
 #pragma once
 
-#include "triangle/errors.h"
+#include "errors/errors.h"
 
 #include <QObject>
 #include <QString>

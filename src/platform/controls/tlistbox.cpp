@@ -1,6 +1,6 @@
 #include "tlistbox.h"
 
-#include "triangle/errors.h"
+#include "errors/errors.h"
 
 #include <charconv>
 

@@ -1,9 +1,11 @@
-// The errors that can end an event handler. Their messages are the German
-// texts the user sees in the error report (which appends the full stop).
+// The errors the program raises itself. The texts of those that can end an
+// event handler are the German texts the user sees in the error report
+// (which appends the full stop).
 #pragma once
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace rz {
 
@@ -48,6 +50,16 @@ public:
 class EOverflow : public EMathError {
 public:
     EOverflow() : EMathError("Gleitkommaüberlauf") {}
+};
+
+// A resource that the program carries but cannot find:
+// "Ressource kovrex7t nicht gefunden", the name as the caller asked for it.
+class EResNotFound : public Exception {
+public:
+    explicit EResNotFound(std::string_view name)
+        : Exception("Ressource " + std::string(name) + " nicht gefunden")
+    {
+    }
 };
 
 } // namespace rz
