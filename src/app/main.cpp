@@ -2,6 +2,7 @@
 #include "form_layout.h"
 #include "startup.h"
 #include "tform1.h"
+#include "errors/errors.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -10,8 +11,10 @@
 #include <optional>
 #include <string>
 
+// A failure before the message loop runs (the window cannot be built) ends the
+// program with one line on the standard error and exit code 1.
 int main(int argc, char* argv[])
-{
+try {
     std::string why;
     if (!rz::DisplayAvailable(why)) {
         std::fputs((why + "\n").c_str(), stderr);
@@ -31,4 +34,6 @@ int main(int argc, char* argv[])
     rz::ReportStartupTime(form);
     rz::ShowMainWindow(form);
     return qtApplication.exec();
+} catch (...) {
+    return rz::ReportStartupFailure();
 }

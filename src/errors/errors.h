@@ -52,6 +52,13 @@ public:
     EOverflow() : EMathError("Gleitkommaüberlauf") {}
 };
 
+// Memory (or an image of the requested size) could not be had:
+// "Zu wenig Arbeitsspeicher". std::bad_alloc is reported with the same text.
+class EOutOfMemory : public Exception {
+public:
+    EOutOfMemory() : Exception("Zu wenig Arbeitsspeicher") {}
+};
+
 // A resource that the program carries but cannot find:
 // "Ressource kovrex7t nicht gefunden", the name as the caller asked for it.
 class EResNotFound : public Exception {
@@ -61,5 +68,31 @@ public:
     {
     }
 };
+
+// A fault of the program's own wiring that no input can cause (an object
+// handed to a part that did not make it, a number that does not fit the
+// buffer sized for it). It ends the handler like any other error.
+class EInternalError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// The name every line the program writes to the standard error starts with.
+inline constexpr char kProgramName[] = "rechtwinkliges-zuvazaz";
+
+// Writes "rechtwinkliges-zuvazaz: <what>" and a line end to the standard
+// error, and flushes it.
+void WriteErrorLine(std::string_view what) noexcept;
+
+// For a failure before the message loop runs, inside a catch block: writes
+// "rechtwinkliges-zuvazaz: cannot start: <message>" for the exception being
+// handled (Message() of the program's own errors, what() of others) and
+// returns the exit code, 1.
+int ReportStartupFailure() noexcept;
+
+// Where nothing may unwind any more (inside Qt's fatal message handler):
+// writes `what` as WriteErrorLine does and ends the process at once with
+// exit code 1, running no destructors.
+[[noreturn]] void EndAtStartup(std::string_view what) noexcept;
 
 } // namespace rz
