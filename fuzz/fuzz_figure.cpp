@@ -20,7 +20,7 @@
 //   - drawing the same input again gives the same pixels.
 #include "figure/figure.h"
 #include "fuzz_common.h"
-#include "graphics/qimage_bitmap.h"
+#include "platform/graphics/qimage_bitmap.h"
 #include "errors/errors.h"
 #include "triangle/triangle_values.h"
 

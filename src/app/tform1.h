@@ -3,9 +3,9 @@
 // reads and writes.
 #pragma once
 
-#include "controls/controls.h"
+#include "platform/controls/controls.h"
 #include "errors/repeated_failure.h"
-#include "graphics/qimage_bitmap.h"
+#include "platform/graphics/qimage_bitmap.h"
 #include "triangle/triangle_values.h"
 
 #include <QWidget>

@@ -1,8 +1,8 @@
 // The drawing area: its paint event, the copy of a bitmap onto it, and the
 // figure it keeps when a paint draws nothing.
-#include "controls/tpaintbox.h"
+#include "platform/controls/tpaintbox.h"
 #include "errors/errors.h"
-#include "graphics/qimage_bitmap.h"
+#include "platform/graphics/qimage_bitmap.h"
 
 #include <gtest/gtest.h>
 

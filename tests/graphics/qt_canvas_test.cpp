@@ -1,7 +1,7 @@
 // The canvas over QImage, operation by operation, on small bitmaps.
 #include "errors/errors.h"
-#include "graphics/qimage_bitmap.h"
-#include "graphics/qt_canvas.h"
+#include "platform/graphics/qimage_bitmap.h"
+#include "platform/graphics/qt_canvas.h"
 
 #include <QFontInfo>
 #include <QGuiApplication>

@@ -11,7 +11,7 @@
 // recalculation stores; the labels that changed must read back within half a
 // unit of their fourth digit of those values.
 #include "figure/figure.h"
-#include "graphics/qimage_bitmap.h"
+#include "platform/graphics/qimage_bitmap.h"
 #include "reference/number_reference.h"
 #include "errors/errors.h"
 #include "triangle/numtext.h"

@@ -15,7 +15,7 @@
 // delivers them, and the event loop runs between two ticks so that every
 // paint request of the drawing area is served; the timer itself keeps its
 // 25 ms interval, so a few of its own ticks come in between as well.
-#include "controls/application.h"
+#include "platform/controls/application.h"
 #include "form_layout.h"
 #include "startup.h"
 #include "tform1.h"

@@ -11,9 +11,9 @@
 // With "bare", the same timer (interval 25 ms) ticks with an empty handler and
 // no window: the pace the machine itself allows, to tell its wake-up delays
 // from the time the window's ticks take.
-#include "controls/application.h"
+#include "platform/controls/application.h"
 #include "form_layout.h"
-#include "controls/ttimer.h"
+#include "platform/controls/ttimer.h"
 #include "startup.h"
 #include "tform1.h"
 #include "errors/charconv.h"
