@@ -169,6 +169,8 @@ def cases():
         791, 612, 100, 4.0, 0.05426878636631132
     yield "grouping (square over a, 3rd point: y0 - (p + h) s, not y0 - s p - s h)", \
         791, 612, 83, 5.0, 0.03021230932265289
+    yield "grouping (square over a, 2nd point: x0 + (c + h) s, not x0 + c s + h s)", \
+        791, 612, 64, 2.6171274993122378, 6.000000000106165e-05
     yield "tie c s / 2 (arc: R(y0 -+ (c / 2) s), not y0 -+ R((c / 2) s))", 791, 612, 42, 6.0, 2.5
     rng = random.Random(20240521)
     for i in range(16):
