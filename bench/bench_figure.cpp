@@ -10,7 +10,7 @@
 //     area keeps it), the release.
 // FreshWhiteImage: a 791 x 612 32-bit image made and filled white.
 #include "figure/figure.h"
-#include "graphics/qimage_bitmap.h"
+#include "platform/graphics/qimage_bitmap.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,9 +1,10 @@
 // The bitmap's bookkeeping: copies of a bitmap, resizing, pixels that cannot
 // be allocated, and the painter on a foreign device agreeing with the
 // bitmap's own canvas.
+#include "errors/errors.h"
 #include "figure/figure.h"
-#include "graphics/qimage_bitmap.h"
-#include "graphics/qt_canvas.h"
+#include "platform/graphics/qimage_bitmap.h"
+#include "platform/graphics/qt_canvas.h"
 
 #include <QPainter>
 
@@ -130,7 +131,7 @@ TEST(QImageBitmap, PixelsThatCannotBeAllocatedAreAnError)
                           Case{"too many device pixels for a side", 4.0, 1 << 30, 1}}) {
         QImageBitmap b(c.ratio);
         b.SetWidth(c.width);
-        EXPECT_THROW(b.SetHeight(c.height), EOutOfResources) << c.what;
+        EXPECT_THROW(b.SetHeight(c.height), EOutOfMemory) << c.what;
         EXPECT_EQ(b.Width(), 0) << c.what;
         EXPECT_EQ(b.Height(), 0) << c.what;
         EXPECT_TRUE(b.Image().isNull()) << c.what;
@@ -151,7 +152,7 @@ TEST(QImageBitmap, PixelsThatCannotBeAllocatedAreAnError)
         DrawFigure(huge, factory, area.Canvas());
         ADD_FAILURE() << "the drawing ended normally";
     } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), EOutOfResources().Message());
+        EXPECT_EQ(e.Message(), EOutOfMemory().Message());
     }
     EXPECT_EQ(area.Image().pixel(4, 4), kMagenta) << "something was copied";
 }

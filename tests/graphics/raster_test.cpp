@@ -1,6 +1,6 @@
 // The exact integer rasterizer of the canvas's line pixels.
 #include "exact_geometry.h"
-#include "graphics/line_pixels.h"
+#include "platform/graphics/line_pixels.h"
 
 #include <gtest/gtest.h>
 

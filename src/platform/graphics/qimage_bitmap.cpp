@@ -1,9 +1,10 @@
 #include "qimage_bitmap.h"
 
+#include "errors/errors.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 #include <utility>
 
 namespace rz {
@@ -78,7 +79,7 @@ void QImageBitmap::Resize(int width, int height)
     QImage image = w > 0 && h > 0 ? QImage(w, h, QImage::Format_RGB32) : QImage();
     if (image.isNull()) {
         width_ = height_ = 0;
-        throw EOutOfResources();
+        throw EOutOfMemory();
     }
     image.setDevicePixelRatio(ratio_);
     image.fill(Qt::white);
@@ -127,7 +128,7 @@ const QImage& BitmapImage(const TBitmap& bitmap)
 {
     const auto* image = dynamic_cast<const QImageBitmap*>(&bitmap);
     if (!image)
-        throw std::invalid_argument("not a bitmap of the QImage bitmap factory");
+        throw EInternalError("not a bitmap of the QImage bitmap factory");
     return image->Image();
 }
 

@@ -7,7 +7,6 @@
 
 #include "figure/canvas.h"
 #include "qt_canvas.h"
-#include "triangle/errors.h"
 
 #include <QImage>
 #include <QPainter>
@@ -15,13 +14,6 @@
 #include <memory>
 
 namespace rz {
-
-// A bitmap whose pixels the system cannot provide (far too large, or no
-// memory left): the drawing ends with this error instead of showing nothing.
-class EOutOfResources : public Exception {
-public:
-    EOutOfResources() : Exception("Zu wenig Arbeitsspeicher für die Zeichnung") {}
-};
 
 class QImageBitmap final : public TBitmap {
 public:
@@ -34,7 +26,7 @@ public:
 
     // A new size keeps the pixels of the old one where both overlap; new
     // pixels are white. A negative size counts as 0. Pixels that cannot be
-    // allocated throw EOutOfResources and leave the bitmap without pixels.
+    // allocated throw EOutOfMemory and leave the bitmap without pixels.
     void SetWidth(int width) override;
     void SetHeight(int height) override;
     int Width() const override { return width_; }
@@ -66,7 +58,7 @@ private:
     std::unique_ptr<ImageCanvas> canvas_;
 };
 
-// The image of a bitmap made by QImageBitmapFactory; std::invalid_argument
+// The image of a bitmap made by QImageBitmapFactory; rz::EInternalError
 // for any other kind of bitmap.
 const QImage& BitmapImage(const TBitmap& bitmap);
 

@@ -2,6 +2,7 @@
 
 #include "line_pixels.h"
 #include "qimage_bitmap.h"
+#include "errors/errors.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -20,7 +21,6 @@
 #include <climits>
 #include <cmath>
 #include <numbers>
-#include <stdexcept>
 #include <vector>
 
 namespace rz {
@@ -434,7 +434,7 @@ void QtCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text)
 void QtCanvas::Draw(std::int32_t x, std::int32_t y, const TBitmap& source)
 {
     if (!dynamic_cast<const QImageBitmap*>(&source))
-        throw std::invalid_argument("not a bitmap of the QImage bitmap factory");
+        throw EInternalError("not a bitmap of the QImage bitmap factory");
     Surface s;
     if (!Begin(s))
         return;
