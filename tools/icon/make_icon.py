@@ -183,6 +183,8 @@ def svg():
         return "0" if text == "-0" else text
 
     lines = ['<?xml version="1.0" encoding="UTF-8"?>',
+             "<!-- SPDX-License-Identifier: GPL-3.0-or-later -->",
+             "<!-- Made by tools/icon/make_icon.py. -->",
              f'<svg xmlns="http://www.w3.org/2000/svg" width="{SIZE}" height="{SIZE}" '
              f'viewBox="0 0 {SIZE} {SIZE}">',
              f'  <g stroke="#000000" stroke-width="{num(OUTLINE_WIDTH)}" stroke-linejoin="round">']
