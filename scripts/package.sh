@@ -5,11 +5,12 @@
 #
 #   scripts/package.sh [BUILD_DIR]      default: build-package/ of the tree
 #
-# BUILD_DIR is emptied first. The package lands in BUILD_DIR/package/ and its
-# path is the last line printed. Reproducible: SOURCE_DATE_EPOCH, when set,
-# gives every time stamp in the package and in the program's compiled-in
-# resources; when it is not set, the time of the last commit does, so two
-# builds of one commit give the same bytes.
+# BUILD_DIR (new, empty, or an earlier build directory) is emptied first.
+# The package lands in BUILD_DIR/package/ and its path is the last line
+# printed. Reproducible: SOURCE_DATE_EPOCH, when set, gives every time
+# stamp in the package and in the program's compiled-in resources; when it
+# is not set, the time of the last commit does, so two builds of one commit
+# give the same bytes.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/deps.sh"
@@ -17,8 +18,10 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-$top/build-package}
 mkdir -p "$build"
 build=$(cd "$build" && pwd)
-if [[ "$build" == "$top" ]]; then
-  echo "package.sh: the build directory must not be the source tree" >&2
+# Emptied only when it is empty already or an earlier build directory.
+if [[ "$build" == "$top" ]] \
+   || [[ -n "$(ls -A "$build")" && ! -f "$build/CMakeCache.txt" ]]; then
+  echo "package.sh: $build is not a build directory; name an empty or new one" >&2
   exit 2
 fi
 find "$build" -mindepth 1 -delete
