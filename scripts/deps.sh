@@ -11,7 +11,8 @@ packages=(
   xvfb xauth xdotool imagemagick x11-utils xclip
   clang libclang-rt-14-dev valgrind
   libgmp-dev
-  dpkg-dev file lintian appstream desktop-file-utils man-db git qt6-svg-dev
+  qt6-svg-dev poppler-utils
+  dpkg-dev file lintian appstream desktop-file-utils man-db git
 )
 
 missing=()
