@@ -4,8 +4,9 @@
 directory (never installed): its control fields, its file list with owners,
 modes and time stamps, the program (stripped, no RUNPATH), the manual page,
 changelog and copyright file, the desktop entry and AppStream metainfo
-through their validators, lintian, and the unpacked program started on a
-virtual display (run_unpacked.sh).
+through their validators, lintian, the unpacked program's command line
+(--version, --help, an export) without a display, and the unpacked program
+started on a virtual display (run_unpacked.sh).
 
     /usr/bin/python3 tests/package/check_package.py PACKAGE.deb [--shots DIR]
 
@@ -268,6 +269,32 @@ class Unpacked(unittest.TestCase):
         print("\nlintian:\n  " + "\n  ".join(tags or ["(nothing)"]), file=sys.stderr)
         self.assertEqual([t for t in tags if t[0] in "EW"], [])
         self.assertNotIn("E:", result.stderr)
+
+    def test_command_line_without_a_display(self):
+        env = {k: v for k, v in os.environ.items()
+               if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+        env.update(LC_ALL="C.UTF-8")
+        version = run(str(self.program), "--version", env=env)
+        self.assertEqual((version.returncode, version.stdout, version.stderr),
+                         (0, f"{NAME} {project_version()}\n", ""))
+        shown = run(str(self.program), "--help", env=env)
+        self.assertEqual((shown.returncode, shown.stderr), (0, ""))
+        # The help and the manual page name the same options.
+        page = (self.root / "usr/share/man/man1" / f"{NAME}.1.gz").read_bytes()
+        man_options = set(re.findall(r"\n\.BI? (--[a-z-]+)",
+                                     gzip.decompress(page).decode("utf-8").replace("\\-", "-")))
+        self.assertEqual(set(re.findall(r"^  (--[a-z-]+)", shown.stdout, re.M)), man_options)
+        # The offscreen platform the export needs comes with the dependencies.
+        with tempfile.TemporaryDirectory() as out:
+            figure = pathlib.Path(out) / "figure.png"
+            made = run(str(self.program), "--export", str(figure), "--size", "200x150", env=env)
+            self.assertEqual((made.returncode, made.stderr), (0, ""))
+            self.assertEqual(png_size(figure.read_bytes()), (200, 150))
+            wrong = run(str(self.program), "--export", str(figure) + "2.png", "--scale", "3",
+                        env=env)
+            self.assertEqual(wrong.returncode, 2)
+            self.assertEqual(len(wrong.stderr.splitlines()), 1, wrong.stderr)
+            self.assertFalse(pathlib.Path(str(figure) + "2.png").exists())
 
     def test_unpacked_program_on_a_virtual_display(self):
         shots = SHOTS or self.root / "screenshots"
