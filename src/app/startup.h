@@ -41,11 +41,18 @@ QPoint CentredPosition(const QRect& desktop, const QSize& frame);
 // size as the window system reports it now.
 void CentreOnDesktop(QWidget& window);
 
-// Asks the window manager for a frame without resize handles and without the
-// resize function, keeping move, minimize, maximize and close (X11 Motif
-// hints). No effect on other platforms. Call after the native window exists
+// Whether the running window manager gives maximize only to windows whose
+// frame it may resize (Openbox drops maximize, button, menu entry and
+// request, for a window whose Motif hints leave out resizing).
+bool ManagerTiesMaximizeToResizing();
+
+// The window's frame rules (X11 Motif hints): move, minimize, maximize and
+// close; border, title bar, window menu, minimize and maximize buttons; and,
+// unless `keepResizing`, neither the resize function nor resize handles, so
+// that the frame cannot be dragged to another size where the manager honours
+// that. No effect on other platforms. Call after the native window exists
 // and again after showing.
-void ForbidFrameResizing(QWidget& window);
+void ForbidFrameResizing(QWidget& window, bool keepResizing);
 
 // Writes "first figure on screen at <ns>" (nanoseconds of the system clock
 // since 1970) to the log category "rz.startup" when the window's first figure
@@ -53,7 +60,9 @@ void ForbidFrameResizing(QWidget& window);
 // on (QT_LOGGING_RULES="rz.startup.info=true"); tools/measure-startup reads it.
 void ReportStartupTime(TForm1& form);
 
-// Shows the main window centred, asks for its activation and the frame rules.
+// Shows the main window with its frame rules, its frame centred on the
+// virtual desktop (on X11 the manager is asked for the frame's size before
+// the window is mapped), and asks for its activation.
 void ShowMainWindow(QWidget& window);
 
 } // namespace rz
