@@ -149,6 +149,12 @@ TEST_F(WindowTest, ColoursOfWindowAndStrips)
     EXPECT_EQ(shot.pixelColor(5, 660), QColor(0xF0, 0xF0, 0xF0)) << "Panel3";
     EXPECT_EQ(shot.pixelColor(5, 18), QColor(0xF0, 0xF0, 0xF0)) << "Panel2";
     EXPECT_EQ(shot.pixelColor(0, 0), kWhite) << "Panel2's raised bevel";
+    // Inside the radio group's frame, right of the items' texts and between
+    // two items: the parent's colour, no shade of the style's own.
+    const QPoint group = form_->RadioGroup1->mapTo(form_.get(), QPoint(0, 0));
+    for (const QPoint inside : {QPoint(140, 40), QPoint(140, 120), QPoint(6, 135)})
+        EXPECT_EQ(shot.pixelColor(group + inside), QColor(0xF0, 0xF0, 0xF0))
+            << "RadioGroup1 at " << inside.x() << "," << inside.y();
     EXPECT_EQ(shot.pixelColor(193 + 20, 36 + 20), kWhite) << "drawing area";
     EXPECT_EQ(shot.pixelColor(193 + kInTriangle.x(), 36 + kInTriangle.y()), kYellow);
 }
