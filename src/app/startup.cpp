@@ -17,32 +17,80 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+
+#include <unistd.h>
 
 namespace rz {
 
 namespace {
 
-bool UsesXcb()
+bool Named(const char* variable)
 {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform == nullptr || *platform == '\0')
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+// A Wayland compositor to connect to: the one WAYLAND_DISPLAY names, or the
+// default socket wayland-0 in the runtime directory.
+bool WaylandDisplayNamed()
+{
+    if (Named("WAYLAND_DISPLAY"))
         return true;
-    // "xcb", "xcb:option", or a list "wayland;xcb" whose first entry counts.
-    return std::strncmp(platform, "xcb", 3) == 0 &&
-           (platform[3] == '\0' || platform[3] == ':' || platform[3] == ';');
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime == nullptr || *runtime == '\0')
+        return false;
+    const std::string socket = std::string(runtime) + "/wayland-0";
+    return access(socket.c_str(), F_OK) == 0;
 }
 
 Q_LOGGING_CATEGORY(lcStartup, "rz.startup", QtWarningMsg)
 
 } // namespace
 
+std::vector<std::string> QtPlatformCandidates()
+{
+    std::string list;
+    if (Named("QT_QPA_PLATFORM")) {
+        list = std::getenv("QT_QPA_PLATFORM");
+    } else {
+        // The build's default, xcb, after the platform the session names.
+        const char* session = std::getenv("XDG_SESSION_TYPE");
+        list = session != nullptr && std::strcmp(session, "wayland") == 0 ? "wayland;xcb" : "xcb";
+    }
+    std::vector<std::string> names;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t end = std::min(list.find(';', start), list.size());
+        std::string entry = list.substr(start, end - start);
+        entry = entry.substr(0, entry.find(':'));  // "xcb:option"
+        if (!entry.empty())
+            names.push_back(entry);
+        start = end + 1;
+    }
+    return names;
+}
+
 bool DisplayAvailable(std::string& why)
 {
-    if (!UsesXcb())
+    for (const std::string& platform : QtPlatformCandidates()) {
+        if (platform == "xcb") {
+            if (Named("DISPLAY"))
+                return true;
+        } else if (platform.rfind("wayland", 0) == 0) {
+            if (WaylandDisplayNamed())
+                return true;
+        } else {
+            return true;  // offscreen, vnc, eglfs...: taken on trust
+        }
+    }
+    // Qt would try X11 only, and no X display is named, but a Wayland
+    // compositor is there (a session started without XDG_SESSION_TYPE):
+    // Qt runs natively on it.
+    if (!Named("QT_QPA_PLATFORM") && WaylandDisplayNamed()) {
+        qputenv("QT_QPA_PLATFORM", "wayland");
         return true;
-    const char* display = std::getenv("DISPLAY");
-    if (display != nullptr && *display != '\0')
-        return true;
+    }
     why = "rechtwinkliges-zuvazaz: no display (DISPLAY is not set); to run it on a virtual "
           "display: xvfb-run -a rechtwinkliges-zuvazaz";
     return false;
@@ -63,8 +111,12 @@ void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString
 {
     if (type == QtFatalMsg) {
         // Qt found no display it could open: it would abort now.
-        const char* display = std::getenv("DISPLAY");
-        std::fputs("rechtwinkliges-zuvazaz: cannot open the display ", stderr);
+        const bool wayland = std::getenv("QT_QPA_PLATFORM") != nullptr &&
+                             std::strncmp(std::getenv("QT_QPA_PLATFORM"), "wayland", 7) == 0;
+        const char* display = std::getenv(wayland ? "WAYLAND_DISPLAY" : "DISPLAY");
+        std::fputs(wayland ? "rechtwinkliges-zuvazaz: cannot open the Wayland display "
+                           : "rechtwinkliges-zuvazaz: cannot open the display ",
+                   stderr);
         std::fputs(display != nullptr ? display : "", stderr);
         // What the platform layer said first, on the same line.
         for (const HeldMessage& m : *heldMessages) {

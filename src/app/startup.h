@@ -7,6 +7,7 @@
 #include <QSize>
 
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -14,9 +15,17 @@ namespace rz {
 
 class TForm1;
 
-// Whether a display is named for Qt's default platform on this system (xcb),
-// which aborts the process without one. When none is, `why` gets one line for
-// the user. Other platforms chosen with QT_QPA_PLATFORM are taken on trust.
+// The platforms Qt will try, in order, as Qt forms the list: QT_QPA_PLATFORM
+// when set (options after ':' dropped), else "wayland" and "xcb" in a
+// session whose XDG_SESSION_TYPE is wayland, else "xcb".
+std::vector<std::string> QtPlatformCandidates();
+
+// Whether one of the platforms Qt will try has a display to open: xcb an X
+// display named by DISPLAY, wayland a compositor (WAYLAND_DISPLAY, or the
+// default socket in XDG_RUNTIME_DIR); other platforms are taken on trust.
+// When Qt would try X11 alone, without DISPLAY, but a Wayland compositor is
+// there, Qt is told to use it (QT_QPA_PLATFORM=wayland). When no platform
+// can start, `why` gets one line for the user.
 bool DisplayAvailable(std::string& why);
 
 // While it lives (around the making of the QApplication): when Qt cannot open
