@@ -2,6 +2,7 @@
 
 #include "tform1.h"
 #include "x11_frame.h"
+#include "controls/application.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -264,8 +265,31 @@ private:
 
 } // namespace
 
+void CentreDialogOverItsWindow(QWidget& dialog)
+{
+    const QWidget* parent = dialog.parentWidget();
+    if (parent == nullptr)
+        return;
+    const QWidget& over = *parent->window();
+    dialog.winId();
+    const QMargins frame =
+        x11::RequestFrameExtents(dialog, std::chrono::milliseconds(300)).value_or(QMargins());
+    const QRect outer = over.geometry().marginsAdded(x11::FrameExtents(over).value_or(QMargins()));
+    const QSize size = dialog.size().grownBy(frame);
+    QPoint corner = outer.topLeft() + QPoint((outer.width() - size.width()) / 2,
+                                             (outer.height() - size.height()) / 2);
+    // On the desktop, even when the window is partly off it.
+    const QRect desktop = VirtualDesktop(over);
+    if (!desktop.isEmpty()) {
+        corner.setX(std::max(desktop.left(), std::min(corner.x(), desktop.right() + 1 - size.width())));
+        corner.setY(std::max(desktop.top(), std::min(corner.y(), desktop.bottom() + 1 - size.height())));
+    }
+    dialog.setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), dialog.size()));
+}
+
 void ShowMainWindow(QWidget& window)
 {
+    SetDialogPlacement(CentreDialogOverItsWindow);
     // The native window, so the frame rules are set before it is mapped and
     // the manager can say which frame it will give.
     window.winId();

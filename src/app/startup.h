@@ -69,9 +69,15 @@ void ForbidFrameResizing(QWidget& window, bool keepResizing);
 // on (QT_LOGGING_RULES="rz.startup.info=true"); tools/measure-startup reads it.
 void ReportStartupTime(TForm1& form);
 
+// Places `dialog`, whose size is final and which is not mapped yet, so that
+// its frame is centred over the frame of its parent's window, kept on the
+// virtual desktop (on X11 the manager is asked for the dialog's frame).
+void CentreDialogOverItsWindow(QWidget& dialog);
+
 // Shows the main window with its frame rules, its frame centred on the
 // virtual desktop (on X11 the manager is asked for the frame's size before
-// the window is mapped), and asks for its activation.
+// the window is mapped), and asks for its activation. The error report's
+// boxes are centred over it from then on.
 void ShowMainWindow(QWidget& window);
 
 } // namespace rz

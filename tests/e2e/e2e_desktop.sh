@@ -181,11 +181,9 @@ else
   measure "$box"
   box_cx=$((FX + FW / 2)) box_cy=$((FY + FH / 2))
   shot error
-  # Qt centres a dialog over its parent's client area and then moves it
-  # up and left by what it guesses the frames take (at most 40 and 10
-  # pixels), before the manager has said.
+  # Frame over frame; integer halves may differ by one.
   dx=$((box_cx - main_cx)) dy=$((box_cy - main_cy))
-  if ((dx >= -10 && dx <= 2 && dy >= -40 && dy <= 5)); then
+  if ((dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1)); then
     echo "ok:   report centred over the window (centre off by $dx,$dy)"
   else
     fail "report not centred over the window: its centre $box_cx,$box_cy, the window's $main_cx,$main_cy"
