@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The real program under a window manager on a virtual X display: the frame
 # centred on the screen (from _NET_FRAME_EXTENTS), maximize and restore by the
-# title bar and by a _NET_WM_STATE request with the figure drawn for the
+# title bar, by the window menu and by a _NET_WM_STATE request with the figure drawn for the
 # larger area, "5" typed at the start replacing leg a, the error report
-# centred over the window and modal, and closing by the frame's close button
-# and by Alt+F4. Screenshots go to the directory given as the third argument.
+# centred over the window and modal, whether the frame can be dragged to
+# another size, and closing by the frame's close button and by Alt+F4. Screenshots go to the directory given as the third argument.
 #
 #   e2e_desktop.sh <program> <screenshot directory> <openbox|icewm|xfwm4|mutter>
 # Exit code 77 (skipped) only when xvfb-run is not installed.
@@ -21,11 +21,17 @@ e2e_on_virtual_display "xdotool import convert xprop xwininfo wmctrl xclip" "$@"
 # top right corner (x to the left, y down), in its default theme. mutter's
 # default button layout has only the close button; a double click on the
 # title maximizes and restores there.
+# The window menu (Alt+Space) opens at the frame's top left corner; its
+# entry "Maximize" is given from there. mutter on its own has no window menu.
+# Dragging the frame's bottom right corner: icewm and xfwm4 refuse it as the
+# Motif hints ask; Openbox keeps maximize only for a window it may resize,
+# and mutter decides by the size hints alone (its grip lies 4 pixels
+# outside the visible frame).
 case $manager in
-  openbox) maximize_at=(27 10) close_at=(11 10) ;;
-  icewm)   maximize_at=(40 12) close_at=(14 12) ;;
-  xfwm4)   maximize_at=(39 15) close_at=(15 15) ;;
-  mutter)  maximize_at=(490 18 double) close_at=(19 18) ;;
+  openbox) maximize_at=(27 10) close_at=(11 10) menu_maximize=(53 142) drag=allowed grip=-1 ;;
+  icewm)   maximize_at=(40 12) close_at=(14 12) menu_maximize=(59 115) drag=refused grip=-1 ;;
+  xfwm4)   maximize_at=(39 15) close_at=(15 15) menu_maximize=(67 45) drag=refused grip=-1 ;;
+  mutter)  maximize_at=(490 18 double) close_at=(19 18) menu_maximize=() drag=allowed grip=4 ;;
   *) echo "FAIL: no window manager '$manager'"; exit 1 ;;
 esac
 
@@ -151,6 +157,20 @@ maximized_check "maximize by the title bar" button
 click_title "${maximize_at[@]}"
 restored_check "restore by the title bar"
 
+if ((${#menu_maximize[@]} > 0)); then
+  measure "$window"
+  xdotool windowactivate --sync "$window" 2>/dev/null || true
+  xdotool key alt+space
+  sleep 0.4
+  shot menu
+  xdotool mousemove $((FX + menu_maximize[0])) $((FY + menu_maximize[1])) click 1
+  maximized_check "maximize by the window menu" menu
+  wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
+  restored_check "restore by _NET_WM_STATE after the menu"
+else
+  echo "note: $manager has no window menu of its own"
+fi
+
 wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
 maximized_check "maximize by _NET_WM_STATE" request
 wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
@@ -188,7 +208,11 @@ else
   else
     fail "report not centred over the window: its centre $box_cx,$box_cy, the window's $main_cx,$main_cy"
   fi
-  xprop -id "$box" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL || fail "report not marked modal"
+  if xprop -id "$box" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL; then
+    echo "ok:   report marked modal (_NET_WM_STATE_MODAL)"
+  else
+    fail "report not marked modal"
+  fi
   # A click on the window's check box while the report is open does nothing.
   measure "$window"
   xdotool mousemove $((CX + 30)) $((CY + 404)) click 1
@@ -213,6 +237,16 @@ else
   check "check box untouched by the click behind the report" "#0000FF" \
     "$(pixel "$shots/$manager-after-report.png" $((TX - 50)) $((TY + 127)))"
 fi
+
+# --- Dragging the frame to another size -------------------------------------
+measure "$window"
+gx=$((FX + FW + grip)) gy=$((FY + FH + grip))
+xdotool mousemove "$gx" "$gy" sleep 0.2 mousedown 1 sleep 0.2 mousemove $((gx + 30)) $((gy + 30)) \
+  sleep 0.2 mousemove $((gx + 60)) $((gy + 60)) sleep 0.2 mouseup 1
+sleep 0.5
+measure "$window"
+if [[ "${CW}x${CH}" == 984x684 ]]; then dragged=refused; else dragged=allowed; fi
+check "dragging the frame's corner (client area now ${CW}x${CH})" "$drag" "$dragged"
 
 # --- Closing by the frame's close button and by Alt+F4 ----------------------
 wait_end() {  # wait_end <how>
