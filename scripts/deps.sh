@@ -12,6 +12,7 @@ packages=(
   openbox icewm xfwm4 mutter wmctrl dbus-x11 weston qt6-wayland
   clang libclang-rt-14-dev valgrind
   libgmp-dev
+  qt6-svg-dev poppler-utils
 )
 
 missing=()
