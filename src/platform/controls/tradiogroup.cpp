@@ -103,8 +103,14 @@ void TRadioGroup::paintEvent(QPaintEvent*)
     QStylePainter painter(this);
     QStyleOptionGroupBox option;
     initStyleOption(&option);
-    const QRect frame =
+    QRect frame =
         style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
+    // The line runs below the caption, as the style's own frame does.
+    if (!title().isEmpty()) {
+        const QRect label =
+            style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+        frame.setTop(std::max(frame.top(), label.bottom() + 4));
+    }
     option.subControls &= ~QStyle::SC_GroupBoxFrame;
     painter.drawComplexControl(QStyle::CC_GroupBox, option);
     painter.setRenderHint(QPainter::Antialiasing);
