@@ -16,6 +16,8 @@
 
 namespace rz {
 
+class FormAccessibility;
+
 enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 
 class TForm1 : public QWidget, public TriangleFields {
@@ -107,10 +109,12 @@ private:
     std::function<void()> GuardedPaint(Handler handler, QObject* sender);
     std::function<void()> GuardedTick(Handler handler, QObject* sender);
     void FormCloseHandler(QObject* sender);
-    void Recalculate();
+    TriangleValues Recalculate();
     void NoteFirstFigure();
 
     TComponentOwner components_;
+    // Names, relations and keys for assistive technology and the keyboard.
+    FormAccessibility* accessibility_ = nullptr;
     QImageBitmapFactory bitmaps_;
     std::function<void()> onActivate_;
     std::function<void()> onClose_;
