@@ -12,12 +12,14 @@ namespace rz {
 // them ("3", "2.4").
 struct FigureNumbers {
     QString a, b, c, h, p, q;
+    bool operator==(const FigureNumbers&) const = default;
 };
 
 // A name (one line) and a description (whole sentences).
 struct FigureText {
     QString name;
     QString description;
+    bool operator==(const FigureText&) const = default;
 };
 
 // What the drawing area shows for `numbers`: the squares over the three
