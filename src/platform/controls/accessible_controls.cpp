@@ -31,20 +31,10 @@ private:
     const TPanel& Panel() const { return *static_cast<const TPanel*>(widget()); }
 };
 
-class AccessibleDrawingArea final : public QAccessibleWidget, public QAccessibleImageInterface {
+// Its name and description are set by the window from what it draws.
+class AccessibleDrawingArea final : public QAccessibleWidget {
 public:
     explicit AccessibleDrawingArea(TPaintBox* box) : QAccessibleWidget(box, QAccessible::Graphic) {}
-
-    void* interface_cast(QAccessible::InterfaceType t) override
-    {
-        if (t == QAccessible::ImageInterface)
-            return static_cast<QAccessibleImageInterface*>(this);
-        return QAccessibleWidget::interface_cast(t);
-    }
-
-    QString imageDescription() const override { return widget()->accessibleDescription(); }
-    QSize imageSize() const override { return widget()->size(); }
-    QPoint imagePosition() const override { return rect().topLeft(); }
 };
 
 class AccessibleUpDown final : public QAccessibleWidget, public QAccessibleValueInterface {
