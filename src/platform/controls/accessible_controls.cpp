@@ -66,7 +66,6 @@ public:
         else if (action == decreaseAction())
             UpDown().Step(-1);
     }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
     relations(QAccessible::Relation match) const override
