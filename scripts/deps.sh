@@ -11,6 +11,7 @@ packages=(
   xvfb xauth xdotool imagemagick x11-utils xclip
   clang libclang-rt-14-dev valgrind
   libgmp-dev
+  qt6-svg-dev poppler-utils
   dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 

@@ -1,4 +1,6 @@
 // Rechtwinkliges Zuvazaz: the right triangle for geometry lessons.
+#include "command_line.h"
+#include "figure_menu.h"
 #include "form_layout.h"
 #include "startup.h"
 #include "tform1.h"
@@ -12,12 +14,15 @@
 
 int main(int argc, char* argv[])
 {
+    // Options (--export, --help, --version) need no display.
+    if (argc > 1)
+        return rz::RunCommandLine(argc, argv);
     std::string why;
     if (!rz::DisplayAvailable(why)) {
         std::fputs((why + "\n").c_str(), stderr);
         return 1;
     }
-    // The program takes no command line: Qt sees only the program's name.
+    // Qt sees only the program's name.
     int qtArgc = argc > 0 ? 1 : 0;
     std::optional<rz::DisplayFailureGuard> startingQt(std::in_place);
     QApplication qtApplication(qtArgc, argv);
@@ -28,6 +33,7 @@ int main(int argc, char* argv[])
     application.SetTitle(QString::fromUtf8(rz::layout::kCaption));
     application.Initialize();
     rz::TForm1 form;
+    rz::InstallFigureMenu(form);
     rz::ReportStartupTime(form);
     rz::ShowMainWindow(form);
     return qtApplication.exec();

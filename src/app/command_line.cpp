@@ -1,0 +1,298 @@
+#include "command_line.h"
+
+#include "command_line_texts.h"
+#include "figure_export.h"
+#include "controls/application.h"
+#include "triangle/errors.h"
+#include "triangle/numtext.h"
+#include "triangle/triangle_values.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QRegularExpression>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#ifndef RZ_VERSION
+#error "RZ_VERSION (the project's version) must be defined"
+#endif
+
+namespace rz {
+
+namespace {
+
+constexpr const char* kProgram = "rechtwinkliges-zuvazaz";
+constexpr int kLargestSide = 8192;
+
+const command_line_texts::CommandLineTexts& Texts(int language)
+{
+    return command_line_texts::kCommandLine[language >= 0 && language < 7 ? language
+                                                                            : command_line_texts::kEnglish];
+}
+
+QString T(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+QString Line(const QString& text)
+{
+    return QString::fromLatin1(kProgram) + QStringLiteral(": ") + text;
+}
+
+// The options that take a value, by name.
+const QStringList kValueOptions = {"export", "leg-a", "leg-b", "scale", "size"};
+
+// Which option a failed parse is about, and what is wrong with it.
+QString ParseFailure(const QCommandLineParser& parser, const QStringList& arguments,
+                     const command_line_texts::CommandLineTexts& t)
+{
+    if (!parser.unknownOptionNames().isEmpty()) {
+        const QString name = parser.unknownOptionNames().first();
+        return T(t.unknownOption).arg((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
+    }
+    // A value option as the last argument: its value is missing.
+    const QString last = arguments.size() > 1 ? arguments.last() : QString();
+    for (const QString& name : kValueOptions) {
+        if (last == QStringLiteral("--") + name || last == QStringLiteral("-") + name)
+            return T(t.missingValue).arg(QStringLiteral("--") + name);
+    }
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument.startsWith(QStringLiteral("--")) && argument.contains(QLatin1Char('=')))
+            return T(t.unexpectedValue).arg(argument.section(QLatin1Char('='), 0, 0));
+    }
+    return parser.errorText();
+}
+
+// A leg's text: a number greater than 0, read with ".". The recalculation
+// reads it again; a number too large for it fails there, as in the window.
+std::optional<QString> CheckLeg(const QString& option, const QString& text,
+                                const command_line_texts::CommandLineTexts& t)
+{
+    try {
+        if (StrToFloat(text.toStdString()) > 0)
+            return std::nullopt;
+        return T(t.notPositive).arg(option, text);
+    } catch (const EConvertError&) {
+        return T(t.notANumber).arg(option, text);
+    } catch (const EMathError&) {
+        return std::nullopt;  // too large: the recalculation reports it
+    }
+}
+
+QString HelpText(const command_line_texts::CommandLineTexts& t)
+{
+    struct Row {
+        const char* names;
+        const char* text;
+    };
+    const Row rows[] = {
+        {"--export FILE", t.exportFile}, {"--leg-a A", t.legA},      {"--leg-b B", t.legB},
+        {"--scale S", t.scale},          {"--leg-theorem", t.legTheorem}, {"--size WxH", t.size},
+        {"--help", t.help},              {"--version", t.version},
+    };
+    QString text = T(t.usage).arg(QString::fromLatin1(kProgram)) + QStringLiteral("\n\n") + T(t.about) +
+                   QStringLiteral("\n\n");
+    for (const Row& row : rows)
+        text += QStringLiteral("  %1  %2\n").arg(QString::fromLatin1(row.names).leftJustified(16), T(row.text));
+    text += QStringLiteral("\n") + T(t.numbers) + QStringLiteral("\n");
+    return text;
+}
+
+// The recalculation's fields for the command line: the legs as given, the
+// scale, the value captions nowhere.
+class GivenFields final : public TriangleFields {
+public:
+    explicit GivenFields(const ExportRequest& request) : request_(request) {}
+    std::int16_t ScalePosition() const override { return static_cast<std::int16_t>(request_.scale); }
+    std::string LegText(Leg leg) const override { return leg == Leg::A ? legA_ : legB_; }
+    void SetLegText(Leg leg, std::string_view text) override { (leg == Leg::A ? legA_ : legB_) = text; }
+    void SetValueCaption(Value, std::string_view) override {}
+
+private:
+    const ExportRequest& request_;
+    std::string legA_ = request_.legA;
+    std::string legB_ = request_.legB;
+};
+
+// Qt's notes about the environment (no runtime directory, no session) are
+// not the program's to pass on: stderr carries the one line of a failure.
+void KeepQuietButSerious(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        qt_message_output(type, context, text);
+}
+
+} // namespace
+
+int CommandLineLanguage()
+{
+    static constexpr const char* kCodes[] = {"de", "fr", "en", "la", "ru", "nl", "es"};
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value == nullptr || *value == '\0')
+            continue;
+        for (int i = 0; i < 7; ++i) {
+            if (value[0] == kCodes[i][0] && value[1] == kCodes[i][1] &&
+                (value[2] == '\0' || value[2] == '_' || value[2] == '.' || value[2] == '@'))
+                return i;
+        }
+        return command_line_texts::kEnglish;
+    }
+    return command_line_texts::kEnglish;
+}
+
+CommandLine ParseCommandLine(const QStringList& arguments, int language)
+{
+    const command_line_texts::CommandLineTexts& t = Texts(language);
+    CommandLine result;
+    const auto fail = [&](const QString& text) {
+        result.action = CommandLine::Action::Fail;
+        result.message = Line(text);
+        result.exitCode = 2;
+        return result;
+    };
+
+    QCommandLineParser parser;
+    const QCommandLineOption exportFile(QStringLiteral("export"), QString(), QStringLiteral("FILE"));
+    const QCommandLineOption legA(QStringLiteral("leg-a"), QString(), QStringLiteral("A"));
+    const QCommandLineOption legB(QStringLiteral("leg-b"), QString(), QStringLiteral("B"));
+    const QCommandLineOption scale(QStringLiteral("scale"), QString(), QStringLiteral("S"));
+    const QCommandLineOption legTheorem(QStringLiteral("leg-theorem"));
+    const QCommandLineOption size(QStringLiteral("size"), QString(), QStringLiteral("WxH"));
+    const QCommandLineOption help(QStringLiteral("help"));
+    const QCommandLineOption version(QStringLiteral("version"));
+    parser.addOptions({exportFile, legA, legB, scale, legTheorem, size, help, version});
+    if (!parser.parse(arguments))
+        return fail(ParseFailure(parser, arguments, t));
+    if (!parser.positionalArguments().isEmpty())
+        return fail(T(t.unexpectedArgument).arg(parser.positionalArguments().first()));
+
+    if (parser.isSet(help)) {
+        result.action = CommandLine::Action::Help;
+        result.message = HelpText(t);
+        result.exitCode = 0;
+        return result;
+    }
+    if (parser.isSet(version)) {
+        result.action = CommandLine::Action::Version;
+        result.message = QString::fromLatin1(kProgram) + QStringLiteral(" ") + QStringLiteral(RZ_VERSION);
+        result.exitCode = 0;
+        return result;
+    }
+    if (!parser.isSet(exportFile)) {
+        for (const QString& name : parser.optionNames())
+            return fail(T(t.needsExport).arg(QStringLiteral("--") + name));
+        return fail(T(t.missingValue).arg(QStringLiteral("--export")));
+    }
+
+    ExportRequest& request = result.request;
+    request.file = parser.value(exportFile);
+    if (request.file.isEmpty())
+        return fail(T(t.missingValue).arg(QStringLiteral("--export")));
+    if (!FigureFormatOf(request.file) || QFileInfo(request.file).completeBaseName().isEmpty())
+        return fail(T(t.fileType).arg(request.file));
+
+    SetDecimalSeparator(U'.');
+    if (parser.isSet(legA)) {
+        if (auto wrong = CheckLeg(QStringLiteral("--leg-a"), parser.value(legA), t))
+            return fail(*wrong);
+        request.legA = parser.value(legA).toStdString();
+    }
+    if (parser.isSet(legB)) {
+        if (auto wrong = CheckLeg(QStringLiteral("--leg-b"), parser.value(legB), t))
+            return fail(*wrong);
+        request.legB = parser.value(legB).toStdString();
+    }
+    if (parser.isSet(scale)) {
+        const QString text = parser.value(scale);
+        static const QRegularExpression kWhole(QStringLiteral("^[0-9]{1,3}$"));
+        const int value = kWhole.match(text).hasMatch() ? text.toInt() : 0;
+        if (value < 5 || value > 100)
+            return fail(T(t.badScale).arg(text));
+        request.scale = value;
+    }
+    if (parser.isSet(size)) {
+        const QString text = parser.value(size);
+        static const QRegularExpression kSize(QStringLiteral("^([0-9]{1,5})x([0-9]{1,5})$"));
+        const QRegularExpressionMatch m = kSize.match(text);
+        const int w = m.hasMatch() ? m.captured(1).toInt() : 0;
+        const int h = m.hasMatch() ? m.captured(2).toInt() : 0;
+        if (w < 1 || h < 1 || w > kLargestSide || h > kLargestSide)
+            return fail(T(t.badSize).arg(text));
+        request.width = w;
+        request.height = h;
+    }
+    request.legTheorem = parser.isSet(legTheorem);
+    result.action = CommandLine::Action::Export;
+    result.exitCode = 0;
+    return result;
+}
+
+int ExportFigure(const ExportRequest& request, int language, QString& error)
+{
+    const command_line_texts::CommandLineTexts& t = Texts(language);
+    SetDecimalSeparator(U'.');
+    QByteArray bytes;
+    try {
+        GivenFields fields(request);
+        const TriangleValues values = ComputeTriangleValues(fields);
+        FigureInput in;
+        in.width = request.width;
+        in.height = request.height;
+        in.scale = values.scale;
+        in.b = values.b;
+        in.c = values.c;
+        in.legTheorem = request.legTheorem;
+        bytes = FigureFileBytes(in, FigureFormatOf(request.file).value_or(FigureFormat::Png), 1.0);
+    } catch (...) {
+        // As the window's report says it.
+        error = ErrorReportText(TApplication::CurrentExceptionMessage());
+        return 1;
+    }
+    const std::optional<QString> failure =
+        bytes.isEmpty() ? std::optional<QString>(QStringLiteral("no data")) : SaveWholeFile(request.file, bytes);
+    if (failure) {
+        error = Line(T(t.cannotSave).arg(QDir::toNativeSeparators(request.file), *failure));
+        return 1;
+    }
+    return 0;
+}
+
+int RunCommandLine(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const int language = CommandLineLanguage();
+    const CommandLine command = ParseCommandLine(arguments, language);
+    switch (command.action) {
+    case CommandLine::Action::Help:
+    case CommandLine::Action::Version:
+        std::fputs((command.message + (command.message.endsWith('\n') ? "" : "\n")).toLocal8Bit().constData(),
+                   stdout);
+        return 0;
+    case CommandLine::Action::Fail:
+        std::fputs((command.message + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+        return command.exitCode;
+    case CommandLine::Action::Export:
+        break;
+    }
+    // No display needed: Qt draws, measures and renders text off screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(KeepQuietButSerious);
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
+    QString error;
+    const int status = ExportFigure(command.request, language, error);
+    if (status != 0)
+        std::fputs((error + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    return status;
+}
+
+} // namespace rz

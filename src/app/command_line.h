@@ -1,0 +1,58 @@
+// The program's command line: without arguments the window opens; with
+//   rechtwinkliges-zuvazaz --export FILE [--leg-a A] [--leg-b B] [--scale S]
+//                          [--leg-theorem] [--size WxH]
+// the figure is drawn without a display (Qt's offscreen platform) into FILE,
+// of the type its extension names (.png, .svg, .pdf). --help and --version
+// print and end. Numbers are read with "." whatever the locale.
+//
+// Exit status: 0 done; 2 a bad, missing or unknown option or value (one line
+// on stderr naming it, no file); 1 a leg the recalculation fails on as the
+// window would (the report's text on stderr, no file) or a file that cannot
+// be written.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <string>
+
+namespace rz {
+
+// The language of the command line's texts: the first of LC_ALL,
+// LC_MESSAGES and LANG that is set, when it names one of the window's seven
+// languages (de, fr, en, la, ru, nl, es); English otherwise.
+int CommandLineLanguage();
+
+// What the options ask for, checked.
+struct ExportRequest {
+    QString file;
+    std::string legA = "3";
+    std::string legB = "4";
+    int scale = 40;
+    bool legTheorem = false;
+    int width = 791;
+    int height = 612;
+};
+
+struct CommandLine {
+    enum class Action { Export, Help, Version, Fail };
+    Action action = Action::Fail;
+    ExportRequest request;
+    QString message;  // Help: the help text; Version: the line; Fail: the error line
+    int exitCode = 2; // for Fail: 2 a bad option, 1 a leg the recalculation fails on
+};
+
+// Parses `arguments` (the program's name first) in `language`. Sets the
+// decimal separator to "." to read the legs.
+CommandLine ParseCommandLine(const QStringList& arguments, int language);
+
+// Draws what `request` asks for into its file. Returns the exit status and
+// sets `error` to the line for stderr when it is not 0. Needs a Qt GUI
+// application; sets the decimal separator to ".".
+int ExportFigure(const ExportRequest& request, int language, QString& error);
+
+// The whole command line for main(): parses, prints, exports. Returns the
+// exit status. Starts Qt on the offscreen platform only to export.
+int RunCommandLine(int argc, char* argv[]);
+
+} // namespace rz

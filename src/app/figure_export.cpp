@@ -1,0 +1,228 @@
+#include "figure_export.h"
+
+#include "graphics/qimage_bitmap.h"
+#include "graphics/qt_canvas.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include <cmath>
+
+namespace rz {
+
+namespace {
+
+constexpr double kFileDpi = 96;
+
+QSize AreaOf(const FigureInput& in)
+{
+    return QSize(in.width, in.height);
+}
+
+// Keeps a copy of the picture DrawFigure hands to its area, and where.
+class PictureKeeper final : public TCanvas {
+public:
+    void SetBrushColor(TColor) override {}
+    void SetBrushStyle(TBrushStyle) override {}
+    void SetFontName(std::string_view) override {}
+    void SetFontSize(int) override {}
+    void Polygon(const TPoint*, int) override {}
+    void Rectangle(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+    void MoveTo(std::int32_t, std::int32_t) override {}
+    void LineTo(std::int32_t, std::int32_t) override {}
+    void Arc(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+             std::int32_t) override
+    {
+    }
+    void TextOut(std::int32_t, std::int32_t, std::string_view) override {}
+    void Draw(std::int32_t x, std::int32_t y, const TBitmap& source) override
+    {
+        const auto* picture = dynamic_cast<const VectorPicture*>(&source);
+        if (picture == nullptr)
+            throw std::invalid_argument("not a picture of the vector picture factory");
+        kept = std::make_unique<VectorPicture>(*picture);
+        at = {x, y};
+    }
+
+    std::unique_ptr<VectorPicture> kept;
+    TPoint at;
+};
+
+} // namespace
+
+std::optional<FigureFormat> FigureFormatOf(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("png"))
+        return FigureFormat::Png;
+    if (suffix == QLatin1String("svg"))
+        return FigureFormat::Svg;
+    if (suffix == QLatin1String("pdf"))
+        return FigureFormat::Pdf;
+    return std::nullopt;
+}
+
+QImage FigureImage(const FigureInput& in, qreal ratio)
+{
+    QImageBitmapFactory factory(ratio);
+    ratio = factory.DevicePixelRatio();
+    QImage image(static_cast<int>(std::ceil(in.width * ratio)), static_cast<int>(std::ceil(in.height * ratio)),
+                 QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        QPainterCanvas area(painter, AreaOf(in));
+        DrawFigure(in, factory, area);
+    }
+    const int dotsPerMeter = static_cast<int>(std::lround(kFileDpi * ratio / 0.0254));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    return image;
+}
+
+std::unique_ptr<VectorPicture> FigurePicture(const FigureInput& in)
+{
+    VectorPictureFactory pictures;
+    PictureKeeper keeper;
+    DrawFigure(in, pictures, keeper);
+    if (!keeper.kept)  // an area without pixels: nothing to show
+        keeper.kept = std::make_unique<VectorPicture>();
+    return std::move(keeper.kept);
+}
+
+void PaintFigurePicture(const VectorPicture& picture, QSize area, QPainter& painter, const QRectF& target)
+{
+    if (area.isEmpty())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setTransform(FigureDeviceTransform(area, target), true);
+    VectorCanvas canvas(painter, area);
+    canvas.Draw(0, 0, picture);
+    painter.restore();
+}
+
+namespace {
+
+QByteArray SvgBytes(const FigureInput& in)
+{
+    const std::unique_ptr<VectorPicture> picture = FigurePicture(in);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setResolution(static_cast<int>(kFileDpi));
+    svg.setSize(AreaOf(in));
+    svg.setViewBox(QRectF(0, 0, in.width, in.height));
+    svg.setTitle(QStringLiteral("Rechtwinkliges Zuvazaz"));
+    QPainter painter;
+    if (!painter.begin(&svg))
+        return {};
+    PaintFigurePicture(*picture, AreaOf(in), painter, QRectF(0, 0, in.width, in.height));
+    painter.end();
+    return bytes;
+}
+
+QByteArray PdfBytes(const FigureInput& in)
+{
+    const std::unique_ptr<VectorPicture> picture = FigurePicture(in);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setCreator(QStringLiteral("Rechtwinkliges Zuvazaz"));
+    pdf.setTitle(QStringLiteral("Rechtwinkliges Zuvazaz"));
+    pdf.setResolution(static_cast<int>(kFileDpi));
+    const QSizeF page(in.width * 72 / kFileDpi, in.height * 72 / kFileDpi);
+    // One page of the area's size, in portrait whatever its shape (a custom
+    // size keeps its width and height as given).
+    pdf.setPageLayout(QPageLayout(QPageSize(page, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                                  QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        return {};
+    PaintFigurePicture(*picture, AreaOf(in), painter, QRectF(0, 0, pdf.width(), pdf.height()));
+    painter.end();
+    return bytes;
+}
+
+QByteArray PngBytes(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (image.isNull() || !image.save(&buffer, "PNG"))
+        return {};
+    return bytes;
+}
+
+} // namespace
+
+QByteArray FigureFileBytes(const FigureInput& in, FigureFormat format, qreal ratio)
+{
+    switch (format) {
+    case FigureFormat::Png:
+        return PngBytes(FigureImage(in, ratio));
+    case FigureFormat::Svg:
+        return SvgBytes(in);
+    case FigureFormat::Pdf:
+        return PdfBytes(in);
+    }
+    return {};
+}
+
+std::unique_ptr<QMimeData> FigureMimeData(const FigureInput& in, qreal ratio)
+{
+    const QImage image = FigureImage(in, ratio);
+    auto data = std::make_unique<QMimeData>();
+    data->setImageData(image);
+    data->setData(QStringLiteral("image/png"), PngBytes(image));
+    return data;
+}
+
+bool PrintFigure(const FigureInput& in, QPrinter& printer)
+{
+    const std::unique_ptr<VectorPicture> picture = FigurePicture(in);
+    printer.setDocName(QStringLiteral("Rechtwinkliges Zuvazaz"));
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    // The painter's origin is the printable area's top-left corner.
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    PaintFigurePicture(*picture, AreaOf(in), painter, QRectF(0, 0, page.width(), page.height()));
+    return painter.end();
+}
+
+std::optional<QString> SaveWholeFile(const QString& path, const QByteArray& bytes)
+{
+    const QFileInfo info(path);
+    if (info.exists() && (!info.isFile() || !info.isWritable()))
+        return info.isDir() ? QStringLiteral("Is a directory") : QStringLiteral("Permission denied");
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        file.commit();
+        return reason;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return std::nullopt;
+}
+
+} // namespace rz

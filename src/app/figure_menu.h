@@ -1,0 +1,73 @@
+// The drawing area's menu: copy the figure, save it as PNG, SVG or PDF, print
+// it, fit the scale to the area. Opened by the right mouse button on the
+// area and by the context-menu key anywhere in the window; Ctrl+Shift+C,
+// Ctrl+S and Ctrl+P do the first three from anywhere in the window. Its texts
+// follow the language selected in RadioGroup1.
+//
+// Each command works on the figure as it stands: the window recalculates and
+// redraws from its fields first, as a repaint does (a failure goes to the
+// error report as there, and nothing is copied, written or printed).
+#pragma once
+
+#include "fit_scale.h"
+#include "figure/figure_layout.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+
+#include <optional>
+
+class QAction;
+class QMenu;
+class QPrinter;
+
+namespace rz {
+
+class TForm1;
+
+class FigureMenu final : public QObject {
+    Q_OBJECT
+public:
+    // Made as a child of `form`; installs the menu and the shortcuts.
+    explicit FigureMenu(TForm1& form);
+
+    // The figure a repaint draws now, after that recalculation and drawing;
+    // nothing when it failed (and was reported).
+    std::optional<FigureInput> FigureAsItStands();
+
+    void CopyFigure();
+    // Asks for a file (Qt's own dialog) and saves the figure into it.
+    void SaveFigureAs();
+    // Saves into `path`, of the type of its extension (PNG otherwise); a
+    // file that cannot be written is reported. True when it was saved.
+    bool SaveFigureTo(const QString& path);
+    // The system's print dialog, then PrintFigureOn.
+    void PrintFigureWithDialog();
+    bool PrintFigureOn(QPrinter& printer);
+    // Sets UpDown1 to the fitting scale; the scale field's change redraws.
+    void FitScaleToArea();
+
+    // Opens the menu at `global` (screen coordinates), its texts in the
+    // window's language; returns it, shown.
+    QMenu* OpenMenu(QPoint global);
+    // The menu, once it has been opened.
+    QMenu* Menu() const { return menu_; }
+
+private:
+    int Language() const;
+    void UpdateTexts();
+
+    TForm1& form_;
+    QMenu* menu_ = nullptr;
+    QAction* copy_ = nullptr;
+    QAction* save_ = nullptr;
+    QAction* print_ = nullptr;
+    QAction* fit_ = nullptr;
+    QString lastDirectory_;
+};
+
+// Gives `form` its figure menu (once).
+FigureMenu& InstallFigureMenu(TForm1& form);
+
+} // namespace rz

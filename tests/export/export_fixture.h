@@ -1,0 +1,80 @@
+// The window of window_fixture.h with its figure menu, a scratch directory,
+// and helpers to set the legs, the scale and the view.
+#pragma once
+
+#include "window_fixture.h"
+
+#include "figure_export.h"
+#include "figure_menu.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+namespace rz::test {
+
+struct FigureCase {
+    const char* name;
+    const char* legA;
+    const char* legB;
+    int scale;
+    bool legTheorem;
+};
+
+class ExportTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        ASSERT_TRUE(dir_.isValid());
+        menu_ = &InstallFigureMenu(*form_);
+    }
+
+    void SetFigure(const FigureCase& c)
+    {
+        form_->Edit1->SetText(QString::fromUtf8(c.legA));
+        form_->Edit2->SetText(QString::fromUtf8(c.legB));
+        if (form_->CheckBox1->Checked() != c.legTheorem)
+            form_->CheckBox1->SetChecked(c.legTheorem);
+        form_->UpDown1->SetPosition(c.scale);
+        Repaint();
+    }
+
+    // What the drawing area shows, W x H, as RGB32.
+    QImage AreaImage() const
+    {
+        const TPaintBox& area = *form_->PaintBox1;
+        const qreal ratio = area.Surface().devicePixelRatio();
+        return area.Surface()
+            .copy(0, 0, qRound(area.width() * ratio), qRound(area.height() * ratio))
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+
+    QTemporaryDir dir_;
+    FigureMenu* menu_ = nullptr;
+};
+
+// The pixels of two images differ nowhere (sizes first).
+inline ::testing::AssertionResult SamePixels(const QImage& expected, const QImage& actual)
+{
+    if (expected.size() != actual.size())
+        return ::testing::AssertionFailure() << "size " << actual.width() << "x" << actual.height()
+                                             << " instead of " << expected.width() << "x" << expected.height();
+    const QImage a = expected.convertToFormat(QImage::Format_RGB32);
+    const QImage b = actual.convertToFormat(QImage::Format_RGB32);
+    int differing = 0;
+    QPoint first;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y) && differing++ == 0)
+                first = {x, y};
+    if (differing == 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << differing << " pixels differ, the first at (" << first.x() << ", "
+                                         << first.y() << "): " << std::hex << a.pixel(first) << " expected, "
+                                         << b.pixel(first) << " found";
+}
+
+} // namespace rz::test

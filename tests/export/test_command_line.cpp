@@ -1,0 +1,204 @@
+// The real program's command line, run as a user runs it, without a display:
+// every option and every error as one table, then what the files hold.
+#include "export_fixture.h"
+
+#include "command_line.h"
+#include "command_line_texts.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSvgRenderer>
+
+namespace rz::test {
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    QString out, err;
+};
+
+Outcome RunProgram(const QStringList& arguments, const QString& lang, const QString& workDir)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LANG"), lang);
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(workDir);
+    p.start(QStringLiteral(RZ_PROGRAM), arguments);
+    if (!p.waitForFinished(30000)) {
+        p.kill();
+        p.waitForFinished();
+    }
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+struct Row {
+    const char* name;
+    QStringList arguments;
+    int exitCode;
+    const char* stderrLine;  // the one line on stderr, empty for none
+    const char* file;        // the file made, or nullptr for none
+    const char* lang = "C.UTF-8";
+};
+
+const QString P = QStringLiteral("rechtwinkliges-zuvazaz: ");
+
+// clang-format off
+const Row kRows[] = {
+    {"png_defaults", {"--export", "f.png"}, 0, "", "f.png"},
+    {"svg_all_options", {"--export", "f.svg", "--leg-a", "2.5", "--leg-b", "6", "--scale", "30", "--leg-theorem", "--size", "640x480"}, 0, "", "f.svg"},
+    {"pdf_upper_case_extension", {"--export", "F.PDF", "--scale", "5"}, 0, "", "F.PDF"},
+    {"point_under_a_comma_locale", {"--export", "g.png", "--leg-a", "1.5"}, 0, "", "g.png", "de_DE.UTF-8"},
+    {"last_value_counts", {"--export", "h.png", "--scale", "7", "--scale", "50"}, 0, "", "h.png"},
+    {"missing_file", {"--export"}, 2, "--export: the value is missing", nullptr},
+    {"empty_file", {"--export", ""}, 2, "--export: the value is missing", nullptr},
+    {"unknown_type", {"--export", "f.jpg"}, 2, "--export: 'f.jpg' does not end in .png, .svg or .pdf", nullptr},
+    {"only_an_extension", {"--export", ".png"}, 2, "--export: '.png' does not end in .png, .svg or .pdf", nullptr},
+    {"no_export", {"--leg-a", "5"}, 2, "--leg-a: only together with --export FILE", nullptr},
+    {"missing_leg", {"--export", "f.png", "--leg-a"}, 2, "--leg-a: the value is missing", nullptr},
+    {"leg_not_a_number", {"--export", "f.png", "--leg-b", "vier"}, 2, "--leg-b: 'vier' is not a number (with a decimal point: 3.5)", nullptr},
+    {"leg_with_a_comma", {"--export", "f.png", "--leg-a", "1,5"}, 2, "--leg-a: '1,5' ist keine Zahl (mit Dezimalpunkt: 3.5)", nullptr, "de_DE.UTF-8"},
+    {"leg_zero", {"--export", "f.png", "--leg-a", "0"}, 2, "--leg-a: '0' must be greater than 0", nullptr},
+    {"leg_negative", {"--export", "f.png", "--leg-b", "-4"}, 2, "--leg-b: '-4' must be greater than 0", nullptr},
+    {"scale_too_small", {"--export", "f.png", "--scale", "4"}, 2, "--scale: '4' is not a whole number from 5 to 100", nullptr},
+    {"scale_too_large", {"--export", "f.png", "--scale", "101"}, 2, "--scale: '101' is not a whole number from 5 to 100", nullptr},
+    {"scale_not_whole", {"--export", "f.png", "--scale", "40.5"}, 2, "--scale: '40.5' is not a whole number from 5 to 100", nullptr},
+    {"size_without_height", {"--export", "f.png", "--size", "800x"}, 2, "--size: '800x' is not WIDTHxHEIGHT with whole numbers from 1 to 8192", nullptr},
+    {"size_zero", {"--export", "f.png", "--size", "0x100"}, 2, "--size: '0x100' is not WIDTHxHEIGHT with whole numbers from 1 to 8192", nullptr},
+    {"size_too_large", {"--export", "f.png", "--size", "9000x10"}, 2, "--size: '9000x10' is not WIDTHxHEIGHT with whole numbers from 1 to 8192", nullptr},
+    {"flag_with_value", {"--export", "f.png", "--leg-theorem=yes"}, 2, "--leg-theorem: takes no value", nullptr},
+    {"unknown_option", {"--export", "f.png", "--colour", "red"}, 2, "--colour: unknown option", nullptr},
+    {"stray_argument", {"f.png"}, 2, "'f.png': unexpected argument", nullptr},
+    {"leg_too_large", {"--export", "f.png", "--leg-a", "1e1234"}, 1, "Gleitkommaüberlauf.", nullptr},
+    {"area_too_large", {"--export", "f.png", "--leg-a", "1e155", "--leg-b", "1e155"}, 1, "Gleitkommaüberlauf.", nullptr},
+    {"coordinate_beyond_range", {"--export", "f.svg", "--leg-a", "1e18", "--leg-b", "1e18"}, 1, "Ungültige Gleitkommaoperation.", nullptr},
+    {"unwritable_place", {"--export", "no/such/folder/f.png"}, 1, "'no/such/folder/f.png' cannot be saved: ", nullptr},
+    {"german", {"--export", "f.png", "--scale", "3"}, 2, "--scale: '3' ist keine ganze Zahl von 5 bis 100", nullptr, "de_DE.UTF-8"},
+    {"russian", {"--export", "f.png", "--leg-a", "0"}, 2, "--leg-a: '0' должно быть больше 0", nullptr, "ru_RU.UTF-8"},
+    {"spanish", {"--colour"}, 2, "--colour: opción desconocida", nullptr, "es_ES.UTF-8"},
+};
+// clang-format on
+
+TEST(CommandLine, OptionsAndErrors)
+{
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const Outcome run = RunProgram(row.arguments, QString::fromLatin1(row.lang), dir.path());
+        EXPECT_EQ(run.exitCode, row.exitCode) << run.err.toStdString();
+        const QString expected = QString::fromUtf8(row.stderrLine);
+        if (expected.isEmpty()) {
+            EXPECT_EQ(run.err, QString());
+        } else {
+            // One line; the program's name before its own messages, the
+            // report's text alone.
+            EXPECT_TRUE(run.err.endsWith(QLatin1Char('\n')));
+            EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
+            const QString line = run.err.trimmed();
+            if (row.exitCode == 1 && !expected.contains(QStringLiteral("cannot be saved")))
+                EXPECT_EQ(line, expected);
+            else
+                EXPECT_TRUE(line.startsWith(P + expected)) << line.toStdString();
+        }
+        EXPECT_EQ(run.out, QString());
+        const QStringList made = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        if (row.file)
+            EXPECT_EQ(made, QStringList{QString::fromLatin1(row.file)});
+        else
+            EXPECT_TRUE(made.isEmpty()) << made.join(' ').toStdString();
+    }
+}
+
+TEST(CommandLine, HelpAndVersionNeedNoDisplay)
+{
+    QTemporaryDir dir;
+    const Outcome version = RunProgram({QStringLiteral("--version")}, QStringLiteral("C"), dir.path());
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, QStringLiteral("rechtwinkliges-zuvazaz %1\n").arg(QStringLiteral(RZ_TEST_VERSION)));
+    EXPECT_EQ(version.err, QString());
+
+    const Outcome help = RunProgram({QStringLiteral("--help")}, QStringLiteral("C"), dir.path());
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.err, QString());
+    for (const char* option : {"--export FILE", "--leg-a A", "--leg-b B", "--scale S", "--leg-theorem",
+                               "--size WxH", "--help", "--version", "decimal point (3.5)", "791x612"})
+        EXPECT_TRUE(help.out.contains(QString::fromLatin1(option))) << option;
+
+    const Outcome german = RunProgram({QStringLiteral("--help")}, QStringLiteral("de_AT.UTF-8"), dir.path());
+    EXPECT_TRUE(german.out.startsWith(QStringLiteral("Aufruf: rechtwinkliges-zuvazaz [--export DATEI")));
+    EXPECT_TRUE(german.out.contains(QStringLiteral("Dezimalpunkt")));
+}
+
+TEST(CommandLine, LanguageFollowsTheMessageLocale)
+{
+    struct Env {
+        const char *all, *messages, *lang;
+        int language;
+    };
+    const Env envs[] = {
+        {"", "", "fr_CA.UTF-8", 1}, {"", "nl_BE", "de_DE.UTF-8", 5}, {"ru_RU.UTF-8", "es_ES", "de_DE", 4},
+        {"", "", "la", 3},          {"", "", "C.UTF-8", 2},         {"", "", "it_IT.UTF-8", 2},
+        {"", "", "", 2},            {"", "", "deu", 2},
+    };
+    for (const Env& e : envs) {
+        qputenv("LC_ALL", e.all);
+        qputenv("LC_MESSAGES", e.messages);
+        qputenv("LANG", e.lang);
+        EXPECT_EQ(CommandLineLanguage(), e.language) << e.all << "/" << e.messages << "/" << e.lang;
+    }
+    qunsetenv("LC_ALL");
+    qunsetenv("LC_MESSAGES");
+    qputenv("LANG", "C.UTF-8");
+}
+
+TEST(CommandLine, EveryLanguageHasEveryText)
+{
+    for (const command_line_texts::CommandLineTexts& t : command_line_texts::kCommandLine) {
+        const char* all[] = {t.usage,        t.about,         t.exportFile,      t.legA,
+                             t.legB,         t.scale,         t.legTheorem,      t.size,
+                             t.help,         t.version,       t.numbers,         t.missingValue,
+                             t.unknownOption, t.unexpectedValue, t.unexpectedArgument, t.needsExport,
+                             t.fileType,     t.notANumber,    t.notPositive,     t.badScale,
+                             t.badSize,      t.cannotSave};
+        for (const char* text : all)
+            EXPECT_GT(std::string_view(text).size(), 4u);
+        EXPECT_TRUE(QString::fromUtf8(t.numbers).contains(QStringLiteral("3.5")));
+        EXPECT_TRUE(QString::fromUtf8(t.usage).contains(QStringLiteral("--leg-theorem")));
+        EXPECT_TRUE(QString::fromUtf8(t.notANumber).contains(QStringLiteral("%2")));
+    }
+}
+
+// What the files hold: the type the extension names, the size asked for,
+// the view and the legs.
+TEST(CommandLine, FilesHoldTheFigureAskedFor)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QStringList common = {"--leg-a", "3", "--leg-b", "4", "--scale", "40", "--leg-theorem"};
+    ASSERT_EQ(RunProgram(QStringList{"--export", "f.png"} + common, "C", dir.path()).exitCode, 0);
+    ASSERT_EQ(RunProgram(QStringList{"--export", "f.svg", "--size", "300x200"} + common, "C", dir.path()).exitCode, 0);
+    ASSERT_EQ(RunProgram(QStringList{"--export", "f.pdf"} + common, "C", dir.path()).exitCode, 0);
+
+    const QImage png(dir.filePath("f.png"), "PNG");
+    ASSERT_EQ(png.size(), QSize(791, 612));
+    EXPECT_TRUE(SamePixels(FigureImage({791, 612, 40, 4, 5, true}, 1.0), png));
+
+    QFile svgFile(dir.filePath("f.svg"));
+    ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
+    const QByteArray svg = svgFile.readAll();
+    EXPECT_TRUE(svg.startsWith("<?xml"));
+    QSvgRenderer renderer(svg);
+    ASSERT_TRUE(renderer.isValid());
+    EXPECT_EQ(renderer.viewBox(), QRect(0, 0, 300, 200));
+
+    QFile pdf(dir.filePath("f.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+}
+
+} // namespace
+} // namespace rz::test
