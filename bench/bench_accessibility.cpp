@@ -3,7 +3,7 @@
 // a click or an animation tick runs it, against the accessibility part of it
 // alone, with the legs alternating so that every name changes each time.
 //   build/bench/bench_accessibility
-#include "controls/application.h"
+#include "platform/controls/application.h"
 #include "form_accessibility.h"
 #include "tform1.h"
 #include "triangle/triangle_values.h"

@@ -3,8 +3,8 @@
 // when it draws, and when it ends early with its error.
 //   build/bench/bench_extreme_inputs [--benchmark_filter=...]
 #include "figure/figure.h"
-#include "graphics/qimage_bitmap.h"
-#include "triangle/errors.h"
+#include "platform/graphics/qimage_bitmap.h"
+#include "errors/errors.h"
 #include "triangle/triangle_values.h"
 
 #include <benchmark/benchmark.h>

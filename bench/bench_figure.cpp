@@ -10,7 +10,7 @@
 // The figure's median over the memset's median is the ratio the README
 // reports; the target is at most 4.
 #include "figure/figure.h"
-#include "graphics/qimage_bitmap.h"
+#include "platform/graphics/qimage_bitmap.h"
 
 #include <QGuiApplication>
 #include <QImage>

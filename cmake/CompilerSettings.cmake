@@ -1,21 +1,62 @@
-# Warnings and the floating-point model shared by every target.
+# The compiler settings of the project, as interface targets that the targets
+# link (usage requirements), not as flags for everything in a directory.
 #
-# The number code relies on IEEE semantics being kept exactly: no fast-math,
-# no fused multiply-add contraction, and the compiler must assume that the
-# rounding mode and the exception flags can be observed (the conversions test
-# FE_INVALID / FE_OVERFLOW / FE_DIVBYZERO after each operation).
-add_compile_options(
+#   rz_fp_model   the floating-point model of the code that computes (the
+#                 number core and the figure's layout link it PUBLIC, so code
+#                 that compiles their inline functions gets it too): IEEE
+#                 semantics kept exactly, no fast-math, no fused multiply-add
+#                 contraction, and the compiler must assume that the rounding
+#                 mode and the exception flags can be observed (the
+#                 conversions test FE_INVALID / FE_OVERFLOW / FE_DIVBYZERO
+#                 after each operation).
+#   rz_warnings   the warnings (and -Werror with RZ_WERROR); rz_add_warnings()
+#                 at the end of the top-level list gives it to every target
+#                 built from this tree.
+include(CheckCXXSourceCompiles)
+
+add_library(rz_fp_model INTERFACE)
+target_compile_options(rz_fp_model INTERFACE -fno-fast-math -ffp-contract=off -frounding-math)
+
+option(RZ_WERROR "Treat warnings as errors" OFF)
+add_library(rz_warnings INTERFACE)
+target_compile_options(rz_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
-  -fno-fast-math -ffp-contract=off -frounding-math)
+  $<$<BOOL:${RZ_WERROR}>:-Werror>)
+
+# Links rz_warnings into every library and program defined in `dir` and the
+# folders below it.
+function(rz_add_warnings dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+      target_link_libraries(${target} PRIVATE rz_warnings)
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir IN LISTS subdirs)
+    rz_add_warnings(${subdir})
+  endforeach()
+endfunction()
+
+# The number core computes in the x87 extended format: `long double` with a
+# 64-bit significand. Other formats (the 128-bit quadruple of some targets,
+# or a long double that is a double) give other results.
+check_cxx_source_compiles([=[
+#include <cfloat>
+static_assert(LDBL_MANT_DIG == 64);
+int main() { return 0; }
+]=] RZ_LONG_DOUBLE_IS_X87_EXTENDED)
+if(NOT RZ_LONG_DOUBLE_IS_X87_EXTENDED)
+  message(FATAL_ERROR
+    "long double on this compiler and target does not have a 64-bit significand "
+    "(LDBL_MANT_DIG is not 64): the number core needs the x87 80-bit extended format. "
+    "Build for x86 or x86-64 with GCC or Clang.")
+endif()
 
 option(RZ_SANITIZE "Build everything with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(RZ_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
                       -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
-endif()
-
-option(RZ_WERROR "Treat warnings as errors" OFF)
-if(RZ_WERROR)
-  add_compile_options(-Werror)
 endif()

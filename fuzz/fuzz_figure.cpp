@@ -20,8 +20,8 @@
 //   - drawing the same input again gives the same pixels.
 #include "figure/figure.h"
 #include "fuzz_common.h"
-#include "graphics/qimage_bitmap.h"
-#include "triangle/errors.h"
+#include "platform/graphics/qimage_bitmap.h"
+#include "errors/errors.h"
 #include "triangle/triangle_values.h"
 
 #include <QGuiApplication>

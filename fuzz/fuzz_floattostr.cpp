@@ -18,7 +18,7 @@
 //   - the digits argument changes nothing, and FloatToStr equals precision 15.
 #include "fuzz_common.h"
 #include "reference/number_reference.h"
-#include "triangle/errors.h"
+#include "errors/errors.h"
 #include "triangle/numtext.h"
 
 #include <cmath>

@@ -11,7 +11,7 @@
 //   - an accepted text leaves no invalid, zero-divide or overflow flag pending.
 #include "fuzz_common.h"
 #include "reference/number_reference.h"
-#include "triangle/errors.h"
+#include "errors/errors.h"
 #include "triangle/numtext.h"
 
 #include <cfenv>

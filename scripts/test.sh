@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, configures, builds and runs every test through CTest.
 #   scripts/test.sh              normal build in build/
-#   scripts/test.sh --sanitize   AddressSanitizer + UBSan build in build-asan/
+#   scripts/test.sh --sanitize   AddressSanitizer + LeakSanitizer + UBSan build in build-asan/
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/deps.sh"
@@ -11,6 +11,13 @@ extra=()
 if [[ "${1:-}" == "--sanitize" ]]; then
   build="$top/build-asan"
   extra=(-DRZ_SANITIZE=ON -DRZ_BUILD_BENCH=OFF)
+  # What the sanitizers report and how; what is suppressed, and why, is in
+  # the suppression file. No strict_string_checks: with it the strndup
+  # interceptor reads the whole length it is given, and Qt's xcb platform
+  # (through libxkbcommon-x11) hands strndup lengths beyond its buffers' ends.
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1
+  export LSAN_OPTIONS=suppressions=$top/tests/reliability/lsan.supp:print_suppressions=0
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi
 jobs=$(nproc)
 

@@ -2,8 +2,8 @@
 
 #include "command_line_texts.h"
 #include "figure_export.h"
-#include "controls/application.h"
-#include "triangle/errors.h"
+#include "platform/controls/application.h"
+#include "errors/errors.h"
 #include "triangle/numtext.h"
 #include "triangle/triangle_values.h"
 

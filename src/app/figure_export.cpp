@@ -1,7 +1,8 @@
 #include "figure_export.h"
 
-#include "graphics/qimage_bitmap.h"
-#include "graphics/qt_canvas.h"
+#include "errors/errors.h"
+#include "platform/graphics/qimage_bitmap.h"
+#include "platform/graphics/qt_canvas.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -47,7 +48,7 @@ public:
     {
         const auto* picture = dynamic_cast<const VectorPicture*>(&source);
         if (picture == nullptr)
-            throw std::invalid_argument("not a picture of the vector picture factory");
+            throw EInternalError("not a picture of the vector picture factory");
         kept = std::make_unique<VectorPicture>(*picture);
         at = {x, y};
     }

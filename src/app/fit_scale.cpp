@@ -1,8 +1,8 @@
 #include "fit_scale.h"
 
 #include "form_layout.h"
-#include "graphics/qt_canvas.h"
-#include "triangle/errors.h"
+#include "platform/graphics/qt_canvas.h"
+#include "errors/errors.h"
 
 #include <QFont>
 #include <QFontMetrics>

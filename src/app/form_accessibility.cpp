@@ -1,7 +1,7 @@
 #include "form_accessibility.h"
 
 #include "tform1.h"
-#include "controls/accessible_controls.h"
+#include "platform/controls/accessible_controls.h"
 #include "language/display_font_text.h"
 #include "language/embedded_font.h"
 #include "triangle/numtext.h"

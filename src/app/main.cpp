@@ -4,6 +4,7 @@
 #include "form_layout.h"
 #include "startup.h"
 #include "tform1.h"
+#include "errors/errors.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -12,8 +13,10 @@
 #include <optional>
 #include <string>
 
+// A failure before the message loop runs (the window cannot be built) ends the
+// program with one line on the standard error and exit code 1.
 int main(int argc, char* argv[])
-{
+try {
     // Options (--export, --help, --version) need no display.
     if (argc > 1)
         return rz::RunCommandLine(argc, argv);
@@ -37,4 +40,6 @@ int main(int argc, char* argv[])
     rz::ReportStartupTime(form);
     rz::ShowMainWindow(form);
     return qtApplication.exec();
+} catch (...) {
+    return rz::ReportStartupFailure();
 }

@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "tform1.h"
+#include "errors/errors.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -65,20 +66,17 @@ void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString
     if (type == QtFatalMsg) {
         // Qt found no display it could open: it would abort now.
         const char* display = std::getenv("DISPLAY");
-        std::fputs("rechtwinkliges-zuvazaz: cannot open the display ", stderr);
-        std::fputs(display != nullptr ? display : "", stderr);
+        std::string line = "cannot open the display ";
+        line += display != nullptr ? display : "";
         // What the platform layer said first, on the same line.
         for (const HeldMessage& m : *heldMessages) {
             if (!m.category.startsWith("qt.qpa"))
                 continue;
-            std::fputs(" (", stderr);
-            std::fputs(m.text.simplified().toLocal8Bit().constData(), stderr);
-            std::fputs(")", stderr);
+            line += " (" + m.text.simplified().toLocal8Bit().toStdString() + ")";
             break;
         }
-        std::fputs("; to run it on a virtual display: xvfb-run -a rechtwinkliges-zuvazaz\n", stderr);
-        std::fflush(stderr);
-        std::_Exit(1);
+        line += "; to run it on a virtual display: xvfb-run -a rechtwinkliges-zuvazaz";
+        EndAtStartup(line);
     }
     heldMessages->push_back({type, QByteArray(context.category ? context.category : ""), text});
 }

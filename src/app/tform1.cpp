@@ -15,7 +15,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <stdexcept>
 #include <vector>
 
 namespace rz {
@@ -223,60 +222,84 @@ void TForm1::BuildComponents()
     ListBox1->setVisible(false);
 }
 
-TForm1::Handler TForm1::FindHandler(std::string_view name) const
+void TForm1::BindEvent(QObject& sender, std::function<void()>& event, EventKind kind, Handler handler)
 {
-    struct Entry {
-        const char* name;
-        Handler handler;
-    };
-    static constexpr Entry kHandlers[] = {
-        {"Button1Click", &TForm1::Button1Click},
-        {"RadioGroup1Click", &TForm1::RadioGroup1Click},
-        {"Timer1Timer", &TForm1::Timer1Timer},
-        {"Button2Click", &TForm1::Button2Click},
-        {"FormActivate", &TForm1::FormActivate},
-        {"FormClose", &TForm1::FormCloseHandler},
-    };
-    for (const Entry& entry : kHandlers) {
-        if (name == entry.name)
-            return entry.handler;
-    }
-    throw std::logic_error("no handler " + std::string(name));
+    event = Guarded(kind, [this, handler, &sender] { (this->*handler)(&sender); });
 }
 
-// Every handler runs inside the application's guard: an error ends it and
-// goes to the error report, and nothing reaches Qt's event dispatch.
-std::function<void()> TForm1::Guarded(Handler handler, QObject* sender)
+void TForm1::BindEvent(QObject& sender, std::function<void()>& event, EventKind kind, CloseHandler handler)
 {
-    return [this, handler, sender] {
-        TApplication::Instance().Guard([&] { (this->*handler)(sender); });
-    };
+    event = Guarded(kind, [this, handler, &sender] { (this->*handler)(&sender, closeAction_); });
 }
 
-// A paint is never interrupted by a report: a failure is reported after the
-// paint has ended, and not at all when the recalculation before it had
-// failed with the same text already (closing a report repaints the area,
+void TForm1::BindEvents()
+{
+    for (const layout::EventBinding& binding : layout::EventBindings())
+        binding.bind(*this);
+}
+
+// Every handler runs inside a guard: an error ends it and goes to the error
+// report, and nothing reaches Qt's event dispatch.
+//
+// Plain: the report follows at once.
+//
+// Paint: a paint is never interrupted by a report: a failure is reported
+// after the paint has ended, and not at all when the recalculation before it
+// had failed with the same text already (closing a report repaints the area,
 // which would fail in the same way again and again). The area keeps its last
 // figure.
-std::function<void()> TForm1::GuardedPaint(Handler handler, QObject* sender)
+//
+// Tick: a tick that fails as the tick before it did is not reported again:
+// with a field that keeps holding no number, a report would otherwise follow
+// every 25 ms, and the user could neither mend the field nor stop the
+// animation. The first failure, a changed one, and the first after a good
+// tick are reported. A tick that falls due while an error report is open (its
+// own or another handler's: the report's loop goes on delivering ticks) is
+// held back, so reports never pile up one inside the other. A held-back tick
+// did not run: it is no good tick, and a failure that goes on afterwards
+// stays reported.
+std::function<void()> TForm1::Guarded(EventKind kind, std::function<void()> call)
 {
-    return [this, handler, sender] {
-        const std::optional<QString> before = recalculationFailure_;
-        QString failure;
-        try {
-            (this->*handler)(sender);
-            if (!firstFigureShown_)
-                NoteFirstFigure();
-            return;
-        } catch (...) {
-            failure = TApplication::CurrentExceptionMessage();
-        }
-        if (before && *before == failure)
-            return;
-        QMetaObject::invokeMethod(
-            this, [failure] { TApplication::Instance().ShowException(failure); },
-            Qt::QueuedConnection);
-    };
+    switch (kind) {
+    case EventKind::Plain:
+        return [call = std::move(call)] { TApplication::Instance().Guard(call); };
+    case EventKind::Paint:
+        return [this, call = std::move(call)] {
+            // The recalculation notes its own outcome: the paint is judged
+            // against the outcome before it.
+            RepeatedFailure before = recalculations_;
+            QString failure;
+            try {
+                call();
+                if (!firstFigureShown_)
+                    NoteFirstFigure();
+                return;
+            } catch (...) {
+                failure = TApplication::CurrentExceptionMessage();
+            }
+            if (!before.Failed(failure.toStdString()))
+                return;
+            QMetaObject::invokeMethod(
+                this, [failure] { TApplication::Instance().ShowException(failure); },
+                Qt::QueuedConnection);
+        };
+    case EventKind::Tick:
+        return [this, call = std::move(call)] {
+            if (TApplication::Instance().ErrorReportOpen())
+                return;
+            QString failure;
+            try {
+                call();
+                ticks_.Succeeded();
+                return;
+            } catch (...) {
+                failure = TApplication::CurrentExceptionMessage();
+            }
+            if (ticks_.Failed(failure.toStdString()))
+                TApplication::Instance().ShowException(failure);
+        };
+    }
+    return {};
 }
 
 // The paint that drew the first figure is on the screen once the window's
@@ -290,68 +313,6 @@ void TForm1::NoteFirstFigure()
         firstFigureShown_ = true;
         Q_EMIT FirstFigureOnScreen();
     });
-}
-
-// A tick that fails as the tick before it did is not reported again: with a
-// field that keeps holding no number, a report would otherwise follow every
-// 25 ms, and the user could neither mend the field nor stop the animation.
-// The first failure, a changed one, and the first after a good tick are
-// reported.
-//
-// A tick that falls due while an error report is open (its own or another
-// handler's: the report's loop goes on delivering ticks) is held back, so
-// reports never pile up one inside the other. A held-back tick did not run:
-// it is no good tick, and a failure that goes on afterwards stays reported.
-std::function<void()> TForm1::GuardedTick(Handler handler, QObject* sender)
-{
-    return [this, handler, sender] {
-        if (TApplication::Instance().ErrorReportOpen())
-            return;
-        QString failure;
-        try {
-            (this->*handler)(sender);
-            tickFailure_.reset();
-            return;
-        } catch (...) {
-            failure = TApplication::CurrentExceptionMessage();
-        }
-        if (tickFailure_ && *tickFailure_ == failure)
-            return;
-        tickFailure_ = failure;
-        TApplication::Instance().ShowException(failure);
-    };
-}
-
-void TForm1::BindEvents()
-{
-    for (const layout::EventBinding& binding : layout::EventBindings()) {
-        const Handler handler = FindHandler(binding.handler);
-        const std::string_view event = binding.event;
-        if (std::string_view(binding.component) == layout::kWindowName) {
-            if (event == "OnActivate")
-                onActivate_ = Guarded(handler, this);
-            else if (event == "OnClose")
-                onClose_ = Guarded(handler, this);
-            else
-                throw std::logic_error("no window event " + std::string(event));
-            continue;
-        }
-        QObject& component = components_.ComponentAs<QObject>(binding.component);
-        if (auto* button = dynamic_cast<TButton*>(&component); button && event == "OnClick")
-            button->OnClick = Guarded(handler, button);
-        else if (auto* box = dynamic_cast<TCheckBox*>(&component); box && event == "OnClick")
-            box->OnClick = Guarded(handler, box);
-        else if (auto* group = dynamic_cast<TRadioGroup*>(&component); group && event == "OnClick")
-            group->OnClick = Guarded(handler, group);
-        else if (auto* edit = dynamic_cast<TEdit*>(&component); edit && event == "OnChange")
-            edit->OnChange = Guarded(handler, edit);
-        else if (auto* paintBox = dynamic_cast<TPaintBox*>(&component); paintBox && event == "OnPaint")
-            paintBox->OnPaint = GuardedPaint(handler, paintBox);
-        else if (auto* timer = dynamic_cast<TTimer*>(&component); timer && event == "OnTimer")
-            timer->OnTimer = GuardedTick(handler, timer);
-        else
-            throw std::logic_error("no event " + std::string(event) + " on " + binding.component);
-    }
 }
 
 // Tab moves through the controls of Panel1 in their tab order; the radio
@@ -434,8 +395,8 @@ bool TForm1::event(QEvent* event)
         // from another program is no new activation.
         activated_ = true;
         const bool handled = QWidget::event(event);
-        if (onActivate_)
-            onActivate_();
+        if (OnActivate)
+            OnActivate();
         return handled;
     }
     return QWidget::event(event);
@@ -445,15 +406,10 @@ void TForm1::closeEvent(QCloseEvent* event)
 {
     // Closing is always allowed; the program ends with the window.
     closeAction_ = TCloseAction::caHide;
-    if (onClose_)
-        onClose_();
+    if (OnClose)
+        OnClose();
     event->accept();
     TApplication::Terminate();
-}
-
-void TForm1::FormCloseHandler(QObject* sender)
-{
-    FormClose(sender, closeAction_);
 }
 
 // ---------------------------------------------------------------------------
@@ -465,11 +421,11 @@ void TForm1::Button1Click(QObject*)
     try {
         values = Recalculate();
     } catch (...) {
-        recalculationFailure_ = TApplication::CurrentExceptionMessage();
+        recalculations_.Failed(TApplication::CurrentExceptionMessage().toStdString());
         accessibility_->Recalculated(nullptr);
         throw;
     }
-    recalculationFailure_.reset();
+    recalculations_.Succeeded();
     accessibility_->Recalculated(&values);
 }
 

@@ -3,15 +3,15 @@
 // reads and writes.
 #pragma once
 
-#include "controls/controls.h"
-#include "graphics/qimage_bitmap.h"
+#include "platform/controls/controls.h"
+#include "errors/repeated_failure.h"
+#include "platform/graphics/qimage_bitmap.h"
 #include "triangle/triangle_values.h"
 
 #include <QWidget>
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string_view>
 
 namespace rz {
@@ -75,6 +75,21 @@ public:
     // Releases the display font's registration; `action` stays as it is.
     void FormClose(QObject* sender, TCloseAction& action);
 
+    // The window's own events.
+    std::function<void()> OnActivate;
+    std::function<void()> OnClose;
+
+    // Binds `handler` to `event`, an event of `sender` (a component or the
+    // window), through the guard that suits the event: Plain reports a
+    // failure at once, Paint after the paint and Tick once per run of equal
+    // failures (see tform1.cpp). The binding table (form_bindings.cpp) calls
+    // these while the window is built.
+    enum class EventKind { Plain, Paint, Tick };
+    using Handler = void (TForm1::*)(QObject*);
+    using CloseHandler = void (TForm1::*)(QObject*, TCloseAction&);
+    void BindEvent(QObject& sender, std::function<void()>& event, EventKind kind, Handler handler);
+    void BindEvent(QObject& sender, std::function<void()>& event, EventKind kind, CloseHandler handler);
+
     // The components by name, for the language switch and the tests.
     const TComponentOwner& Components() const { return components_; }
 
@@ -98,17 +113,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    using Handler = void (TForm1::*)(QObject*);
-
     void BuildComponents();
     void BindEvents();
     void SetTabOrder();
     void Dock();
-    Handler FindHandler(std::string_view name) const;
-    std::function<void()> Guarded(Handler handler, QObject* sender);
-    std::function<void()> GuardedPaint(Handler handler, QObject* sender);
-    std::function<void()> GuardedTick(Handler handler, QObject* sender);
-    void FormCloseHandler(QObject* sender);
+    std::function<void()> Guarded(EventKind kind, std::function<void()> call);
     TriangleValues Recalculate();
     void NoteFirstFigure();
 
@@ -116,13 +125,10 @@ private:
     // Names, relations and keys for assistive technology and the keyboard.
     FormAccessibility* accessibility_ = nullptr;
     QImageBitmapFactory bitmaps_;
-    std::function<void()> onActivate_;
-    std::function<void()> onClose_;
     TCloseAction closeAction_ = TCloseAction::caHide;
-    // The text of the last recalculation's failure; empty after a success.
-    std::optional<QString> recalculationFailure_;
-    // The text of the last tick's failure; empty after a good tick.
-    std::optional<QString> tickFailure_;
+    // The outcome of the last recalculation and of the last tick.
+    RepeatedFailure recalculations_;
+    RepeatedFailure ticks_;
     bool activated_ = false;
     bool firstFigurePending_ = false;
     bool firstFigureShown_ = false;

@@ -1,6 +1,7 @@
 #include "vector_canvas.h"
 
-#include "graphics/qt_canvas.h"
+#include "errors/errors.h"
+#include "platform/graphics/qt_canvas.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -12,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <stdexcept>
 #include <string>
 
 namespace rz {
@@ -153,7 +153,7 @@ void VectorCanvas::Draw(std::int32_t x, std::int32_t y, const TBitmap& source)
 {
     const auto* picture = dynamic_cast<const VectorPicture*>(&source);
     if (picture == nullptr)
-        throw std::invalid_argument("not a picture of the vector picture factory");
+        throw EInternalError("not a picture of the vector picture factory");
     if (picture->Width() == 0 || picture->Height() == 0 || area_.isEmpty())
         return;
     painter_.save();
@@ -218,7 +218,7 @@ public:
     }
     void Draw(std::int32_t, std::int32_t, const TBitmap&) override
     {
-        throw std::invalid_argument("a vector picture keeps no other pictures");
+        throw EInternalError("a vector picture keeps no other pictures");
     }
 
 private:

@@ -64,7 +64,7 @@ public:
     void Arc(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
              std::int32_t x3, std::int32_t y3, std::int32_t x4, std::int32_t y4) override;
     void TextOut(std::int32_t x, std::int32_t y, std::string_view text) override;
-    // `source` must be a VectorPicture (std::invalid_argument otherwise).
+    // `source` must be a VectorPicture (rz::EInternalError otherwise).
     void Draw(std::int32_t x, std::int32_t y, const TBitmap& source) override;
 
     const QFont& Font() const { return font_; }

@@ -15,7 +15,7 @@ void DrawFigure(const FigureInput& in, TBitmapFactory& factory, TCanvas& area)
     bitmap->SetHeight(in.height);
     TCanvas& canvas = bitmap->Canvas();
 
-    // 2.
+    // 2. The lengths q, p' and h' the drawing uses.
     const FigureLengths len = ComputeFigureLengths(in.b, in.c);
 
     // 3. Background: the outline falls on the columns -1 and W and the rows
@@ -23,7 +23,7 @@ void DrawFigure(const FigureInput& in, TBitmapFactory& factory, TCanvas& area)
     canvas.SetBrushColor(clWhite);
     canvas.Rectangle(-1, -1, Wrap32(std::int64_t{in.width} + 1), Wrap32(std::int64_t{in.height} + 1));
 
-    // 4.
+    // 4. Vertex A and the coordinates that recur (xB, xF, yC, yD).
     const FigureOrigin o = ComputeFigureOrigin(in, len);
 
     // One list of four points serves every polygon; each passes its own count.

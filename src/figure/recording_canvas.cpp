@@ -1,6 +1,7 @@
 #include "figure/recording_canvas.h"
 
-#include <charconv>
+#include "errors/charconv.h"
+
 #include <ostream>
 
 namespace rz {
@@ -14,8 +15,7 @@ std::string RecordedCall::ToString() const
             s += ", ";
         first = false;
         char digits[24];
-        const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
-        s.append(digits, end);
+        s += ToChars(digits, v);
     }
     if (!text.empty()) {
         if (!first)
@@ -135,8 +135,7 @@ std::unique_ptr<TBitmap> RecordingBitmapFactory::CreateBitmap()
     std::string name = "bitmap";
     if (created_ > 1) {
         char digits[12];
-        const auto end = std::to_chars(digits, digits + sizeof digits, created_).ptr;
-        name.append(digits, end);
+        name += ToChars(digits, created_);
     }
     return std::make_unique<RecordingBitmap>(log_, std::move(name));
 }

@@ -8,7 +8,7 @@
 // registration.
 #pragma once
 
-#include "resource_error.h"
+#include "errors/errors.h"
 
 #include <QString>
 

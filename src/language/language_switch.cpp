@@ -4,6 +4,8 @@
 #include "text_table.h"
 #include "windows1252.h"
 
+#include "errors/charconv.h"
+
 #include "platform/controls/component_owner.h"
 #include "platform/controls/control_text.h"
 #include "platform/controls/tbutton.h"
@@ -14,7 +16,6 @@
 #include "platform/controls/tradiogroup.h"
 
 #include <array>
-#include <charconv>
 #include <string>
 
 namespace rz {
@@ -27,8 +28,7 @@ template <class T>
 T& SetFamilyOf(const TComponentOwner& owner, const char* prefix, int n, const QString& family)
 {
     char digits[12];
-    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-    T& control = owner.ComponentAs<T>(std::string(prefix) + std::string(digits, end));
+    T& control = owner.ComponentAs<T>(std::string(prefix) + std::string(ToChars(digits, n)));
     SetFontName(control, family);
     return control;
 }

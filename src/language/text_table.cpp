@@ -1,6 +1,6 @@
 #include "text_table.h"
 
-#include "resource_error.h"
+#include "errors/errors.h"
 
 #include <QFile>
 

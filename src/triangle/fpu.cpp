@@ -1,6 +1,6 @@
 #include "fpu.h"
 
-#include "errors.h"
+#include "errors/errors.h"
 
 #include <cfenv>
 #include <cmath>

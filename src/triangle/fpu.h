@@ -12,12 +12,13 @@
 //     const double c = fpu::Store(std::sqrt(a * a + b * b));  // may throw EOverflow
 #pragma once
 
+#include <cfloat>
 #include <cstdint>
 
 namespace rz {
 
 using Extended = long double;
-static_assert(sizeof(Extended) >= 10, "Extended must be the x87 80-bit format");
+static_assert(LDBL_MANT_DIG == 64, "Extended must be the x87 80-bit format (64-bit significand)");
 
 namespace fpu {
 

@@ -1,6 +1,7 @@
 #include "numtext.h"
 
-#include "errors.h"
+#include "errors/charconv.h"
+#include "errors/errors.h"
 
 #include <atomic>
 #include <cfenv>
@@ -207,15 +208,15 @@ std::string FloatToStrF(Extended value, TFloatFormat /*format*/, int precision, 
 
     // The 18-digit record: d.ddddddddddddddddde[+-]x, correctly rounded.
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
-                                   std::chars_format::scientific, 17);
+    const std::string_view record = ToChars(buf, std::fabs(value), std::chars_format::scientific, 17);
     char digits[19];
     digits[0] = buf[0];
     for (int j = 0; j < 17; ++j)
         digits[j + 1] = buf[j + 2];
     int exp10 = 0;
-    const char* e = buf + 19;  // past "d." and 17 digits: the 'e'
-    std::from_chars(e[1] == '+' ? e + 2 : e + 1, res.ptr, exp10);
+    const std::string_view e = record.substr(19);  // past "d." and 17 digits: the 'e'
+    if (!FromChars(e.substr(e[1] == '+' ? 2 : 1), exp10))
+        throw EInternalError("no exponent in the digit record");
     int E = exp10 + 1;  // |value| ~ 0.d1d2...d18 * 10^E
 
     // Half away from zero on the record, with carry.
@@ -263,8 +264,7 @@ std::string FloatToStrF(Extended value, TFloatFormat /*format*/, int precision, 
         }
         out += 'E';
         char exp_buf[8];
-        const auto r = std::to_chars(exp_buf, exp_buf + sizeof exp_buf, E - 1);
-        out.append(exp_buf, r.ptr);
+        out += ToChars(exp_buf, E - 1);
     }
     return out;
 }

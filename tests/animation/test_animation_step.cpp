@@ -4,7 +4,7 @@
 #include "separator_guard.h"
 
 #include "animation/animation_step.h"
-#include "triangle/errors.h"
+#include "errors/errors.h"
 #include "triangle/fpu.h"
 #include "triangle/numtext.h"
 #include "triangle/triangle_values.h"

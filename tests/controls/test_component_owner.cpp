@@ -1,9 +1,9 @@
 // Finding the window's components by name, ignoring case, with a kind check.
-#include "controls/component_owner.h"
-#include "controls/tbutton.h"
-#include "controls/tlabel.h"
-#include "controls/tpanel.h"
-#include "triangle/errors.h"
+#include "platform/controls/component_owner.h"
+#include "platform/controls/tbutton.h"
+#include "platform/controls/tlabel.h"
+#include "platform/controls/tpanel.h"
+#include "errors/errors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The component stand-ins: what the window relies on of each.
-#include "controls/control_text.h"
-#include "controls/tcheckbox.h"
-#include "controls/tedit.h"
-#include "controls/tlabel.h"
-#include "controls/tlistbox.h"
-#include "controls/tpanel.h"
-#include "controls/tradiogroup.h"
-#include "controls/ttimer.h"
-#include "triangle/errors.h"
+#include "platform/controls/control_text.h"
+#include "platform/controls/tcheckbox.h"
+#include "platform/controls/tedit.h"
+#include "platform/controls/tlabel.h"
+#include "platform/controls/tlistbox.h"
+#include "platform/controls/tpanel.h"
+#include "platform/controls/tradiogroup.h"
+#include "platform/controls/ttimer.h"
+#include "errors/errors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The application's error report: its text, the guard around every handler,
 // reports that never stack, and the standard message box.
-#include "controls/application.h"
+#include "platform/controls/application.h"
 
 #include <gtest/gtest.h>
 

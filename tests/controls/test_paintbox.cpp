@@ -1,7 +1,8 @@
 // The drawing area: its paint event, the copy of a bitmap onto it, and the
 // figure it keeps when a paint draws nothing.
-#include "controls/tpaintbox.h"
-#include "graphics/qimage_bitmap.h"
+#include "platform/controls/tpaintbox.h"
+#include "errors/errors.h"
+#include "platform/graphics/qimage_bitmap.h"
 
 #include <gtest/gtest.h>
 
@@ -141,7 +142,7 @@ TEST_F(PaintBoxTest, CanvasRefusesABitmapOfAnotherKind)
         int Height() const override { return 1; }
         TCanvas& Canvas() override { std::abort(); }
     } other;
-    EXPECT_THROW(box_->Canvas().Draw(0, 0, other), std::invalid_argument);
+    EXPECT_THROW(box_->Canvas().Draw(0, 0, other), rz::EInternalError);
 }
 
 TEST_F(PaintBoxTest, BitmapAtTwiceThePixelRatioStaysSharp)

@@ -1,8 +1,8 @@
 // The decimal separator follows the system locale, and is read again when Qt
 // announces a change of the regional settings. The environment of each run
 // (set by CTest) says which separator to expect.
-#include "controls/application.h"
-#include "controls/decimal_separator.h"
+#include "platform/controls/application.h"
+#include "platform/controls/decimal_separator.h"
 #include "triangle/numtext.h"
 
 #include <gtest/gtest.h>

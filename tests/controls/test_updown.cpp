@@ -1,6 +1,6 @@
 // The up-down control bound to its text field.
-#include "controls/tedit.h"
-#include "controls/tupdown.h"
+#include "platform/controls/tedit.h"
+#include "platform/controls/tupdown.h"
 
 #include <gtest/gtest.h>
 

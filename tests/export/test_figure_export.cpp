@@ -5,7 +5,7 @@
 #include "export_fixture.h"
 
 #include "figure/recording_canvas.h"
-#include "graphics/qimage_bitmap.h"
+#include "platform/graphics/qimage_bitmap.h"
 
 #include <QClipboard>
 #include <QFile>

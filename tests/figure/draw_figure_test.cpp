@@ -3,7 +3,7 @@
 #include "figure/figure.h"
 #include "figure/recording_canvas.h"
 #include "reference_layout.h"
-#include "triangle/errors.h"
+#include "errors/errors.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // layouts computed independently with exact rational arithmetic.
 #include "figure/figure_layout.h"
 #include "reference_layout.h"
-#include "triangle/errors.h"
+#include "errors/errors.h"
 
 #include <gtest/gtest.h>
 

@@ -152,6 +152,26 @@ def cases():
     yield "legs 3 4 scale 100 area 3840x2160", 3840, 2160, 100, 3, 4
     # h' must use c - q unrounded: with these legs sqrt(p' * q) would differ.
     yield "legs 0.07 0.03 scale 100 (h' from unrounded c - q)", 791, 612, 100, 0.07, 0.03
+    # Each formula against its shortcut: legs and scales for which a value
+    # formed as the formula groups it lands on a tie (or the regrouped value
+    # falls on the other side of one), so that the shortcut is one pixel off.
+    # Ties go to even, so R(v + n) = R(v) + n only for even n.
+    yield "tie legs 1.2 0.9 scale 7 (B.x: R((x0 + s c) + 5), not xB + 5)", 791, 612, 7, 1.2, 0.9
+    yield "tie legs 2.5 6 scale 71 (xB: R(x0 + s c), not x0 + R(s c); yD likewise)", 791, 612, 71, 2.5, 6.0
+    yield "tie legs 3.8 2.85 scale 10 (yD: R(y0 + s c), not y0 + R(s c))", 791, 612, 10, 3.8, 2.85
+    yield "tie s q (C.x: R((x0 + s q) - 5), not xF - 5)", 791, 612, 16, 1.3801405451337605, 4.0
+    yield "tie s q (xF: R(x0 + s q), not x0 + R(s q))", 791, 612, 16, 1.584830283580005, 4.0
+    yield "tie s q (square over b, 3rd point: R(y0 - s q), not y0 - R(s q))", 791, 612, 32, 1.0616795163799424, 3.0
+    yield "tie s h (yC: R(y0 - s h), not y0 - R(s h))", 791, 612, 16, 2.66657850511059, 4.0
+    yield "tie s h (square over b, 3rd point: R(x0 - s h), not x0 - R(s h))", 791, 612, 16, 1.5021399875174846, 4.0
+    yield "tie s p (square over a, 2nd point: R(y0 - s p), not y0 - R(s p))", 791, 612, 16, 2.721865697664872, 4.0
+    yield "grouping (square over a, 3rd point: x0 + ((c + h) - p) s, not x0 + (c + h) s - p s)", \
+        791, 612, 100, 4.0, 0.05426878636631132
+    yield "grouping (square over a, 3rd point: y0 - (p + h) s, not y0 - s p - s h)", \
+        791, 612, 83, 5.0, 0.03021230932265289
+    yield "grouping (square over a, 2nd point: x0 + (c + h) s, not x0 + c s + h s)", \
+        791, 612, 64, 2.6171274993122378, 6.000000000106165e-05
+    yield "tie c s / 2 (arc: R(y0 -+ (c / 2) s), not y0 -+ R((c / 2) s))", 791, 612, 42, 6.0, 2.5
     rng = random.Random(20240521)
     for i in range(16):
         a = float(f"{rng.uniform(0.5, 6.0):.2f}")

@@ -2,8 +2,8 @@
 // that writes them straight from their colour, resizing, the memory pool, and
 // the painter path agreeing with the bitmap's own pixels.
 #include "figure/figure.h"
-#include "graphics/qimage_bitmap.h"
-#include "graphics/qt_canvas.h"
+#include "platform/graphics/qimage_bitmap.h"
+#include "platform/graphics/qt_canvas.h"
 
 #include <QPainter>
 

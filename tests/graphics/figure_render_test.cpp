@@ -2,8 +2,8 @@
 // letters where the layout puts them, the copy onto the area, and the same
 // figure at device pixel ratio 2.
 #include "figure/figure.h"
-#include "graphics/qimage_bitmap.h"
-#include "triangle/errors.h"
+#include "platform/graphics/qimage_bitmap.h"
+#include "errors/errors.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,6 +1,7 @@
 // The canvas over QImage, operation by operation, on small bitmaps.
-#include "graphics/qimage_bitmap.h"
-#include "graphics/qt_canvas.h"
+#include "errors/errors.h"
+#include "platform/graphics/qimage_bitmap.h"
+#include "platform/graphics/qt_canvas.h"
 
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -93,9 +94,9 @@ TEST(QImageBitmap, OtherBitmapsHaveNoImage)
         int Height() const override { return 1; }
         TCanvas& Canvas() override { throw 0; }
     } other;
-    EXPECT_THROW(BitmapImage(other), std::invalid_argument);
+    EXPECT_THROW(BitmapImage(other), rz::EInternalError);
     Bitmap b = Make(4, 4);
-    EXPECT_THROW(b.canvas.Draw(0, 0, other), std::invalid_argument);
+    EXPECT_THROW(b.canvas.Draw(0, 0, other), rz::EInternalError);
 }
 
 TEST(QtCanvas, Defaults)

@@ -1,7 +1,7 @@
 // The exact integer rasterizers: line pixels and polygon spans.
 #include "exact_geometry.h"
-#include "graphics/line_pixels.h"
-#include "graphics/polygon_spans.h"
+#include "platform/graphics/line_pixels.h"
+#include "platform/graphics/polygon_spans.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "language/text_table.h"
 #include "language/windows1252.h"
 
-#include "controls/application.h"
+#include "platform/controls/application.h"
 #include "tform1.h"
 
 #include <gtest/gtest.h>

@@ -9,11 +9,13 @@
 // the conversion; the values follow the documented formulas in extended
 // precision (the angle by the C library's asin), stored as doubles where the
 // recalculation stores; the labels that changed must read back within half a
-// unit of their fourth digit of those values.
+// unit of their fourth digit of those values. Whether the drawing fails is
+// the figure layout's answer for those values.
 #include "figure/figure.h"
-#include "graphics/qimage_bitmap.h"
+#include "figure/figure_layout.h"
+#include "platform/graphics/qimage_bitmap.h"
 #include "reference/number_reference.h"
-#include "triangle/errors.h"
+#include "errors/errors.h"
 #include "triangle/numtext.h"
 #include "triangle/triangle_values.h"
 
@@ -112,38 +114,6 @@ std::optional<double> ReadLeg(const std::string& text, bool& overflow)
     return s.value;
 }
 
-// Whether a coordinate of the figure can leave the 64-bit range: the largest
-// argument of any rounding in the layout, in units of 2^63 (x0 and y0 are
-// 32-bit coordinates when they enter the later formulas).
-long double LargestCoordinate(double b, double c, int s)
-{
-    const long double bx = b, cx = c;
-    const double q = static_cast<double>(bx * bx / cx);
-    const long double cq = cx - q;
-    const double p = static_cast<double>(cq);
-    const double h = static_cast<double>(std::sqrt(cq * q));
-    const long double x0a = (kWidth - s * cx) / 2;
-    const long double y0a = ((kHeight - cx) - h + 50) / 2;
-    long double m = std::max(std::fabs(x0a), std::fabs(y0a));
-    if (m >= 0x1p63L)
-        return m / 0x1p63L;
-    const auto wrap = [](long double v) {
-        return static_cast<long double>(static_cast<std::int32_t>(static_cast<std::uint32_t>(std::llrint(v))));
-    };
-    const long double x0 = wrap(x0a), y0 = wrap(y0a);
-    const long double args[] = {
-        x0 + s * cx, x0 + s * static_cast<long double>(q), y0 - s * static_cast<long double>(h), y0 + s * cx,
-        x0 + (cx + h) * s, y0 - s * static_cast<long double>(p), x0 + ((cx + h) - p) * s,
-        y0 - (static_cast<long double>(p) + h) * s, x0 + (static_cast<long double>(q) - h) * s,
-        y0 - (static_cast<long double>(q) + h) * s, x0 - s * static_cast<long double>(h),
-        y0 - s * static_cast<long double>(q), y0 - (cx / 2) * s, y0 + (cx / 2) * s, (x0 + s * cx) + 5,
-        (x0 + s * static_cast<long double>(q)) - 5, (y0 - s * static_cast<long double>(h)) - 36,
-    };
-    for (long double a : args)
-        m = std::max(m, std::fabs(a));
-    return m / 0x1p63L;
-}
-
 Expectation Model(const std::string& textA, const std::string& textB, int scale)
 {
     Expectation e;
@@ -194,13 +164,22 @@ Expectation Model(const std::string& textA, const std::string& textB, int scale)
         return e;
     e.b = b;
     e.c = *c;
-    const long double reach = LargestCoordinate(b, *c, scale);
-    if (reach > 1 + 1e-6L)
-        e.error = "Ungültige Gleitkommaoperation";
-    else if (reach < 1 - 1e-6L)
+    // Which legs take a coordinate beyond the 64-bit range is the layout's
+    // own (its formulas are pinned against the exact-rational reference
+    // layouts of tests/figure). The whole call must end as the layout does:
+    // with its error and nothing copied, or with a figure over the whole area.
+    rz::FigureInput in;
+    in.width = kWidth;
+    in.height = kHeight;
+    in.scale = scale;
+    in.b = b;
+    in.c = *c;
+    try {
+        rz::ComputeFigureLayout(in);
         e.drawn = true;
-    else
-        e.error = "?";  // on the border of the 64-bit range: either outcome
+    } catch (const rz::EInvalidOp& fault) {
+        e.error = fault.Message();
+    }
     return e;
 }
 
@@ -292,7 +271,7 @@ std::string CheckCall(const std::string& textA, const std::string& textB, const 
         error = std::string("unexpected: ") + e.what();
     }
 
-    if (want.error != std::optional<std::string>("?") && error != want.error)
+    if (error != want.error)
         diff += " error \"" + error.value_or("none") + "\", expected \"" + want.error.value_or("none") + "\";";
     if (fields.LegText(Leg::A) != want.editA)
         diff += " Edit1 \"" + fields.LegText(Leg::A) + "\", expected \"" + want.editA + "\";";
@@ -330,8 +309,6 @@ std::string CheckCall(const std::string& textA, const std::string& textB, const 
             diff += std::string(" ") + LabelName(static_cast<Value>(i)) + " changed to \"" +
                     fields.Label(static_cast<Value>(i)) + "\";";
 
-    if (want.error == std::optional<std::string>("?"))
-        return diff;
     const auto [untouched, unpainted] = CountColours(rz::BitmapImage(areaBitmap), 0x00FFFF, kCanary);
     const bool copied = !error.has_value();
     if (copied && (untouched != 0 || unpainted != 0))

@@ -15,16 +15,16 @@
 // delivers them, and the event loop runs between two ticks so that every
 // paint request of the drawing area is served; the timer itself keeps its
 // 25 ms interval, so a few of its own ticks come in between as well.
-#include "controls/application.h"
+#include "platform/controls/application.h"
 #include "form_layout.h"
 #include "startup.h"
 #include "tform1.h"
+#include "errors/charconv.h"
 #include "triangle/numtext.h"
 
 #include <QApplication>
 #include <QRadioButton>
 
-#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -44,8 +44,7 @@ long ResidentKb()
 void Print(const char* what, long value)
 {
     char buf[24];
-    const auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
-    std::fputs((std::string(what) + " " + std::string(buf, end) + "\n").c_str(), stdout);
+    std::fputs((std::string(what) + " " + std::string(rz::ToChars(buf, value)) + "\n").c_str(), stdout);
     std::fflush(stdout);
 }
 
@@ -54,8 +53,10 @@ void Print(const char* what, long value)
 int main(int argc, char* argv[])
 {
     long ticks = 20000;
-    if (argc > 1)
-        std::from_chars(argv[1], argv[1] + std::char_traits<char>::length(argv[1]), ticks);
+    if (argc > 1 && (!rz::FromChars(argv[1], ticks) || ticks <= 0)) {
+        rz::WriteErrorLine(std::string("not a number of ticks: ") + argv[1]);
+        return 2;
+    }
     const bool rssLimit = !(argc > 2 && std::string(argv[2]) == "--no-rss-limit");
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;

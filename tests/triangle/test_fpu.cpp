@@ -1,6 +1,6 @@
 // Extended arithmetic with faults: rounding to coordinates and the store
 // into a double.
-#include "triangle/errors.h"
+#include "errors/errors.h"
 #include "triangle/fpu.h"
 
 #include <gtest/gtest.h>

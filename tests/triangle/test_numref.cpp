@@ -3,7 +3,7 @@
 // must agree exactly: the tables model the program's own algorithms.
 #include "separator_guard.h"
 
-#include "triangle/errors.h"
+#include "errors/errors.h"
 #include "triangle/fpu.h"
 #include "triangle/numtext.h"
 

@@ -2,7 +2,7 @@
 // format, the shared decimal separator and the arc sine.
 #include "separator_guard.h"
 
-#include "triangle/errors.h"
+#include "errors/errors.h"
 #include "triangle/fpu.h"
 #include "triangle/numtext.h"
 

@@ -3,7 +3,7 @@
 #include "fake_fields.h"
 #include "separator_guard.h"
 
-#include "triangle/errors.h"
+#include "errors/errors.h"
 #include "triangle/numtext.h"
 #include "triangle/triangle_values.h"
 

@@ -113,10 +113,13 @@ TEST_F(AnimationWindowTest, StopWithoutALanguageSwitchAppliesSectionZero)
 {
     ASSERT_EQ(form_->Label0->Caption(), "Maßstab 1: ");
     ClickButton2();
+    EXPECT_TRUE(form_->Timer1->Enabled());
+    EXPECT_TRUE(form_->Timer1->Running());
     EXPECT_EQ(form_->Button2->Caption(), "Stop");
     EXPECT_EQ(form_->Label0->Caption(), "Maßstab 1: ") << "starting switches no language";
     Tick();
     Tick();
+    EXPECT_EQ(form_->Label11->Caption(), "5.8") << "each tick recalculates";
     const std::size_t figure = Figure();
     ClickButton2();
     EXPECT_EQ(form_->Button2->Caption(), "Animation");
@@ -144,20 +147,25 @@ TEST_F(AnimationWindowTest, LanguageSwitchWhileRunning)
     EXPECT_EQ(form_->Button2->Caption(), "Stop");
 }
 
+// The real timer: the first tick comes one interval after the start, never
+// at once. A late machine only delays the tick, so the lower bound is always
+// judged; how late it may come is not.
 TEST_F(AnimationWindowTest, FirstTickComesOneIntervalAfterTheStart)
 {
     ASSERT_EQ(form_->Timer1->Interval(), 25);
     QElapsedTimer sinceStart;
+    qint64 firstTickAt = -1;
+    const std::function<void()> tick = form_->Timer1->OnTimer;
+    form_->Timer1->OnTimer = [&] {
+        if (firstTickAt < 0)
+            firstTickAt = sinceStart.elapsed();
+        tick();
+    };
     sinceStart.start();
     ClickButton2();
-    QApplication::processEvents();
-    // Only telling while the interval has not passed yet (a loaded machine
-    // may hold the test back that long).
-    if (sinceStart.elapsed() < 20) {
-        EXPECT_EQ(form_->Edit1->Text(), "3") << "no tick at once";
-    }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form_->Edit1->Text() != "3"; }, 2000));
-    EXPECT_GE(sinceStart.elapsed(), 24);
+    EXPECT_EQ(form_->Edit1->Text(), "3") << "no tick at once";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firstTickAt >= 0; }, 2000));
+    EXPECT_GE(firstTickAt, 24);
     EXPECT_EQ(form_->Edit1->Text(), "2.95");
     EXPECT_TRUE(reports_.empty());
 }
@@ -282,6 +290,55 @@ TEST_F(AnimationWindowTest, ClearingTheFieldWhileRunning)
     EXPECT_EQ(reports_.size(), 1u);
 }
 
+// A report of another handler (here the click on "Berechnung") holds the
+// ticks back that its loop delivers: the leg stays.
+TEST_F(AnimationWindowTest, TicksInsideAnotherHandlersReportAreHeldBack)
+{
+    app_->SetErrorReport([this](const QString& caption, const QString& text) {
+        reports_.push_back({caption, text, false});
+        Tick();
+        Tick();
+    });
+    form_->Edit2->SetText("x");
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    EXPECT_EQ(reports_.size(), 1u);
+    EXPECT_EQ(form_->Edit1->Text(), "3");
+}
+
+// Failing ticks, one after the other: which of them are reported. A failure
+// is reported when it is the first, when its text differs from the last
+// tick's failure, or when a good tick came in between.
+struct TickRun {
+    const char* name;
+    std::vector<const char*> fieldTexts;  // the text of Edit1 before each tick
+    std::vector<QString> reports;
+};
+
+class TickFailureReports : public AnimationWindowTest, public ::testing::WithParamInterface<TickRun> {};
+
+TEST_P(TickFailureReports, AreReportedOncePerRunOfEqualFailures)
+{
+    for (const char* text : GetParam().fieldTexts) {
+        form_->Edit1->SetText(QString::fromUtf8(text));
+        Tick();
+        if (*text == '\0' || *text == 'q') {
+            EXPECT_EQ(form_->Edit1->Text(), QString::fromUtf8(text)) << "a failed tick changes nothing";
+            EXPECT_FALSE(AnimationGrowing);
+        }
+    }
+    EXPECT_EQ(ReportTexts(), GetParam().reports);
+}
+
+const QString kEmptyLeg = "'' ist kein gültiger Gleitkommawert.";
+const QString kLegQ = "'q' ist kein gültiger Gleitkommawert.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, TickFailureReports,
+    ::testing::Values(TickRun{"SameFailureThrice", {"", "", ""}, {kEmptyLeg}},
+                      TickRun{"GoodTickInBetween", {"", "", "3", ""}, {kEmptyLeg, kEmptyLeg}},
+                      TickRun{"ChangedFailure", {"", "q", "q", ""}, {kEmptyLeg, kLegQ, kEmptyLeg}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
 // Ticks held back while another handler's report is open are no good ticks:
 // the field that still holds no number afterwards is not reported again.
 TEST_F(AnimationWindowTest, TicksHeldBackByAnotherReportDoNotRenewAFailure)
@@ -353,17 +410,17 @@ TEST_F(AnimationWindowTest, TicksThatFellDueAreNotMadeUp)
         tick();
     };
     ClickButton2();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return longTickDone; }, 2000));
-    while (clock.elapsed() < 15)
-        QApplication::processEvents();
-    // Five intervals fell due during the long tick; one of them comes now,
-    // the next not before a whole interval has passed (a loaded machine may
-    // keep this loop going past that).
-    const auto early = std::count_if(starts.begin(), starts.end(), [](qint64 ms) { return ms < 20; });
-    EXPECT_LE(early, 1);
-    const char* const afterTicks[] = {"2.95", "2.9", "2.85", "2.8"};
-    ASSERT_LT(starts.size(), std::size(afterTicks));
-    EXPECT_EQ(form_->Edit1->Text(), afterTicks[starts.size()]);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return starts.size() >= 3; }, 3000));
+    // Five intervals fell due during the long tick. Made up, they would come
+    // one right after the other. Not made up, one comes now and the others
+    // keep the interval's schedule: a late machine only delays a tick, so by
+    // the time of the last tick seen no more than one tick per whole interval
+    // and one more may have come (the one that fell due, and one whose
+    // predecessor was late).
+    const qint64 last = starts.back();
+    EXPECT_LE(static_cast<qint64>(starts.size()), 2 + last / 25) << "the last tick came after " << last << " ms";
+    // Every tick that came stepped the leg once: none ran unseen.
+    EXPECT_EQ(form_->Edit1->Text(), ExpectedSwing(300, false, 1 + static_cast<int>(starts.size())).back());
 }
 
 // The system refuses the timer: a timer that belongs to a thread without an

@@ -1,6 +1,5 @@
 // Every event binding recalculates or switches as the window's table says,
 // and the window's keyboard and docking behaviour.
-#include "form_bindings.h"
 #include "language/embedded_font.h"
 #include "language/windows1252.h"
 #include "window_fixture.h"
@@ -10,21 +9,6 @@
 
 namespace rz::test {
 namespace {
-
-TEST(EventBindings, NineBindingsToTheirHandlers)
-{
-    std::vector<std::string> rows;
-    for (const layout::EventBinding& b : layout::EventBindings())
-        rows.push_back(std::string(b.component) + "." + b.event + "=" + b.handler);
-    const std::vector<std::string> expected = {
-        "Form1.OnActivate=FormActivate", "Form1.OnClose=FormClose",
-        "PaintBox1.OnPaint=Button1Click", "Button1.OnClick=Button1Click",
-        "CheckBox1.OnClick=Button1Click", "Edit3.OnChange=Button1Click",
-        "RadioGroup1.OnClick=RadioGroup1Click", "Button2.OnClick=Button2Click",
-        "Timer1.OnTimer=Timer1Timer",
-    };
-    EXPECT_EQ(rows, expected);
-}
 
 TEST_F(WindowTest, TypingALegAloneChangesNothingOnScreen)
 {

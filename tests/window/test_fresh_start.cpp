@@ -1,9 +1,11 @@
 // The window as it opens: size, captions, fields, focus, the first figure,
 // and the layout's places, fonts and colours.
-#include "form_layout.h"
 #include "window_fixture.h"
 
 #include <QRadioButton>
+
+#include <iterator>
+#include <string_view>
 
 namespace rz::test {
 namespace {
@@ -56,35 +58,58 @@ TEST_F(WindowTest, CaptionsOfTheLayout)
     EXPECT_EQ(form_->RadioGroup1->Items(), items);
 }
 
+// The window's components in creation order, with their parents, places and
+// sizes as the window's design gives them (labels: their first size; the
+// timer has none).
 TEST_F(WindowTest, ComponentsStandWhereTheLayoutPutsThem)
 {
-    int count = 0;
-    for (const layout::Component& row : layout::Components()) {
-        ++count;
-        QObject* component = form_->Components().FindComponent(row.name);
-        ASSERT_NE(component, nullptr) << row.name;
-        EXPECT_EQ(component->objectName(), row.name);
+    struct Place {
+        const char* name;
+        const char* parent;  // nullptr: the window
+        int left, top, width, height;
+    };
+    static const Place kPlaces[] = {
+        {"PaintBox1", nullptr, 193, 36, 791, 612}, {"Panel1", nullptr, 0, 36, 193, 612},
+        {"Label1", "Panel1", 16, 20, 44, 14},      {"Label2", "Panel1", 16, 44, 44, 14},
+        {"Label3", "Panel1", 16, 112, 76, 14},     {"Label4", "Panel1", 16, 136, 83, 14},
+        {"Label5", "Panel1", 16, 160, 35, 14},     {"Label6", "Panel1", 16, 184, 29, 14},
+        {"Label7", "Panel1", 16, 208, 67, 14},     {"Label8", "Panel1", 16, 232, 70, 14},
+        {"Label9", "Panel1", 16, 256, 70, 14},     {"Label10", "Panel1", 128, 112, 12, 14},
+        {"Label11", "Panel1", 128, 136, 12, 14},   {"Label12", "Panel1", 128, 160, 12, 14},
+        {"Label13", "Panel1", 128, 184, 12, 14},   {"Label14", "Panel1", 128, 208, 12, 14},
+        {"Label15", "Panel1", 128, 232, 12, 14},   {"Label16", "Panel1", 128, 256, 12, 14},
+        {"Label0", "Panel1", 16, 288, 74, 14},     {"Edit1", "Panel1", 88, 16, 81, 22},
+        {"Edit2", "Panel1", 88, 40, 81, 22},       {"Button1", "Panel1", 16, 72, 153, 25},
+        {"RadioGroup1", "Panel1", 16, 392, 153, 146}, {"Button2", "Panel1", 16, 320, 153, 25},
+        {"CheckBox1", "Panel1", 24, 360, 153, 17}, {"ListBox1", "Panel1", 16, 592, 121, 97},
+        {"Edit3", "Panel1", 96, 284, 49, 22},      {"UpDown1", "Panel1", 145, 284, 16, 22},
+        {"Panel2", nullptr, 0, 0, 984, 36},        {"Panel3", nullptr, 0, 648, 984, 36},
+        {"Timer1", nullptr, 0, 0, 0, 0},
+    };
+    const auto& components = form_->Components().Components();
+    ASSERT_EQ(components.size(), std::size(kPlaces));
+    for (std::size_t i = 0; i < std::size(kPlaces); ++i) {
+        const Place& want = kPlaces[i];
+        SCOPED_TRACE(want.name);
+        QObject* component = components[i];
+        EXPECT_EQ(component->objectName(), want.name) << "creation order";
+        EXPECT_EQ(form_->Components().FindComponent(want.name), component);
         auto* widget = qobject_cast<QWidget*>(component);
-        if (row.kind == layout::Kind::Timer) {
+        if (std::string_view(want.name) == "Timer1") {
             EXPECT_EQ(widget, nullptr);
             continue;
         }
-        ASSERT_NE(widget, nullptr) << row.name;
-        const QWidget* parent = row.parent ? form_->Components().FindComponentAs<QWidget>(row.parent)
-                                           : form_.get();
-        EXPECT_EQ(widget->parentWidget(), parent) << row.name;
-        EXPECT_EQ(widget->pos(), QPoint(row.left, row.top)) << row.name;
-        if (row.kind != layout::Kind::Label) {  // labels size themselves
-            EXPECT_EQ(widget->size(), QSize(row.width, row.height)) << row.name;
+        ASSERT_NE(widget, nullptr);
+        const QWidget* parent = want.parent ? form_->Components().FindComponentAs<QWidget>(want.parent)
+                                            : form_.get();
+        EXPECT_EQ(widget->parentWidget(), parent);
+        EXPECT_EQ(widget->pos(), QPoint(want.left, want.top));
+        if (std::string_view(want.name).substr(0, 5) != "Label") {  // labels size themselves
+            EXPECT_EQ(widget->size(), QSize(want.width, want.height));
         }
-        EXPECT_EQ(widget->isVisible(), row.kind != layout::Kind::ListBox) << row.name;
-        EXPECT_TRUE(widget->isEnabled()) << row.name;
+        EXPECT_EQ(widget->isVisible(), std::string_view(want.name) != "ListBox1");
+        EXPECT_TRUE(widget->isEnabled());
     }
-    EXPECT_EQ(count, 31);
-    EXPECT_EQ(form_->Components().Components().size(), 31u);
-    // The layout order is the creation order.
-    EXPECT_EQ(form_->Components().Components().front(), form_->PaintBox1);
-    EXPECT_EQ(form_->Components().Components().back(), form_->Timer1);
 }
 
 TEST_F(WindowTest, LabelsKeepTheirPlaceAndFitTheirCaptions)

@@ -2,7 +2,7 @@
 // with the error report replaced by a recorder.
 #pragma once
 
-#include "controls/application.h"
+#include "platform/controls/application.h"
 #include "tform1.h"
 #include "triangle/numtext.h"
 

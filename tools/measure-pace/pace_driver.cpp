@@ -11,15 +11,15 @@
 // With "bare", the same timer (interval 25 ms) ticks with an empty handler and
 // no window: the pace the machine itself allows, to tell its wake-up delays
 // from the time the window's ticks take.
-#include "controls/application.h"
+#include "platform/controls/application.h"
 #include "form_layout.h"
-#include "controls/ttimer.h"
+#include "platform/controls/ttimer.h"
 #include "startup.h"
 #include "tform1.h"
+#include "errors/charconv.h"
 
 #include <QApplication>
 
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -37,7 +37,7 @@ std::int64_t Now()
 std::string Number(std::int64_t value)
 {
     char buf[24];
-    return std::string(buf, std::to_chars(buf, buf + sizeof buf, value).ptr);
+    return std::string(rz::ToChars(buf, value));
 }
 
 struct Tick {
@@ -51,8 +51,10 @@ struct Tick {
 int main(int argc, char* argv[])
 {
     long ticks = 3 * 224;
-    if (argc > 1)
-        std::from_chars(argv[1], argv[1] + std::char_traits<char>::length(argv[1]), ticks);
+    if (argc > 1 && (!rz::FromChars(argv[1], ticks) || ticks <= 0)) {
+        rz::WriteErrorLine(std::string("not a number of ticks: ") + argv[1]);
+        return 2;
+    }
     const bool bare = argc > 2 && std::string(argv[2]) == "bare";
     int qtArgc = 1;
     QApplication qt(qtArgc, argv);

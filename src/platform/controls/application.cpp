@@ -7,8 +7,6 @@
 #include <QMessageBox>
 #include <QWidget>
 
-#include <cstdio>
-#include <cstdlib>
 
 namespace rz {
 
@@ -43,10 +41,8 @@ bool TApplication::Terminated()
 
 TApplication& TApplication::Instance()
 {
-    if (theApplication == nullptr) {
-        std::fputs("rechtwinkliges-zuvazaz: no application object\n", stderr);
-        std::abort();
-    }
+    if (theApplication == nullptr)
+        throw EInternalError("no application object");
     return *theApplication;
 }
 
@@ -88,7 +84,7 @@ QString TApplication::CurrentExceptionMessage() noexcept
     } catch (const Exception& e) {
         return QString::fromStdString(e.Message());
     } catch (const std::bad_alloc&) {
-        return QStringLiteral("Zu wenig Arbeitsspeicher");
+        return QString::fromStdString(EOutOfMemory().Message());
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     } catch (...) {
@@ -114,7 +110,7 @@ void TApplication::ShowException(const QString& message) noexcept
     } catch (...) {
         // The report itself failed (out of memory): there is nothing left to
         // tell the user with, and nothing may reach Qt's dispatch.
-        std::fputs("rechtwinkliges-zuvazaz: the error report failed\n", stderr);
+        WriteErrorLine("the error report failed");
     }
 }
 

@@ -2,7 +2,7 @@
 // settings, and the error report that every event handler's failure ends in.
 #pragma once
 
-#include "triangle/errors.h"
+#include "errors/errors.h"
 
 #include <QObject>
 #include <QString>
@@ -22,7 +22,7 @@ public:
     explicit TApplication(QObject* parent = nullptr);
     ~TApplication() override;
 
-    // The object made above; aborts with a message when there is none.
+    // The object made above; rz::EInternalError when there is none.
     static TApplication& Instance();
 
     // The application title: the caption of every error report. Also given to

@@ -1,6 +1,6 @@
 #include "component_owner.h"
 
-#include "triangle/errors.h"
+#include "errors/errors.h"
 
 namespace rz {
 

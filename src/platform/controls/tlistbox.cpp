@@ -1,8 +1,7 @@
 #include "tlistbox.h"
 
-#include "triangle/errors.h"
-
-#include <charconv>
+#include "errors/charconv.h"
+#include "errors/errors.h"
 
 namespace rz {
 
@@ -15,8 +14,7 @@ const std::string& TListBox::Item(int index) const
 {
     if (index < 0 || index >= Count()) {
         char digits[16];
-        const auto end = std::to_chars(digits, digits + sizeof digits, index).ptr;
-        throw Exception("Listenindex überschreitet das Maximum (" + std::string(digits, end) + ")");
+        throw Exception("Listenindex überschreitet das Maximum (" + std::string(ToChars(digits, index)) + ")");
     }
     return items_[static_cast<std::size_t>(index)];
 }

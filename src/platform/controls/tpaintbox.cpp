@@ -1,7 +1,7 @@
 #include "tpaintbox.h"
 
-#include "graphics/qimage_bitmap.h"
-#include "graphics/qt_canvas.h"
+#include "platform/graphics/qimage_bitmap.h"
+#include "platform/graphics/qt_canvas.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -24,7 +24,7 @@ public:
     ~TPaintBox() override;
 
     // The area's canvas, in the area's pixels. Draw copies a bitmap made by
-    // QImageBitmapFactory (std::invalid_argument for any other); the drawing
+    // QImageBitmapFactory (rz::EInternalError for any other); the drawing
     // operations paint onto the kept figure, shown by the next paint.
     TCanvas& Canvas();
 

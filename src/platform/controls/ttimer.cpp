@@ -1,7 +1,7 @@
 #include "ttimer.h"
 
 #include "application.h"
-#include "triangle/errors.h"
+#include "errors/errors.h"
 
 #include <QTimerEvent>
 

@@ -1,11 +1,11 @@
 #include "qimage_bitmap.h"
 
 #include "polygon_spans.h"
+#include "errors/errors.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <stdexcept>
 #include <utility>
 
 namespace rz {
@@ -440,7 +440,7 @@ const QImage& BitmapImage(const TBitmap& bitmap)
 {
     const auto* image = dynamic_cast<const QImageBitmap*>(&bitmap);
     if (!image)
-        throw std::invalid_argument("not a bitmap of the QImage bitmap factory");
+        throw EInternalError("not a bitmap of the QImage bitmap factory");
     return image->Image();
 }
 

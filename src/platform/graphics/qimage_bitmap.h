@@ -96,7 +96,7 @@ private:
     std::unique_ptr<ImageCanvas> canvas_;
 };
 
-// The image of a bitmap made by QImageBitmapFactory; std::invalid_argument
+// The image of a bitmap made by QImageBitmapFactory; rz::EInternalError
 // for any other kind of bitmap.
 const QImage& BitmapImage(const TBitmap& bitmap);
 

@@ -4,6 +4,7 @@
 #include "polygon_spans.h"
 #include "qimage_bitmap.h"
 #include "text_cache.h"
+#include "errors/errors.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -22,7 +23,6 @@
 #include <climits>
 #include <cmath>
 #include <numbers>
-#include <stdexcept>
 
 namespace rz {
 
@@ -453,7 +453,7 @@ void QtCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text)
 void QtCanvas::Draw(std::int32_t x, std::int32_t y, const TBitmap& source)
 {
     if (!dynamic_cast<const QImageBitmap*>(&source))
-        throw std::invalid_argument("not a bitmap of the QImage bitmap factory");
+        throw EInternalError("not a bitmap of the QImage bitmap factory");
     Surface s;
     if (!Begin(s))
         return;
