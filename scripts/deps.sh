@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-fonttools fonts-dejavu-core fontconfig
   xvfb xauth xdotool imagemagick x11-utils xclip
+  openbox icewm xfwm4 mutter wmctrl dbus-x11 weston qt6-wayland
   clang libclang-rt-14-dev valgrind
   libgmp-dev
   qt6-svg-dev poppler-utils

@@ -1,7 +1,9 @@
 #include "startup.h"
 
 #include "tform1.h"
+#include "x11_frame.h"
 #include "errors/errors.h"
+#include "platform/controls/application.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -10,8 +12,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <xcb/xcb.h>
-
 #include <vector>
 
 #include <algorithm>
@@ -19,32 +19,80 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+
+#include <unistd.h>
 
 namespace rz {
 
 namespace {
 
-bool UsesXcb()
+bool Named(const char* variable)
 {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform == nullptr || *platform == '\0')
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+// A Wayland compositor to connect to: the one WAYLAND_DISPLAY names, or the
+// default socket wayland-0 in the runtime directory.
+bool WaylandDisplayNamed()
+{
+    if (Named("WAYLAND_DISPLAY"))
         return true;
-    // "xcb", "xcb:option", or a list "wayland;xcb" whose first entry counts.
-    return std::strncmp(platform, "xcb", 3) == 0 &&
-           (platform[3] == '\0' || platform[3] == ':' || platform[3] == ';');
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime == nullptr || *runtime == '\0')
+        return false;
+    const std::string socket = std::string(runtime) + "/wayland-0";
+    return access(socket.c_str(), F_OK) == 0;
 }
 
 Q_LOGGING_CATEGORY(lcStartup, "rz.startup", QtWarningMsg)
 
 } // namespace
 
+std::vector<std::string> QtPlatformCandidates()
+{
+    std::string list;
+    if (Named("QT_QPA_PLATFORM")) {
+        list = std::getenv("QT_QPA_PLATFORM");
+    } else {
+        // The build's default, xcb, after the platform the session names.
+        const char* session = std::getenv("XDG_SESSION_TYPE");
+        list = session != nullptr && std::strcmp(session, "wayland") == 0 ? "wayland;xcb" : "xcb";
+    }
+    std::vector<std::string> names;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t end = std::min(list.find(';', start), list.size());
+        std::string entry = list.substr(start, end - start);
+        entry = entry.substr(0, entry.find(':'));  // "xcb:option"
+        if (!entry.empty())
+            names.push_back(entry);
+        start = end + 1;
+    }
+    return names;
+}
+
 bool DisplayAvailable(std::string& why)
 {
-    if (!UsesXcb())
+    for (const std::string& platform : QtPlatformCandidates()) {
+        if (platform == "xcb") {
+            if (Named("DISPLAY"))
+                return true;
+        } else if (platform.rfind("wayland", 0) == 0) {
+            if (WaylandDisplayNamed())
+                return true;
+        } else {
+            return true;  // offscreen, vnc, eglfs...: taken on trust
+        }
+    }
+    // Qt would try X11 only, and no X display is named, but a Wayland
+    // compositor is there (a session started without XDG_SESSION_TYPE):
+    // Qt runs natively on it.
+    if (!Named("QT_QPA_PLATFORM") && WaylandDisplayNamed()) {
+        qputenv("QT_QPA_PLATFORM", "wayland");
         return true;
-    const char* display = std::getenv("DISPLAY");
-    if (display != nullptr && *display != '\0')
-        return true;
+    }
     why = "rechtwinkliges-zuvazaz: no display (DISPLAY is not set); to run it on a virtual "
           "display: xvfb-run -a rechtwinkliges-zuvazaz";
     return false;
@@ -65,8 +113,10 @@ void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString
 {
     if (type == QtFatalMsg) {
         // Qt found no display it could open: it would abort now.
-        const char* display = std::getenv("DISPLAY");
-        std::string line = "cannot open the display ";
+        const bool wayland = std::getenv("QT_QPA_PLATFORM") != nullptr &&
+                             std::strncmp(std::getenv("QT_QPA_PLATFORM"), "wayland", 7) == 0;
+        const char* display = std::getenv(wayland ? "WAYLAND_DISPLAY" : "DISPLAY");
+        std::string line = wayland ? "cannot open the Wayland display " : "cannot open the display ";
         line += display != nullptr ? display : "";
         // What the platform layer said first, on the same line.
         for (const HeldMessage& m : *heldMessages) {
@@ -110,48 +160,45 @@ QPoint CentredPosition(const QRect& desktop, const QSize& frame)
     return desktop.topLeft() + QPoint(left, top);
 }
 
-void CentreOnDesktop(QWidget& window)
+namespace {
+
+QRect VirtualDesktop(const QWidget& window)
 {
     const QScreen* screen = window.screen();
     if (screen == nullptr)
         screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr)
-        return;
-    // For a window, move() places the frame's top-left corner.
-    window.move(CentredPosition(screen->virtualGeometry(), window.frameGeometry().size()));
+    return screen != nullptr ? screen->virtualGeometry() : QRect();
 }
 
-void ForbidFrameResizing(QWidget& window)
+} // namespace
+
+void CentreOnDesktop(QWidget& window)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    const QRect desktop = VirtualDesktop(window);
+    if (desktop.isEmpty())
         return;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || x11->connection() == nullptr)
-        return;
-    xcb_connection_t* connection = x11->connection();
-    static const char kName[] = "_MOTIF_WM_HINTS";
-    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, sizeof kName - 1, kName), nullptr);
-    if (atom == nullptr)
-        return;
-    // flags: functions and decorations given; functions: move, minimize,
-    // maximize, close (no resize); decorations: border, title, menu,
-    // minimize, maximize (no resize handles).
-    enum : std::uint32_t {
-        kHintsFunctions = 1, kHintsDecorations = 2,
-        kFuncMove = 4, kFuncMinimize = 8, kFuncMaximize = 16, kFuncClose = 32,
-        kDecorBorder = 2, kDecorTitle = 8, kDecorMenu = 16, kDecorMinimize = 32, kDecorMaximize = 64,
-    };
-    const std::uint32_t hints[5] = {
-        kHintsFunctions | kHintsDecorations,
-        kFuncMove | kFuncMinimize | kFuncMaximize | kFuncClose,
-        kDecorBorder | kDecorTitle | kDecorMenu | kDecorMinimize | kDecorMaximize,
-        0, 0,
-    };
-    const auto id = static_cast<xcb_window_t>(window.winId());
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom->atom, atom->atom, 32, 5, hints);
-    xcb_flush(connection);
-    std::free(atom);
+    // For a window, move() places the frame's top-left corner.
+    window.move(CentredPosition(desktop, window.frameGeometry().size()));
+}
+
+bool ManagerTiesMaximizeToResizing()
+{
+    return x11::ManagerName() == "openbox";
+}
+
+void ForbidFrameResizing(QWidget& window, bool keepResizing)
+{
+    using H = x11::MotifHints;
+    H hints;
+    hints.flags = H::kFunctions | H::kDecorations;
+    hints.functions = H::kFuncMove | H::kFuncMinimize | H::kFuncMaximize | H::kFuncClose;
+    hints.decorations =
+        H::kDecorBorder | H::kDecorTitle | H::kDecorMenu | H::kDecorMinimize | H::kDecorMaximize;
+    if (keepResizing) {
+        hints.functions |= H::kFuncResize;
+        hints.decorations |= H::kDecorResizeHandles;
+    }
+    x11::SetMotifHints(window, hints);
 }
 
 void ReportStartupTime(TForm1& form)
@@ -168,13 +215,16 @@ void ReportStartupTime(TForm1& form)
 
 namespace {
 
-// Before the first showing the window manager's frame is not known, so the
-// window is centred by its client size; when it is first activated, the frame
-// is there, and the window is centred once more by its outer size. A user
-// who moved it in between keeps it where it is.
+// The window manager may place the window elsewhere than asked, or give it
+// another frame than it announced: at the first activation, when the frame
+// is known for certain, the window is centred by its outer size once more if
+// it is not where it belongs. This is the one place where the user may see
+// the window move; managers that answer the frame request before mapping and
+// honour the position asked for never get here.
 class CentreByFrame final : public QObject {
 public:
-    explicit CentreByFrame(QWidget& window) : QObject(&window), window_(window), placed_(window.pos())
+    CentreByFrame(QWidget& window, QPoint target, bool keepResizing)
+        : QObject(&window), window_(window), target_(target), keepResizing_(keepResizing)
     {
         window.installEventFilter(this);
     }
@@ -182,10 +232,22 @@ public:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::WindowActivate) {
-            if (window_.frameGeometry().size() != window_.size() && window_.pos() == placed_ &&
-                window_.windowState() == Qt::WindowNoState)
-                CentreOnDesktop(window_);
             window_.removeEventFilter(this);
+            // A manager unknown to take maximize away with resizing that has
+            // done so gets the resize function back: being able to maximize
+            // matters more than a fixed frame. The window stays where it is.
+            if (!keepResizing_ && x11::ActionAllowed(window_, "_NET_WM_ACTION_MAXIMIZE_HORZ") == false)
+                ForbidFrameResizing(window_, true);
+            if (window_.windowState() == Qt::WindowNoState) {
+                if (const auto extents = x11::FrameExtents(window_)) {
+                    const QRect client = window_.geometry();
+                    const QPoint frame = client.topLeft() - QPoint(extents->left(), extents->top());
+                    const QPoint wanted =
+                        CentredPosition(VirtualDesktop(window_), client.size().grownBy(*extents));
+                    if (frame != wanted || frame != target_)
+                        window_.move(wanted);
+                }
+            }
             deleteLater();
         }
         return false;
@@ -193,20 +255,51 @@ public:
 
 private:
     QWidget& window_;
-    QPoint placed_;
+    QPoint target_;
+    bool keepResizing_;
 };
 
 } // namespace
 
+void CentreDialogOverItsWindow(QWidget& dialog)
+{
+    const QWidget* parent = dialog.parentWidget();
+    if (parent == nullptr)
+        return;
+    const QWidget& over = *parent->window();
+    dialog.winId();
+    const QMargins frame =
+        x11::RequestFrameExtents(dialog, std::chrono::milliseconds(300)).value_or(QMargins());
+    const QRect outer = over.geometry().marginsAdded(x11::FrameExtents(over).value_or(QMargins()));
+    const QSize size = dialog.size().grownBy(frame);
+    QPoint corner = outer.topLeft() + QPoint((outer.width() - size.width()) / 2,
+                                             (outer.height() - size.height()) / 2);
+    // On the desktop, even when the window is partly off it.
+    const QRect desktop = VirtualDesktop(over);
+    if (!desktop.isEmpty()) {
+        corner.setX(std::max(desktop.left(), std::min(corner.x(), desktop.right() + 1 - size.width())));
+        corner.setY(std::max(desktop.top(), std::min(corner.y(), desktop.bottom() + 1 - size.height())));
+    }
+    dialog.setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), dialog.size()));
+}
+
 void ShowMainWindow(QWidget& window)
 {
-    window.winId();  // the native window, so the frame rules are set before it is mapped
-    ForbidFrameResizing(window);
-    CentreOnDesktop(window);
-    new CentreByFrame(window);
+    SetDialogPlacement(CentreDialogOverItsWindow);
+    // The native window, so the frame rules are set before it is mapped and
+    // the manager can say which frame it will give.
+    window.winId();
+    const bool keepResizing = ManagerTiesMaximizeToResizing();
+    ForbidFrameResizing(window, keepResizing);
+    const QMargins frame =
+        x11::RequestFrameExtents(window, std::chrono::milliseconds(300)).value_or(QMargins());
+    const QPoint framePlace = CentredPosition(VirtualDesktop(window), window.size().grownBy(frame));
+    // The client's place: the frame's corner plus the frame's left and top.
+    window.setGeometry(QRect(framePlace + QPoint(frame.left(), frame.top()), window.size()));
+    new CentreByFrame(window, framePlace, keepResizing);
     window.show();
     // Qt may set its own Motif hints while showing; ours win.
-    ForbidFrameResizing(window);
+    ForbidFrameResizing(window, keepResizing);
     window.activateWindow();
 }
 

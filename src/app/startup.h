@@ -7,6 +7,7 @@
 #include <QSize>
 
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -14,9 +15,17 @@ namespace rz {
 
 class TForm1;
 
-// Whether a display is named for Qt's default platform on this system (xcb),
-// which aborts the process without one. When none is, `why` gets one line for
-// the user. Other platforms chosen with QT_QPA_PLATFORM are taken on trust.
+// The platforms Qt will try, in order, as Qt forms the list: QT_QPA_PLATFORM
+// when set (options after ':' dropped), else "wayland" and "xcb" in a
+// session whose XDG_SESSION_TYPE is wayland, else "xcb".
+std::vector<std::string> QtPlatformCandidates();
+
+// Whether one of the platforms Qt will try has a display to open: xcb an X
+// display named by DISPLAY, wayland a compositor (WAYLAND_DISPLAY, or the
+// default socket in XDG_RUNTIME_DIR); other platforms are taken on trust.
+// When Qt would try X11 alone, without DISPLAY, but a Wayland compositor is
+// there, Qt is told to use it (QT_QPA_PLATFORM=wayland). When no platform
+// can start, `why` gets one line for the user.
 bool DisplayAvailable(std::string& why);
 
 // While it lives (around the making of the QApplication): when Qt cannot open
@@ -41,11 +50,18 @@ QPoint CentredPosition(const QRect& desktop, const QSize& frame);
 // size as the window system reports it now.
 void CentreOnDesktop(QWidget& window);
 
-// Asks the window manager for a frame without resize handles and without the
-// resize function, keeping move, minimize, maximize and close (X11 Motif
-// hints). No effect on other platforms. Call after the native window exists
+// Whether the running window manager gives maximize only to windows whose
+// frame it may resize (Openbox drops maximize, button, menu entry and
+// request, for a window whose Motif hints leave out resizing).
+bool ManagerTiesMaximizeToResizing();
+
+// The window's frame rules (X11 Motif hints): move, minimize, maximize and
+// close; border, title bar, window menu, minimize and maximize buttons; and,
+// unless `keepResizing`, neither the resize function nor resize handles, so
+// that the frame cannot be dragged to another size where the manager honours
+// that. No effect on other platforms. Call after the native window exists
 // and again after showing.
-void ForbidFrameResizing(QWidget& window);
+void ForbidFrameResizing(QWidget& window, bool keepResizing);
 
 // Writes "first figure on screen at <ns>" (nanoseconds of the system clock
 // since 1970) to the log category "rz.startup" when the window's first figure
@@ -53,7 +69,15 @@ void ForbidFrameResizing(QWidget& window);
 // on (QT_LOGGING_RULES="rz.startup.info=true"); tools/measure-startup reads it.
 void ReportStartupTime(TForm1& form);
 
-// Shows the main window centred, asks for its activation and the frame rules.
+// Places `dialog`, whose size is final and which is not mapped yet, so that
+// its frame is centred over the frame of its parent's window, kept on the
+// virtual desktop (on X11 the manager is asked for the dialog's frame).
+void CentreDialogOverItsWindow(QWidget& dialog);
+
+// Shows the main window with its frame rules, its frame centred on the
+// virtual desktop (on X11 the manager is asked for the frame's size before
+// the window is mapped), and asks for its activation. The error report's
+// boxes are centred over it from then on.
 void ShowMainWindow(QWidget& window);
 
 } // namespace rz

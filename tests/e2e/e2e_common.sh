@@ -55,6 +55,17 @@ e2e_show_log() {
   fi
   rm -f "$e2e_log"
 }
+e2e_end() {
+  if [[ -n "${pid:-}" ]]; then
+    kill $pid 2>/dev/null || true
+    wait $pid 2>/dev/null || true
+  fi
+  e2e_show_log
+  if [[ -n "${e2e_manager_pid:-}" ]]; then
+    kill $e2e_manager_pid 2>/dev/null || true
+    rm -f "$e2e_manager_log"
+  fi
+}
 e2e_start_program() {
   # xvfb-run can hand over before the server answers (a server of the same
   # number that just ended may still hold the socket): wait until it does.
@@ -66,7 +77,7 @@ e2e_start_program() {
   e2e_log=$(mktemp)
   "$program" 2>"$e2e_log" &
   pid=$!
-  trap 'kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true; e2e_show_log' EXIT
+  trap e2e_end EXIT
   window=""
   for _ in $(seq 100); do
     window=$(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null | head -n 1 || true)
@@ -79,5 +90,43 @@ e2e_start_program() {
     sleep 0.05
   done
   echo "FAIL: no window named '$caption' within 5 s"
+  exit 1
+}
+
+# Starts the window manager $1 (openbox, icewm, xfwm4 or mutter) on the
+# virtual display, ended when the script exits, and waits up to 10 s until
+# it has taken over (it names itself through _NET_SUPPORTING_WM_CHECK).
+# Call before e2e_start_program.
+e2e_manager_pid=""
+e2e_start_manager() {
+  local manager=$1 _
+  for _ in $(seq 100); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.05
+  done
+  e2e_manager_log=$(mktemp)
+  case $manager in
+    openbox|icewm|xfwm4)
+      command -v "$manager" >/dev/null || { echo "FAIL: $manager is missing (scripts/deps.sh installs it)"; exit 1; }
+      "$manager" >"$e2e_manager_log" 2>&1 & ;;
+    mutter)
+      command -v mutter >/dev/null || { echo "FAIL: mutter is missing (scripts/deps.sh installs it)"; exit 1; }
+      dbus-run-session -- mutter --x11 --replace >"$e2e_manager_log" 2>&1 & ;;
+    *) echo "FAIL: no window manager '$manager'"; exit 1 ;;
+  esac
+  e2e_manager_pid=$!
+  trap e2e_end EXIT
+  for _ in $(seq 200); do
+    local check
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o '0x[0-9a-f]*' || true)
+    if [[ -n "$check" ]] && xprop -id "$check" _NET_WM_NAME >/dev/null 2>&1; then
+      return 0
+    fi
+    if ! kill -0 $e2e_manager_pid 2>/dev/null; then
+      echo "FAIL: $manager ended at its start:"; sed 's/^/wm: /' "$e2e_manager_log"; exit 1
+    fi
+    sleep 0.05
+  done
+  echo "FAIL: $manager did not take over the display within 10 s"; sed 's/^/wm: /' "$e2e_manager_log"
   exit 1
 }

@@ -174,8 +174,48 @@ TEST_F(WindowTest, ColoursOfWindowAndStrips)
     EXPECT_EQ(shot.pixelColor(5, 660), QColor(0xF0, 0xF0, 0xF0)) << "Panel3";
     EXPECT_EQ(shot.pixelColor(5, 18), QColor(0xF0, 0xF0, 0xF0)) << "Panel2";
     EXPECT_EQ(shot.pixelColor(0, 0), kWhite) << "Panel2's raised bevel";
+    // Inside the radio group's frame, right of the items' texts and between
+    // two items: the parent's colour, no shade of the style's own.
+    const QPoint group = form_->RadioGroup1->mapTo(form_.get(), QPoint(0, 0));
+    for (const QPoint inside : {QPoint(140, 40), QPoint(140, 120), QPoint(6, 135)})
+        EXPECT_EQ(shot.pixelColor(group + inside), QColor(0xF0, 0xF0, 0xF0))
+            << "RadioGroup1 at " << inside.x() << "," << inside.y();
     EXPECT_EQ(shot.pixelColor(193 + 20, 36 + 20), kWhite) << "drawing area";
     EXPECT_EQ(shot.pixelColor(193 + kInTriangle.x(), 36 + kInTriangle.y()), kYellow);
+}
+
+// What is typed right after the start replaces the leg: "5" gives 5, not 35.
+// Tab and Shift+Tab select the text of the field they reach; a click into a
+// field and a return of the window's focus leave the selection alone.
+TEST_F(WindowTest, EditFieldsSelectTheirTextWhenFocusedByKeyboardOrAtStart)
+{
+    EXPECT_EQ(form_->Edit1->selectedText(), "3");
+    QTest::keyClicks(QApplication::focusWidget(), "5");
+    EXPECT_EQ(form_->Edit1->Text(), "5");
+
+    QTest::keyClick(form_->Edit1, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form_->Edit2);
+    EXPECT_EQ(form_->Edit2->selectedText(), "4");
+    QTest::keyClick(form_->Edit2, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), form_->Edit1);
+    EXPECT_EQ(form_->Edit1->selectedText(), "5");
+
+    // Clicked into: the cursor goes where the click was, nothing is selected.
+    QTest::mouseClick(form_->Edit2, Qt::LeftButton, {}, QPoint(60, 11));
+    ASSERT_EQ(QApplication::focusWidget(), form_->Edit2);
+    EXPECT_FALSE(form_->Edit2->hasSelectedText());
+
+    // The window loses and regains the focus: the field keeps its cursor.
+    form_->Edit2->setCursorPosition(0);
+    QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(form_->Edit2, &out);
+    QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(form_->Edit2, &in);
+    EXPECT_FALSE(form_->Edit2->hasSelectedText());
+
+    // Given the focus by the program: selected.
+    form_->Edit3->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(form_->Edit3->selectedText(), "40");
 }
 
 TEST_F(WindowTest, HiddenListHoldsTheTextTable)

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace rz {
 namespace {
@@ -52,6 +54,64 @@ TEST(DisplayAvailable, SaysInOneLineHowToRunWithoutADisplay)
         qunsetenv("DISPLAY");
     else
         qputenv("DISPLAY", display);
+}
+
+// The platforms Qt will try, and whether one of them has a display, for the
+// environments a desktop session can give.
+TEST(DisplayAvailable, FollowsThePlatformQtWillChoose)
+{
+    const char* names[] = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE",
+                           "XDG_RUNTIME_DIR"};
+    std::vector<std::pair<const char*, QByteArray>> saved;
+    for (const char* name : names)
+        saved.emplace_back(name, qgetenv(name));
+    struct Row {
+        const char* platform;  // QT_QPA_PLATFORM, nullptr for unset
+        const char* display;
+        const char* wayland;
+        const char* session;
+        std::vector<std::string> candidates;
+        bool available;
+        const char* platformAfter;  // QT_QPA_PLATFORM afterwards
+    };
+    const Row rows[] = {
+        {nullptr, ":0", nullptr, nullptr, {"xcb"}, true, nullptr},
+        {nullptr, nullptr, nullptr, nullptr, {"xcb"}, false, nullptr},
+        {nullptr, ":0", nullptr, "x11", {"xcb"}, true, nullptr},
+        // A Wayland session: Qt tries Wayland first, X11 after it.
+        {nullptr, nullptr, "wayland-1", "wayland", {"wayland", "xcb"}, true, nullptr},
+        {nullptr, ":0", nullptr, "wayland", {"wayland", "xcb"}, true, nullptr},
+        {nullptr, nullptr, nullptr, "wayland", {"wayland", "xcb"}, false, nullptr},
+        // Only a compositor, no session type: Qt alone would try X11 and fail.
+        {nullptr, nullptr, "wayland-1", nullptr, {"xcb"}, true, "wayland"},
+        {"xcb", nullptr, "wayland-1", nullptr, {"xcb"}, false, "xcb"},
+        {"wayland", nullptr, nullptr, nullptr, {"wayland"}, false, "wayland"},
+        {"wayland-egl;xcb:foo", ":0", nullptr, nullptr, {"wayland-egl", "xcb"}, true, "wayland-egl;xcb:foo"},
+        {"offscreen", nullptr, nullptr, nullptr, {"offscreen"}, true, "offscreen"},
+    };
+    const auto set = [](const char* name, const char* value) {
+        if (value == nullptr)
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    };
+    for (const Row& row : rows) {
+        set("QT_QPA_PLATFORM", row.platform);
+        set("DISPLAY", row.display);
+        set("WAYLAND_DISPLAY", row.wayland);
+        set("XDG_SESSION_TYPE", row.session);
+        set("XDG_RUNTIME_DIR", "/nonexistent");
+        const std::string what = std::string(row.platform ? row.platform : "-") + " " +
+                                 (row.display ? row.display : "-") + " " +
+                                 (row.wayland ? row.wayland : "-") + " " +
+                                 (row.session ? row.session : "-");
+        EXPECT_EQ(QtPlatformCandidates(), row.candidates) << what;
+        std::string why;
+        EXPECT_EQ(DisplayAvailable(why), row.available) << what;
+        EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), QByteArray(row.platformAfter)) << what;
+    }
+    for (const auto& [name, value] : saved)
+        set(name, value.isNull() ? nullptr : value.constData());
 }
 
 } // namespace

@@ -143,10 +143,45 @@ QString ErrorReportText(const QString& message)
     return last > U'.' ? message + u'.' : message;
 }
 
+namespace {
+
+DialogPlacement& Placement()
+{
+    static DialogPlacement placement;
+    return placement;
+}
+
+// The box takes its final size in its show event, before it is mapped:
+// that is where it can be placed.
+class PlacedMessageBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        if (Placement() && !placed_) {
+            placed_ = true;
+            Placement()(*this);
+        }
+    }
+
+private:
+    bool placed_ = false;
+};
+
+} // namespace
+
+void SetDialogPlacement(DialogPlacement placement)
+{
+    Placement() = std::move(placement);
+}
+
 void ShowErrorMessageBox(const QString& caption, const QString& text)
 {
-    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    PlacedMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok,
+                         QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     // Modal for every window of the program; exec's own loop still delivers
     // paint events and timer ticks.

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 #include <exception>
 #include <functional>
 #include <new>
@@ -99,5 +101,10 @@ QString ErrorReportText(const QString& message);
 
 // The standard report on its own: the message box described above.
 void ShowErrorMessageBox(const QString& caption, const QString& text);
+
+// Where the error report's box goes: called once its size is final and its
+// native window exists, before it is mapped. Without one, Qt places it.
+using DialogPlacement = std::function<void(QWidget& dialog)>;
+void SetDialogPlacement(DialogPlacement placement);
 
 } // namespace rz

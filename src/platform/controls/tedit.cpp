@@ -1,5 +1,7 @@
 #include "tedit.h"
 
+#include <QFocusEvent>
+
 namespace rz {
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
@@ -8,6 +10,26 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
         if (OnChange)
             OnChange();
     });
+}
+
+void TEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    const bool firstFocus = !hadFocus_;
+    hadFocus_ = true;
+    switch (event->reason()) {
+    case Qt::MouseFocusReason:
+        return;
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+        // The window, or a menu over it, hands the focus back.
+        if (!firstFocus)
+            return;
+        break;
+    default:
+        break;
+    }
+    selectAll();
 }
 
 void TEdit::SetText(const QString& text)

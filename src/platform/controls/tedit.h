@@ -1,5 +1,10 @@
 // A one-line text field. OnChange runs after every change of the text, typed
 // or set by the program (SetText with a different text, the up-down control).
+// The field selects all of its text when it receives the focus, except when
+// it is clicked into: by Tab or Shift+Tab, when the program gives it the
+// focus, and when its window first becomes active with the focus in it, so
+// that what the user types replaces the text. A window that becomes active
+// again gives the focus back without changing the selection.
 #pragma once
 
 #include <QLineEdit>
@@ -18,6 +23,12 @@ public:
     void SetText(const QString& text);
 
     std::function<void()> OnChange;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    bool hadFocus_ = false;
 };
 
 } // namespace rz

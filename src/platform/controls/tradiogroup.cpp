@@ -1,6 +1,8 @@
 #include "tradiogroup.h"
 
 #include <QEvent>
+#include <QPainter>
+#include <QStylePainter>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 
@@ -92,6 +94,29 @@ void TRadioGroup::ButtonToggled(int index, bool checked)
     UpdateTabStops();
     if (OnClick)
         OnClick();
+}
+
+// The style's caption and focus, without its frame, which some styles fill
+// with a shade of their own; the frame is a line round a transparent inside.
+void TRadioGroup::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    QRect frame =
+        style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
+    // The line runs below the caption, as the style's own frame does.
+    if (!title().isEmpty()) {
+        const QRect label =
+            style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+        frame.setTop(std::max(frame.top(), label.bottom() + 4));
+    }
+    option.subControls &= ~QStyle::SC_GroupBoxFrame;
+    painter.drawComplexControl(QStyle::CC_GroupBox, option);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(palette().color(QPalette::Window).darker(140));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(frame).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
 }
 
 void TRadioGroup::resizeEvent(QResizeEvent* event)

@@ -5,6 +5,9 @@
 // value: by mouse, by keyboard or by SetItemIndex with another index.
 // Selecting the item that is already selected raises nothing, and neither
 // does replacing item texts.
+//
+// The group draws its caption and a thin frame line; inside the frame it
+// shows its parent's colour, as the items do.
 #pragma once
 
 #include "control_text.h"
@@ -45,6 +48,7 @@ public:
     std::function<void()> OnClick;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
