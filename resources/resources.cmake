@@ -7,8 +7,10 @@
 #       on Windows also windows/app.rc (icon MAINICON, manifest 24/1, font
 #       KOVREX7T of type "RT_RCDATA").
 #   rz_install_desktop_files()
-#       cmake --install puts the desktop entry in <datadir>/applications and
-#       the 64x64 icon in <datadir>/icons/hicolor/64x64/apps.
+#       cmake --install puts the desktop entry in <datadir>/applications, the
+#       icon in every size of icons/ in <datadir>/icons/hicolor/<N>x<N>/apps
+#       and the drawing in .../scalable/apps, and the AppStream metainfo in
+#       <datadir>/metainfo.
 #
 # Including it again is harmless: it sets the RZ_* paths below in the
 # including directory, and the functions find the files from their own
@@ -34,6 +36,14 @@ function(rz_install_desktop_files)
   set(dir ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
   install(FILES ${dir}/linux/rechtwinkliges-zuvazaz.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  install(FILES ${dir}/icons/rechtwinkliges-zuvazaz.png
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps)
+  set(hicolor ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+  install(FILES ${dir}/icons/rechtwinkliges-zuvazaz.png DESTINATION ${hicolor}/64x64/apps)
+  foreach(size IN ITEMS 16 22 24 32 48 128 256)
+    install(FILES ${dir}/icons/rechtwinkliges-zuvazaz-${size}.png
+            DESTINATION ${hicolor}/${size}x${size}/apps
+            RENAME rechtwinkliges-zuvazaz.png)
+  endforeach()
+  install(FILES ${dir}/icons/rechtwinkliges-zuvazaz.svg DESTINATION ${hicolor}/scalable/apps)
+  install(FILES ${dir}/linux/org.example.RechtwinkligesZuvazaz.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 endfunction()

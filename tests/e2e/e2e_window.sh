@@ -50,6 +50,9 @@ shot_until() {  # shot_until <name> <x> <y> <colour>
 
 # The first paint has drawn the figure for legs 3 and 4 at scale 40.
 shot_until start "$(ax 410)" "$(ay 300)" "#FFFF00"
+# The window alone: the screenshots of the program's AppStream data are
+# copies of these (resources/linux/screenshots/).
+import -window "$window" "$shots/main-window.png"
 check "triangle"        "#FFFF00" "$(pixel "$shots/start.png" "$(ax 410)" "$(ay 300)")"
 check "square over a"   "#FF0000" "$(pixel "$shots/start.png" "$(ax 508)" "$(ay 243)")"
 check "square over b"   "#008000" "$(pixel "$shots/start.png" "$(ax 312)" "$(ay 215)")"
@@ -64,6 +67,7 @@ check "Panel3"          "#F0F0F0" "$(pixel "$shots/start.png" $((X + 5)) $((Y + 
 # Tick "Kathetensatz" (its box at 24 + 6, 36 + 360 + 8 in the window).
 xdotool mousemove $((X + 30)) $((Y + 404)) click 1
 shot_until ticked "$(ax 360)" "$(ay 427)" "#008000"
+import -window "$window" "$shots/leg-theorem.png"
 check "rectangle c*q"   "#008000" "$(pixel "$shots/ticked.png" "$(ax 360)" "$(ay 427)")"
 check "rectangle c*p"   "#FF0000" "$(pixel "$shots/ticked.png" "$(ax 460)" "$(ay 427)")"
 check "triangle stays"  "#FFFF00" "$(pixel "$shots/ticked.png" "$(ax 410)" "$(ay 300)")"

@@ -158,7 +158,12 @@ class Regeneration(unittest.TestCase):
         with tempfile.TemporaryDirectory() as out:
             subprocess.run([PYTHON, str(REPO / "tools" / "icon" / "make_icon.py"), "--out", out],
                            check=True)
-            for name in ("rechtwinkliges-zuvazaz.png", "rechtwinkliges-zuvazaz.ico"):
+            names = sorted(p.name for p in pathlib.Path(out).iterdir())
+            self.assertEqual(names, sorted(
+                ["rechtwinkliges-zuvazaz.png", "rechtwinkliges-zuvazaz.ico",
+                 "rechtwinkliges-zuvazaz.svg"]
+                + [f"rechtwinkliges-zuvazaz-{n}.png" for n in (16, 22, 24, 32, 48, 128, 256)]))
+            for name in names:
                 with self.subTest(name=name):
                     self.assertEqual((pathlib.Path(out) / name).read_bytes(),
                                      (REPO / "resources" / "icons" / name).read_bytes())
@@ -232,6 +237,60 @@ class Icon(unittest.TestCase):
             self.assertIn(colour, colours)
         self.assertEqual(rows[0][0][3], 0)    # the corners are transparent
         self.assertEqual(rows[63][63][3], 0)
+
+
+class DesktopIcons(unittest.TestCase):
+    """The other sizes and the scalable drawing show the same figure."""
+    SIZES = (16, 22, 24, 32, 48, 128, 256)
+
+    @classmethod
+    def setUpClass(cls):
+        icons = REPO / "resources" / "icons"
+        cls.svg = ET.parse(icons / "rechtwinkliges-zuvazaz.svg").getroot()
+        cls.pngs = {n: read_png((icons / f"rechtwinkliges-zuvazaz-{n}.png").read_bytes())
+                    for n in cls.SIZES}
+        cls.pngs[64] = read_png((icons / "rechtwinkliges-zuvazaz.png").read_bytes())
+
+    def polygons(self):
+        """(colour, vertices) of the drawing's polygons, in a 64 x 64 frame."""
+        ns = "{http://www.w3.org/2000/svg}"
+        self.assertEqual(self.svg.get("viewBox"), "0 0 64 64")
+        result = []
+        for poly in self.svg.iter(ns + "polygon"):
+            fill = poly.get("fill")
+            colour = tuple(int(fill[i:i + 2], 16) for i in (1, 3, 5))
+            points = [tuple(map(float, p.split(","))) for p in poly.get("points").split()]
+            result.append((colour, points))
+        return result
+
+    def test_every_size_is_square_with_clear_corners(self):
+        for n, (width, height, rows) in self.pngs.items():
+            with self.subTest(size=n):
+                self.assertEqual((width, height), (n, n))
+                self.assertEqual(rows[0][0][3], 0)
+                self.assertEqual(rows[n - 1][n - 1][3], 0)
+
+    def test_drawing_and_images_agree_inside_every_shape(self):
+        # Each polygon's centroid lies inside it and outside the later ones
+        # (the triangle is drawn last, over the squares' inner corners); the
+        # pixel there has the polygon's colour in every size from 32 up, and
+        # in the smaller ones the nearest colour of the figure.
+        polygons = self.polygons()
+        self.assertEqual([c for c, _ in polygons],
+                         [(0, 0, 255), (255, 0, 0), (0, 128, 0), (255, 255, 0)])
+        for colour, points in polygons:
+            cx = sum(x for x, _ in points) / len(points)
+            cy = sum(y for _, y in points) / len(points)
+            for n, (_, _, rows) in self.pngs.items():
+                with self.subTest(colour=colour, size=n):
+                    r, g, b, a = rows[int(cy * n / 64)][int(cx * n / 64)]
+                    self.assertEqual(a, 255)
+                    if n >= 32:
+                        self.assertEqual((r, g, b), colour)
+                    else:
+                        nearest = min((sum((p - q) ** 2 for p, q in zip((r, g, b), c)), c)
+                                      for c, _ in polygons)[1]
+                        self.assertEqual(nearest, colour)
 
 
 class WindowsResources(unittest.TestCase):

@@ -4,12 +4,19 @@ three sides (the theorem of Pythagoras), in the figure's colours.
 
     /usr/bin/python3 tools/icon/make_icon.py [--out DIR]
 
-writes DIR/rechtwinkliges-zuvazaz.png (64 x 64, RGBA, anti-aliased) and
-DIR/rechtwinkliges-zuvazaz.ico (one 64 x 64 image, 8 bits per pixel with a
-256-colour palette and a 1-bit transparency mask). Default DIR:
-resources/icons. Standard library only; the output is the same on every run.
+writes into DIR (default resources/icons):
+  rechtwinkliges-zuvazaz.png      64 x 64, RGBA, anti-aliased: the window's
+                                  icon and the desktop's 64 x 64 one
+  rechtwinkliges-zuvazaz-N.png    the same drawing at N x N for the other
+                                  desktop sizes (16, 22, 24, 32, 48, 128, 256)
+  rechtwinkliges-zuvazaz.svg      the same shapes as a scalable drawing on a
+                                  64 x 64 canvas
+  rechtwinkliges-zuvazaz.ico      one 64 x 64 image, 8 bits per pixel with a
+                                  256-colour palette and a 1-bit mask
+Standard library only; the output is the same on every run.
 """
 import argparse
+import bisect
 import math
 import pathlib
 import struct
@@ -20,10 +27,12 @@ REPO = pathlib.Path(__file__).resolve().parents[2]
 DEFAULT_OUT = REPO / "resources" / "icons"
 NAME = "rechtwinkliges-zuvazaz"
 
-SIZE = 64
-MARGIN = 1.5
+SIZE = 64                       # the window's and the Windows icon's size
+DESKTOP_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+MARGIN = 1.5                    # pixels at SIZE, in proportion elsewhere
 SUPERSAMPLE = 4                 # 4 x 4 samples per pixel
-OUTLINE_WIDTH = 1.0             # pixels
+OUTLINE_WIDTH = 1.0             # pixels at SIZE, in proportion above
+MIN_OUTLINE_WIDTH = 0.75        # below SIZE the outline thins to this, no further
 
 YELLOW = (255, 255, 0)
 RED = (255, 0, 0)
@@ -32,8 +41,9 @@ BLUE = (0, 0, 255)
 BLACK = (0, 0, 0)
 
 
-def figure():
-    """Shapes in drawing order, each (colour, polygon), in pixel coordinates.
+def figure(size=SIZE):
+    """Shapes in drawing order, each (colour, polygon), in pixel coordinates
+    of a size x size image.
 
     The 3-4-5 triangle stands on its hypotenuse AB with the right angle C
     above it; each square lies on the side away from the triangle.
@@ -62,66 +72,127 @@ def figure():
     ]
     xs = [x for _, poly in shapes for x, _ in poly]
     ys = [y for _, poly in shapes for _, y in poly]
-    scale = (SIZE - 2 * MARGIN) / max(max(xs) - min(xs), max(ys) - min(ys))
-    ox = (SIZE - (max(xs) - min(xs)) * scale) / 2 - min(xs) * scale
-    oy = (SIZE - (max(ys) - min(ys)) * scale) / 2 - min(ys) * scale
+    margin = MARGIN * size / SIZE
+    scale = (size - 2 * margin) / max(max(xs) - min(xs), max(ys) - min(ys))
+    ox = (size - (max(xs) - min(xs)) * scale) / 2 - min(xs) * scale
+    oy = (size - (max(ys) - min(ys)) * scale) / 2 - min(ys) * scale
     return [(colour, [(x * scale + ox, y * scale + oy) for x, y in poly])
             for colour, poly in shapes]
 
 
-def inside(poly, x, y):
-    hit = False
-    j = len(poly) - 1
-    for i in range(len(poly)):
-        xi, yi = poly[i]
-        xj, yj = poly[j]
-        if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
-            hit = not hit
-        j = i
-    return hit
+def outline_width(size):
+    """Above 64 the outline grows with the icon, as the scalable drawing's
+    does; below, a line in proportion would fade out, so it thins only to
+    three quarters of a pixel."""
+    return max(MIN_OUTLINE_WIDTH, OUTLINE_WIDTH * size / SIZE)
 
 
-def near_edge(poly, x, y):
-    for i in range(len(poly)):
-        (x1, y1), (x2, y2) = poly[i], poly[(i + 1) % len(poly)]
-        dx, dy = x2 - x1, y2 - y1
-        t = max(0.0, min(1.0, ((x - x1) * dx + (y - y1) * dy) / (dx * dx + dy * dy)))
-        if math.hypot(x1 + t * dx - x, y1 + t * dy - y) <= OUTLINE_WIDTH / 2:
-            return True
-    return False
+class Shape:
+    """One polygon with what a row of samples needs to ask of it."""
+
+    def __init__(self, fill, poly, width):
+        self.fill = fill
+        self.poly = poly
+        self.half = width / 2
+        n = len(poly)
+        self.edges = [(poly[i], poly[(i + 1) % n]) for i in range(n)]
+        # Crossing edges for the odd-even rule, each from vertex j to vertex i.
+        self.crossing = [(poly[i - 1], poly[i]) for i in range(n)]
+
+    def row(self, y):
+        """(sorted crossings, outline segments that reach this row)."""
+        crossings = []
+        for (xj, yj), (xi, yi) in self.crossing:
+            if (yi > y) != (yj > y):
+                crossings.append((xj - xi) * (y - yi) / (yj - yi) + xi)
+        crossings.sort()
+        reach = self.half + 1e-9
+        near = [e for e in self.edges
+                if min(e[0][1], e[1][1]) - reach <= y <= max(e[0][1], e[1][1]) + reach]
+        return crossings, near
+
+    def inside(self, crossings, x):
+        # Odd-even: an odd number of crossings to the right of x.
+        return (len(crossings) - bisect.bisect_right(crossings, x)) % 2 == 1
+
+    def near_edge(self, near, x, y):
+        reach = self.half + 1e-9
+        for (x1, y1), (x2, y2) in near:
+            if x < min(x1, x2) - reach or x > max(x1, x2) + reach:
+                continue
+            dx, dy = x2 - x1, y2 - y1
+            t = max(0.0, min(1.0, ((x - x1) * dx + (y - y1) * dy) / (dx * dx + dy * dy)))
+            if math.hypot(x1 + t * dx - x, y1 + t * dy - y) <= self.half:
+                return True
+        return False
 
 
-def render():
-    """Rows of (r, g, b, coverage 0..16) per pixel, coverage in sixteenths."""
-    shapes = figure()
-    rows = []
+def render(size=SIZE):
+    """Rows of (r, g, b, coverage 0..16) per pixel, coverage in sixteenths.
+
+    Each sample takes the colour of the last shape that holds it, black
+    where it lies on that shape's outline: every shape is filled and then
+    outlined, in drawing order.
+    """
+    width = outline_width(size)
+    shapes = [Shape(fill, poly, width) for fill, poly in figure(size)]
     n = SUPERSAMPLE
-    for py in range(SIZE):
-        row = []
-        for px in range(SIZE):
-            total = [0, 0, 0]
-            covered = 0
-            for sy in range(n):
+    totals = [[[0, 0, 0, 0] for _ in range(size)] for _ in range(size)]
+    for py in range(size):
+        line = totals[py]
+        for sy in range(n):
+            y = py + (sy + 0.5) / n
+            rows = [(shape, *shape.row(y)) for shape in reversed(shapes)]
+            rows = [r for r in rows if r[1] or r[2]]
+            if not rows:
+                continue
+            for px in range(size):
+                acc = line[px]
                 for sx in range(n):
                     x = px + (sx + 0.5) / n
-                    y = py + (sy + 0.5) / n
-                    colour = None
-                    for fill, poly in shapes:
-                        if inside(poly, x, y):
-                            colour = fill
-                        if near_edge(poly, x, y):
+                    for shape, crossings, near in rows:
+                        if near and shape.near_edge(near, x, y):
                             colour = BLACK
-                    if colour is not None:
-                        covered += 1
-                        for k in range(3):
-                            total[k] += colour[k]
+                        elif crossings and shape.inside(crossings, x):
+                            colour = shape.fill
+                        else:
+                            continue
+                        acc[0] += colour[0]
+                        acc[1] += colour[1]
+                        acc[2] += colour[2]
+                        acc[3] += 1
+                        break
+    rows = []
+    for line in totals:
+        row = []
+        for r, g, b, covered in line:
             if covered:
-                rgb = tuple((total[k] + covered // 2) // covered for k in range(3))
+                rgb = tuple((t + covered // 2) // covered for t in (r, g, b))
             else:
                 rgb = (0, 0, 0)
             row.append(rgb + (covered,))
         rows.append(row)
     return rows
+
+
+def svg():
+    """The shapes of the 64 x 64 icon as a scalable drawing: each filled,
+    then outlined with round joins, in drawing order."""
+    def num(v):
+        text = f"{v:.4f}".rstrip("0").rstrip(".")
+        return "0" if text == "-0" else text
+
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>',
+             "<!-- SPDX-License-Identifier: GPL-3.0-or-later -->",
+             "<!-- Made by tools/icon/make_icon.py. -->",
+             f'<svg xmlns="http://www.w3.org/2000/svg" width="{SIZE}" height="{SIZE}" '
+             f'viewBox="0 0 {SIZE} {SIZE}">',
+             f'  <g stroke="#000000" stroke-width="{num(OUTLINE_WIDTH)}" stroke-linejoin="round">']
+    for (r, g, b), poly in figure(SIZE):
+        points = " ".join(f"{num(x)},{num(y)}" for x, y in poly)
+        lines.append(f'    <polygon fill="#{r:02x}{g:02x}{b:02x}" points="{points}"/>')
+    lines += ["  </g>", "</svg>", ""]
+    return "\n".join(lines).encode("ascii")
 
 
 def png(rows):
@@ -134,7 +205,7 @@ def png(rows):
         raw.append(0)                   # filter type: none
         for r, g, b, cov in row:
             raw += bytes((r, g, b, (cov * 255 + 8) // 16))
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)    # 8-bit RGBA
+    header = struct.pack(">IIBBBBB", len(rows[0]), len(rows), 8, 6, 0, 0, 0)  # 8-bit RGBA
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
             + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
 
@@ -173,10 +244,15 @@ def main(argv):
     parser = argparse.ArgumentParser(description="Draws the application icon.")
     parser.add_argument("--out", type=pathlib.Path, default=DEFAULT_OUT)
     args = parser.parse_args(argv[1:])
-    rows = render()
     args.out.mkdir(parents=True, exist_ok=True)
-    (args.out / f"{NAME}.png").write_bytes(png(rows))
-    (args.out / f"{NAME}.ico").write_bytes(ico(rows))
+    for size in DESKTOP_SIZES:
+        rows = render(size)
+        if size == SIZE:
+            (args.out / f"{NAME}.png").write_bytes(png(rows))
+            (args.out / f"{NAME}.ico").write_bytes(ico(rows))
+        else:
+            (args.out / f"{NAME}-{size}.png").write_bytes(png(rows))
+    (args.out / f"{NAME}.svg").write_bytes(svg())
     return 0
 
 

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Debian package from a clean Release build of the program alone
+# (no tests, benchmarks or tools), with CPack's DEB generator.
+#
+#   scripts/package.sh [BUILD_DIR]      default: build-package/ of the tree
+#
+# BUILD_DIR (new, empty, or an earlier build directory) is emptied first.
+# The package lands in BUILD_DIR/package/ and its path is the last line
+# printed. Reproducible: SOURCE_DATE_EPOCH, when set, gives every time
+# stamp in the package and in the program's compiled-in resources; when it
+# is not set, the time of the last commit does, so two builds of one commit
+# give the same bytes.
+set -euo pipefail
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+"$top/scripts/deps.sh"
+
+build=${1:-$top/build-package}
+mkdir -p "$build"
+build=$(cd "$build" && pwd)
+# Emptied only when it is empty already or an earlier build directory.
+if [[ "$build" == "$top" ]] \
+   || [[ -n "$(ls -A "$build")" && ! -f "$build/CMakeCache.txt" ]]; then
+  echo "package.sh: $build is not a build directory; name an empty or new one" >&2
+  exit 2
+fi
+find "$build" -mindepth 1 -delete
+
+if [[ -z "${SOURCE_DATE_EPOCH:-}" ]]; then
+  SOURCE_DATE_EPOCH=$(git -C "$top" log -1 --format=%ct 2>/dev/null || echo 0)
+fi
+export SOURCE_DATE_EPOCH
+# The archive members' order and the tools' messages must not follow the
+# builder's locale; the umask must not reach the files' modes.
+export LC_ALL=C.UTF-8 TZ=UTC
+umask 022
+
+cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release \
+  -DRZ_BUILD_TESTS=OFF -DRZ_BUILD_BENCH=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
+cmake --build "$build" -j "$(nproc)" --target rechtwinkliges-zuvazaz rz_linux_docs
+cpack --config "$build/CPackConfig.cmake" -B "$build/package"
+
+debs=("$build"/package/*.deb)
+if [[ ${#debs[@]} -ne 1 || ! -f "${debs[0]}" ]]; then
+  echo "package.sh: expected one package in $build/package, found: ${debs[*]}" >&2
+  exit 1
+fi
+echo "${debs[0]}"
