@@ -14,6 +14,7 @@ packages=(
   libgmp-dev
   qt6-svg-dev poppler-utils
   dpkg-dev file lintian appstream desktop-file-utils man-db git
+  dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include "tform1.h"
 
+#include "form_accessibility.h"
 #include "form_bindings.h"
 #include "form_layout.h"
 #include "animation/animation_step.h"
@@ -63,7 +64,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     ApplyFont(*this, layout::FontId::Window);
     resize(layout::kClientSize);
 
+    FormAccessibility::Install();
     BuildComponents();
+    accessibility_ = new FormAccessibility(*this);
     BindEvents();
     SetTabOrder();
     Dock();
@@ -414,16 +417,19 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 void TForm1::Button1Click(QObject*)
 {
+    TriangleValues values;
     try {
-        Recalculate();
+        values = Recalculate();
     } catch (...) {
         recalculations_.Failed(TApplication::CurrentExceptionMessage().toStdString());
+        accessibility_->Recalculated(nullptr);
         throw;
     }
     recalculations_.Succeeded();
+    accessibility_->Recalculated(&values);
 }
 
-void TForm1::Recalculate()
+TriangleValues TForm1::Recalculate()
 {
     const TriangleValues values = ComputeTriangleValues(*this);
     FigureInput in;
@@ -437,11 +443,13 @@ void TForm1::Recalculate()
     // sharp while every coordinate stays in the layout's pixels.
     bitmaps_.SetDevicePixelRatio(PaintBox1->devicePixelRatioF());
     DrawFigure(in, bitmaps_, PaintBox1->Canvas());
+    return values;
 }
 
 void TForm1::RadioGroup1Click(QObject*)
 {
     SwitchLanguage(components_);
+    accessibility_->CaptionsChanged();
 }
 
 namespace {
@@ -470,11 +478,13 @@ void TForm1::Timer1Timer(QObject* sender)
 void TForm1::Button2Click(QObject* sender)
 {
     Timer1->SetEnabled(!Timer1->Enabled());
-    if (Timer1->Enabled())
+    if (Timer1->Enabled()) {
         Button2->SetCaption(RadioGroup1->ItemIndex() == kRussianLanguage ? QStringLiteral("Ctop")
                                                                          : QStringLiteral("Stop"));
-    else
+        accessibility_->CaptionsChanged();
+    } else {
         RadioGroup1Click(sender);
+    }
 }
 
 void TForm1::FormActivate(QObject*)

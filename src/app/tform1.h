@@ -16,6 +16,8 @@
 
 namespace rz {
 
+class FormAccessibility;
+
 enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 
 class TForm1 : public QWidget, public TriangleFields {
@@ -116,10 +118,12 @@ private:
     void SetTabOrder();
     void Dock();
     std::function<void()> Guarded(EventKind kind, std::function<void()> call);
-    void Recalculate();
+    TriangleValues Recalculate();
     void NoteFirstFigure();
 
     TComponentOwner components_;
+    // Names, relations and keys for assistive technology and the keyboard.
+    FormAccessibility* accessibility_ = nullptr;
     QImageBitmapFactory bitmaps_;
     TCloseAction closeAction_ = TCloseAction::caHide;
     // The outcome of the last recalculation and of the last tick.

@@ -1,6 +1,7 @@
 // The display font as the program carries it: its family, its character map,
 // its Cyrillic glyphs at the Latin codes, and the Russian captions rendered
 // with it, pixel for pixel against the same words in DejaVu Sans.
+#include "language/display_font_text.h"
 #include "language/text_table.h"
 #include "language/windows1252.h"
 
@@ -216,6 +217,42 @@ TEST_F(DisplayFontTest, RussianCaptionsKeepTheWordsLayoutUnderDefaultHinting)
                 << caption.russian << " at " << pixels << " px";
         }
     }
+}
+
+// What assistive technology is told a Russian caption says is what the font
+// shows: the captions read as their words, and at every code of the font's
+// Latin-1 range the glyph drawn is the glyph of the letter the text names.
+TEST_F(DisplayFontTest, DisplayFontTextNamesTheLettersTheFontShows)
+{
+    const std::vector<std::string> table = LoadTextTable();
+    for (const Caption& caption : kRussian) {
+        const QString stored = caption.line == 0 ? QStringLiteral("Ctop")
+                                                 : DecodeWindows1252(table[caption.line]);
+        EXPECT_EQ(DisplayFontText(stored), QString::fromUtf8(caption.russian)) << caption.russian;
+    }
+
+    const QRawFont kovrex(*data_, 2048, QFont::PreferNoHinting);
+    const QRawFont dejavu(QStringLiteral(RZ_DEJAVU_SANS), 2048, QFont::PreferNoHinting);
+    ASSERT_TRUE(kovrex.isValid() && dejavu.isValid());
+    int letters = 0;
+    for (char32_t code = 0x20; code <= 0xFF; ++code) {
+        if (code > 0x7E && code < 0xA0)
+            continue;
+        const QString named = DisplayFontText(QString(QChar(char16_t(code))));
+        ASSERT_EQ(named.size(), 1);
+        EXPECT_EQ(Outline(kovrex, code), Outline(dejavu, named[0].unicode()))
+            << "U+" << std::hex << int(code) << " named U+" << int(named[0].unicode());
+        letters += named[0].unicode() != code;
+    }
+    EXPECT_EQ(letters, 65);  // 33 small and 32 capital letters shown as Cyrillic
+
+    // The alternate: B is Ve before sharp s only.
+    const QFont font = Font("Kovrex7t", 24, QFont::PreferNoHinting);
+    const QFont reference = Font("DejaVu Sans", 24, QFont::PreferNoHinting);
+    for (const char16_t* codes : {u"Bß", u"B ß", u"ßB", u"bß", u"BßB"})
+        EXPECT_TRUE(Render(font, QString::fromUtf16(codes)) ==
+                    Render(reference, DisplayFontText(QString::fromUtf16(codes))))
+            << QString::fromUtf16(codes).toStdString();
 }
 
 TEST_F(DisplayFontTest, TheAlternateNeedsTheSharpSAfterB)

@@ -1,0 +1,42 @@
+// The window's own texts for assistive technology, in the seven languages of
+// the language choice (0 German, 1 French, 2 English, 3 Latin, 4 Russian,
+// 5 Dutch, 6 Spanish): what the figure shows, and the names of the scale's
+// arrows. None of them is ever drawn.
+#pragma once
+
+#include <QString>
+
+namespace rz {
+
+// The lengths of a drawn figure as number texts, as the value labels show
+// them ("3", "2.4").
+struct FigureNumbers {
+    QString a, b, c, h, p, q;
+    bool operator==(const FigureNumbers&) const = default;
+};
+
+// A name (one line) and a description (whole sentences).
+struct FigureText {
+    QString name;
+    QString description;
+    bool operator==(const FigureText&) const = default;
+};
+
+// What the drawing area shows for `numbers`: the squares over the three
+// sides, or with `legTheorem` the square over the hypotenuse divided into
+// the rectangles c·p and c·q. English, legs 3 and 4:
+//     name "Right triangle with legs 3 and 4 and hypotenuse 5, squares over
+//     the three sides"; the description places the right angle, the
+//     squares, the height with p and q, and the Thales semicircle.
+// A language outside 0..6 is taken as German.
+FigureText DescribeFigure(int language, const FigureNumbers& numbers, bool legTheorem);
+
+// The drawing area when it shows no figure of the current values: nothing
+// drawn yet (no description), or the last recalculation failed.
+//     English: "No figure"; failed: "No figure: the last calculation failed."
+FigureText DescribeNoFigure(int language, bool failed);
+
+// The arrows of the scale control: English "up" and "down".
+QString ArrowName(int language, bool up);
+
+} // namespace rz

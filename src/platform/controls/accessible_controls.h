@@ -1,0 +1,22 @@
+// What assistive technology is told about the stand-ins Qt has no
+// accessible interface for.
+//
+//   TPanel     a label showing its caption, or a plain panel while it has
+//              none (a panel that only holds other controls);
+//   TPaintBox  an image (graphic) whose name and description are the
+//              widget's accessibleName() and accessibleDescription();
+//   TUpDown    a spin control with its position as the value, Min and Max,
+//              the increase and decrease actions of its arrows, and the
+//              relation "controller for" its associate.
+//
+// The other stand-ins derive from Qt's own widgets and keep Qt's interfaces.
+#pragma once
+
+namespace rz {
+
+// Makes Qt use these interfaces. Call it before the first of these controls
+// is made: Qt keeps the interface it gave a control for the control's
+// lifetime. Calling it again changes nothing.
+void InstallAccessibleControls();
+
+} // namespace rz

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The real program read by an assistive-technology client: a virtual X
+# display, a session bus of its own (dbus-run-session, which starts the
+# accessibility bus when the program asks for it), Qt's bridge switched on,
+# and the tree read with pyatspi by e2e_accessibility.py. The trees it read
+# and a screenshot go to the directory given as the second argument.
+#
+#   e2e_accessibility.sh <program> <output directory>
+# Exit code 77 (skipped) only when xvfb-run is not installed.
+set -euo pipefail
+
+program=$1
+out=$2
+
+source "$(dirname "$0")/e2e_common.sh"
+e2e_on_virtual_display "xdotool import dbus-run-session /usr/libexec/at-spi-bus-launcher" "$@"
+
+for _ in $(seq 100); do
+  xdpyinfo >/dev/null 2>&1 && break
+  sleep 0.05
+done
+if ! /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0"); import pyatspi' 2>/dev/null; then
+  echo "FAIL: pyatspi is missing (scripts/deps.sh installs python3-pyatspi and gir1.2-atspi-2.0)"
+  exit 1
+fi
+rm -f "$out"/accessible-tree-*.txt
+# The bus daemons' chatter (activations, the refused fd limit) is no result.
+exec dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/e2e_accessibility.py" "$program" "$out" \
+  2> >(grep -v -e '^dbus-daemon' -e 'SpiRegistry daemon is running' >&2)

@@ -1,0 +1,439 @@
+// The window as assistive technology sees it through Qt's accessibility
+// interfaces (the same ones the desktop bridge reads): roles, names and
+// relations of every control in German and Russian, the figure's name and
+// description through recalculations and a failure, the scale as a spin
+// control, and the keyboard: Return in a leg field, every control without a
+// mouse.
+#include "accessibility_texts.h"
+#include "language/display_font_text.h"
+#include "language/text_table.h"
+#include "language/windows1252.h"
+#include "window_fixture.h"
+
+#include <QAccessible>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QToolButton>
+
+namespace rz {
+
+void PrintTo(const FigureText& text, std::ostream* out)
+{
+    *out << "{" << text.name.toStdString() << " | " << text.description.toStdString() << "}";
+}
+
+namespace test {
+namespace {
+
+QAccessibleInterface* Iface(QObject* object)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    EXPECT_NE(iface, nullptr);
+    return iface;
+}
+
+QString Name(QObject* object)
+{
+    return Iface(object)->text(QAccessible::Name);
+}
+
+// The objects `object` has relation `relation` to.
+std::vector<QObject*> Related(QObject* object, QAccessible::Relation relation)
+{
+    std::vector<QObject*> objects;
+    for (const auto& [iface, r] : Iface(object)->relations(relation)) {
+        if (r & relation)
+            objects.push_back(iface->object());
+    }
+    return objects;
+}
+
+class AccessibilityTest : public WindowTest {
+protected:
+    void Select(int language)
+    {
+        form_->RadioGroup1->ItemButton(language)->click();
+        QApplication::processEvents();
+    }
+
+    FigureText Figure() const
+    {
+        QAccessibleInterface* area = QAccessible::queryAccessibleInterface(form_->PaintBox1);
+        return {area->text(QAccessible::Name), area->text(QAccessible::Description)};
+    }
+
+    // Each entry field, the label that names it; each value, its caption.
+    std::vector<std::pair<QWidget*, TLabel*>> Labelled() const
+    {
+        const TForm1& f = *form_;
+        return {{f.Edit1, f.Label1},   {f.Edit2, f.Label2},   {f.Edit3, f.Label0},
+                {f.Label10, f.Label3}, {f.Label11, f.Label4}, {f.Label12, f.Label5},
+                {f.Label13, f.Label6}, {f.Label14, f.Label7}, {f.Label15, f.Label8},
+                {f.Label16, f.Label9}};
+    }
+};
+
+struct Expected {
+    QWidget* control;
+    QAccessible::Role role;
+    const char* name;
+};
+
+TEST_F(AccessibilityTest, RolesAndNamesInGerman)
+{
+    const TForm1& f = *form_;
+    const Expected rows[] = {
+        {form_.get(), QAccessible::Window, "Rechtwinkliges Zuvazaz"},
+        {f.Panel1, QAccessible::Pane, ""},
+        {f.Panel2, QAccessible::StaticText, "Rechtwinkliges Zuvazaz"},
+        {f.Panel3, QAccessible::StaticText,
+         "Satz des Pythagoras: In einem rechtwinkligen Zuvazaz gilt, dass die Summe der Quadrate über "
+         "den Katheten gleich dem Quadrat über der Hypotenuse ist."},
+        {f.Label1, QAccessible::StaticText, "Seite a"},
+        {f.Edit1, QAccessible::EditableText, "Seite a"},
+        {f.Edit2, QAccessible::EditableText, "Seite b"},
+        {f.Label0, QAccessible::StaticText, "Maßstab 1:"},
+        {f.Edit3, QAccessible::EditableText, "Maßstab 1:"},
+        {f.UpDown1, QAccessible::SpinBox, "Maßstab 1:"},
+        {f.UpDown1->UpButton(), QAccessible::Button, "auf"},
+        {f.UpDown1->DownButton(), QAccessible::Button, "ab"},
+        {f.Label3, QAccessible::StaticText, "Hypotenuse"},
+        {f.Label10, QAccessible::StaticText, "Hypotenuse: 5"},
+        {f.Label11, QAccessible::StaticText, "Flächeninhalt: 6"},
+        {f.Label12, QAccessible::StaticText, "Alpha: 36.87°"},
+        {f.Label13, QAccessible::StaticText, "Beta: 53.13°"},
+        {f.Label14, QAccessible::StaticText, "Höhe auf c: 2.4"},
+        {f.Label15, QAccessible::StaticText, "Abschnitt p: 1.8"},
+        {f.Label16, QAccessible::StaticText, "Abschnitt q: 3.2"},
+        {f.Button1, QAccessible::Button, "Berechnung"},
+        {f.Button2, QAccessible::Button, "Animation"},
+        {f.CheckBox1, QAccessible::CheckBox, "Kathetensatz"},
+        {f.RadioGroup1, QAccessible::Grouping, "Sprache"},
+        {f.RadioGroup1->ItemButton(0), QAccessible::RadioButton, "Deutsch"},
+        {f.RadioGroup1->ItemButton(5), QAccessible::RadioButton, "Niederländisch"},
+        {f.PaintBox1, QAccessible::Graphic,
+         "Rechtwinkliges Dreieck mit den Katheten 3 und 4 und der Hypotenuse 5, Quadrate über den drei "
+         "Seiten"},
+    };
+    for (const Expected& row : rows) {
+        QAccessibleInterface* iface = Iface(row.control);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->role(), row.role) << row.control->objectName().toStdString();
+        EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8(row.name))
+            << row.control->objectName().toStdString();
+    }
+}
+
+TEST_F(AccessibilityTest, FieldsAndValuesAreLabelledByTheirCaptions)
+{
+    for (const auto& [control, label] : Labelled()) {
+        const std::string what = control->objectName().toStdString();
+        EXPECT_EQ(Related(control, QAccessible::Label), std::vector<QObject*>{label}) << what;
+        EXPECT_EQ(Related(label, QAccessible::Labelled), std::vector<QObject*>{control}) << what;
+    }
+    // The scale control works its field.
+    EXPECT_EQ(Related(form_->UpDown1, QAccessible::Controlled), std::vector<QObject*>{form_->Edit3});
+    // The radio group labels its items, as Qt relates them.
+    EXPECT_EQ(Related(form_->RadioGroup1->ItemButton(3), QAccessible::Label),
+              std::vector<QObject*>{form_->RadioGroup1});
+}
+
+// The Russian captions are stored in the display font's codes; assistive
+// technology gets the Russian words the screen shows.
+TEST_F(AccessibilityTest, RussianNamesAreTheCyrillicTheScreenShows)
+{
+    Select(kRussianLanguage);
+    const TForm1& f = *form_;
+    const std::pair<QWidget*, const char*> rows[] = {
+        {f.Panel2, "Прямоугольный треугольник"},
+        {f.Panel3, "В прямоугольном треугольнике площадь квадрата, построенного на гипотенузе, равна "
+                   "сумме площадей квадратов, построенных на катетах."},
+        {f.Label1, "Катет а"},
+        {f.Edit1, "Катет а"},
+        {f.Edit2, "Катет б"},
+        {f.Label0, "Масштаб"},
+        {f.Edit3, "Масштаб"},
+        {f.UpDown1, "Масштаб"},
+        {f.UpDown1->UpButton(), "вверх"},
+        {f.UpDown1->DownButton(), "вниз"},
+        {f.Label10, "Гипотенуза: 5"},
+        {f.Label11, "Площадь: 6"},
+        {f.Label14, "Высота: 2.4"},
+        {f.Label15, "Отрезок п: 1.8"},
+        {f.Label16, "Отрезок q: 3.2"},
+        {f.Button1, "Вычисление"},
+        {f.Button2, "Моделирование"},
+        {f.CheckBox1, "Теорема Евклида"},
+        {f.RadioGroup1, "Язык"},
+        {f.RadioGroup1->ItemButton(0), "Немецкий"},
+        {f.RadioGroup1->ItemButton(4), "Русский"},
+        {f.RadioGroup1->ItemButton(6), "Испанский"},
+        {f.PaintBox1, "Прямоугольный треугольник с катетами 3 и 4 и гипотенузой 5, квадраты на трёх "
+                      "сторонах"},
+    };
+    for (const auto& [control, name] : rows)
+        EXPECT_EQ(Name(control), QString::fromUtf8(name)) << control->objectName().toStdString();
+    // The screen still shows the stored codes.
+    EXPECT_EQ(f.Label1->Caption(), "Katet a");
+    EXPECT_EQ(f.Button1->Caption(), QString::fromUtf8("Wßyiclenie"));
+
+    // The animation's stop caption is in the same codes.
+    QTest::mouseClick(form_->Button2, Qt::LeftButton);
+    EXPECT_EQ(f.Button2->Caption(), "Ctop");
+    EXPECT_EQ(Name(f.Button2), QString::fromUtf8("Стоп"));
+    QTest::mouseClick(form_->Button2, Qt::LeftButton);
+    EXPECT_EQ(Name(f.Button2), QString::fromUtf8("Моделирование"));
+}
+
+// After every switch each caption's name is that language's caption, with
+// nothing left of the language before; only Russian is read from the
+// display font's codes.
+TEST_F(AccessibilityTest, EveryLanguageNamesEveryCaption)
+{
+    const TForm1& f = *form_;
+    const std::vector<QWidget*> captioned = {
+        f.Panel2, f.Panel3, f.Label0, f.Label1, f.Label2, f.Label3, f.Label4, f.Label5, f.Label6,
+        f.Label7, f.Label8, f.Label9, f.Button1, f.Button2, f.CheckBox1, f.RadioGroup1,
+        f.RadioGroup1->ItemButton(0), f.RadioGroup1->ItemButton(4), f.RadioGroup1->ItemButton(6),
+    };
+    const QRegularExpression latinButQ(QStringLiteral("[A-Za-pr-zÀ-ÿ]"));
+    const std::vector<std::string> table = LoadTextTable();
+    for (int language : {4, 1, 2, 3, 5, 6, 4, 0}) {
+        Select(language);
+        const int base = kTextTableSectionLength * language;
+        EXPECT_EQ(Name(f.Label1), language == kRussianLanguage
+                                      ? DisplayFontText(DecodeWindows1252(table[base + 3]))
+                                      : DecodeWindows1252(table[base + 3]));
+        for (QWidget* control : captioned) {
+            const QString name = Name(control);
+            const auto* captioned = dynamic_cast<const TCaptionedControl*>(control);
+            const auto* button = qobject_cast<const QAbstractButton*>(control);
+            const QString caption = captioned ? captioned->Caption() : button->text();
+            const std::string what = control->objectName().toStdString() + " in language " +
+                                     std::to_string(language) + ": " + name.toStdString();
+            EXPECT_FALSE(name.isEmpty()) << what;
+            if (language == kRussianLanguage)
+                EXPECT_FALSE(name.contains(latinButQ)) << what;
+            else
+                EXPECT_EQ(name, caption.trimmed()) << what;
+        }
+        EXPECT_EQ(Name(f.UpDown1->UpButton()), ArrowName(language, true));
+        EXPECT_EQ(Figure(), DescribeFigure(language, {"3", "4", "5", "2.4", "1.8", "3.2"}, false));
+    }
+    EXPECT_EQ(Name(f.Label0), QString::fromUtf8("Maßstab"));
+}
+
+TEST_F(AccessibilityTest, ValueNamesFollowEveryRecalculation)
+{
+    form_->Edit1->SetText("6");
+    form_->Edit2->SetText("8");
+    // Typed values alone change nothing, for the screen reader neither.
+    EXPECT_EQ(Name(form_->Label10), "Hypotenuse: 5");
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    EXPECT_EQ(Name(form_->Label10), "Hypotenuse: 10");
+    EXPECT_EQ(Name(form_->Label11), QString::fromUtf8("Flächeninhalt: 24"));
+    EXPECT_EQ(Name(form_->Label16), "Abschnitt q: 6.4");
+    // A drawing that fails after the values were shown: the names follow the
+    // values all the same.
+    form_->Edit1->SetText("1e18");
+    form_->Edit2->SetText("1e18");
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    ASSERT_EQ(ReportTexts(), std::vector<QString>{QString::fromUtf8("Ungültige Gleitkommaoperation.")});
+    EXPECT_EQ(Name(form_->Label10), "Hypotenuse: " + form_->Label10->Caption());
+    EXPECT_EQ(form_->Label10->Caption(), "1.414E18");
+}
+
+TEST_F(AccessibilityTest, FigureIsDescribedFromTheLastRecalculation)
+{
+    const FigureText start = Figure();
+    EXPECT_EQ(start, DescribeFigure(0, {"3", "4", "5", "2.4", "1.8", "3.2"}, false));
+    EXPECT_TRUE(start.description.startsWith("Der rechte Winkel liegt oben bei C")) << start.description.toStdString();
+
+    form_->Edit1->SetText("6");
+    form_->Edit2->SetText("8");
+    EXPECT_EQ(Figure(), start);
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    EXPECT_EQ(Figure(), DescribeFigure(0, {"6", "8", "10", "4.8", "3.6", "6.4"}, false));
+
+    QTest::keyClick(form_->CheckBox1, Qt::Key_Space);
+    EXPECT_EQ(Figure(), DescribeFigure(0, {"6", "8", "10", "4.8", "3.6", "6.4"}, true));
+    Select(2);
+    EXPECT_EQ(Figure().name, "Right triangle with legs 6 and 8 and hypotenuse 10, the square over the "
+                             "hypotenuse divided into the rectangles c·p and c·q");
+
+    // A failed recalculation: no figure, in the current language.
+    form_->Edit1->SetText("x");
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    ASSERT_EQ(reports_.size(), 1u);
+    EXPECT_EQ(Figure(), DescribeNoFigure(2, true));
+    EXPECT_EQ(Figure().description, "No figure: the last calculation failed.");
+    Select(0);
+    EXPECT_EQ(Figure().name, "Keine Abbildung");
+
+    // Mended, the figure is back; an empty leg is drawn with its default.
+    form_->Edit1->SetText("");
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    EXPECT_EQ(form_->Edit1->Text(), "3");
+    EXPECT_EQ(Figure(), DescribeFigure(0, {"3", "8", "8.544", "2.809", "1.053", "7.491"}, true));
+}
+
+TEST_F(AccessibilityTest, DescriptionUsesTheDecimalSeparatorOfTheValues)
+{
+    SetDecimalSeparator(U',');
+    form_->Edit1->SetText("6");
+    form_->Edit2->SetText("8");
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    EXPECT_EQ(form_->Label14->Caption(), "4,8");
+    EXPECT_TRUE(Figure().description.contains("h = 4,8")) << Figure().description.toStdString();
+    EXPECT_EQ(Name(form_->Label14), QString::fromUtf8("Höhe auf c: 4,8"));
+}
+
+TEST_F(AccessibilityTest, ScaleIsASpinControlAssistiveTechnologyCanSet)
+{
+    QAccessibleInterface* spin = Iface(form_->UpDown1);
+    QAccessibleValueInterface* value = spin->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->currentValue().toInt(), 40);
+    EXPECT_EQ(value->minimumValue().toInt(), 5);
+    EXPECT_EQ(value->maximumValue().toInt(), 100);
+    EXPECT_EQ(value->minimumStepSize().toInt(), 1);
+
+    // Setting the value is a change of the scale field: it recalculates.
+    value->setCurrentValue(60);
+    EXPECT_EQ(form_->Edit3->Text(), "60");
+    EXPECT_EQ(Scale, 60);
+    value->setCurrentValue(1000);
+    EXPECT_EQ(form_->Edit3->Text(), "100");
+    QAccessibleActionInterface* actions = spin->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(value->currentValue().toInt(), 100);
+    actions->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_EQ(form_->Edit3->Text(), "99");
+    EXPECT_EQ(Scale, 99);
+    // Typing in the field moves the value.
+    form_->Edit3->SetText("7");
+    EXPECT_EQ(value->currentValue().toInt(), 7);
+    EXPECT_TRUE(reports_.empty());
+}
+
+// The buddies that carry the label relations add no mnemonic: every caption
+// of every language is drawn as it was, which holds while no caption has an
+// '&'.
+TEST_F(AccessibilityTest, LabelRelationsChangeNothingOnScreen)
+{
+    for (const std::string& line : LoadTextTable())
+        EXPECT_EQ(line.find('&'), std::string::npos) << line;
+    for (int language : {0, kRussianLanguage}) {
+        Select(language);
+        for (TLabel* label : {form_->Label0, form_->Label1, form_->Label9}) {
+            TLabel plain(label->parentWidget());
+            plain.setFont(label->font());
+            plain.setPalette(label->palette());
+            plain.SetCaption(label->Caption());
+            ASSERT_EQ(plain.size(), label->size());
+            EXPECT_EQ(plain.grab().toImage(), label->grab().toImage())
+                << label->objectName().toStdString();
+        }
+    }
+}
+
+// Return or keypad Enter in a leg field is a click on the calculate button,
+// error report included; in the scale field it adds nothing.
+TEST_F(AccessibilityTest, EnterInALegFieldCalculates)
+{
+    struct Case {
+        TEdit* field;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Case cases[] = {
+        {form_->Edit1, Qt::Key_Return, Qt::NoModifier},
+        {form_->Edit2, Qt::Key_Return, Qt::NoModifier},
+        {form_->Edit1, Qt::Key_Enter, Qt::KeypadModifier},
+        {form_->Edit2, Qt::Key_Enter, Qt::KeypadModifier},
+    };
+    int leg = 5;
+    for (const Case& c : cases) {
+        form_->Edit1->SetText("3");
+        form_->Edit2->SetText(QString::number(++leg));
+        c.field->setFocus();
+        QTest::keyClick(c.field, c.key, c.modifiers);
+        EXPECT_EQ(form_->Label11->Caption(), QString::number(1.5 * leg))
+            << c.field->objectName().toStdString() << " key " << c.key;
+    }
+    EXPECT_TRUE(reports_.empty());
+
+    form_->Edit2->SetText("y");
+    form_->Edit2->setFocus();
+    QTest::keyClick(form_->Edit2, Qt::Key_Return);
+    EXPECT_EQ(ReportTexts(), std::vector<QString>{QString::fromUtf8("'y' ist kein gültiger Gleitkommawert.")});
+
+    reports_.clear();
+    form_->Edit2->SetText("4");
+    form_->Edit3->setFocus();
+    const std::vector<QString> before = ValueCaptions();
+    QTest::keyClick(form_->Edit3, Qt::Key_Return);
+    EXPECT_EQ(ValueCaptions(), before);
+    EXPECT_TRUE(reports_.empty());
+}
+
+// Every control, reached by Tab and worked with keys alone.
+TEST_F(AccessibilityTest, KeyboardAloneWorksEveryControl)
+{
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QApplication::processEvents();
+    };
+    const auto type = [](const char* text) {
+        QWidget* field = QApplication::focusWidget();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+    };
+    ASSERT_EQ(QApplication::focusWidget(), form_->Edit1);
+    type("5");
+    press(Qt::Key_Return);
+    EXPECT_EQ(form_->Label10->Caption(), "6.403");
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form_->Edit2);
+    type("12");
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form_->Button1);
+    EXPECT_EQ(form_->Label10->Caption(), "6.403");
+    press(Qt::Key_Space);
+    EXPECT_EQ(form_->Label10->Caption(), "13");
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form_->RadioGroup1->ItemButton(0));
+    press(Qt::Key_Down);
+    EXPECT_EQ(form_->RadioGroup1->ItemIndex(), 1);
+    EXPECT_EQ(form_->Button1->Caption(), "Calcul");
+    press(Qt::Key_Up);
+    EXPECT_EQ(form_->RadioGroup1->ItemIndex(), 0);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form_->Button2);
+    press(Qt::Key_Space);
+    EXPECT_TRUE(form_->Timer1->Enabled());
+    press(Qt::Key_Space);
+    EXPECT_FALSE(form_->Timer1->Enabled());
+    EXPECT_EQ(form_->Button2->Caption(), "Animation");
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form_->CheckBox1);
+    press(Qt::Key_Space);
+    EXPECT_TRUE(form_->CheckBox1->Checked());
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form_->Edit3);
+    press(Qt::Key_Up);
+    EXPECT_EQ(form_->Edit3->Text(), "41");
+    type("20");
+    EXPECT_EQ(Scale, 20);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form_->Edit1);
+    // Shift+Tab goes back the same way.
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), form_->Edit3);
+    EXPECT_TRUE(reports_.empty());
+}
+
+} // namespace
+} // namespace test
+} // namespace rz
