@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the names and descriptions for assistive technology add to a
 // recalculation of the real window (offscreen): the whole recalculation as
 // a click or an animation tick runs it, against the accessibility part of it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the default figure as a vector drawing, as the window's "Save
 // figure as…" and the command line make it (legs 3 and 4, scale 40, squares,
 // 791 x 612): the drawing through the canvas onto a picture, then the whole

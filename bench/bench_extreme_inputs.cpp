@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One recalculation and drawing (791 x 612, QImage bitmap) per iteration for
 // the legs at the edges of the number range: how long a single call takes
 // when it draws, and when it ends early with its error.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One drawing of the figure as the window makes it, beside the part of an
 // animation tick's floor it replaces (a fresh white image of the same size).
 // No target: what a user can feel is the whole tick, measured by

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The compiler settings of the project, as interface targets that the targets
 # link (usage requirements), not as flags for everything in a directory.
 #

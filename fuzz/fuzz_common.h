@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers shared by the fuzz targets: the separators they try, and a check
 // that stops the run with a readable report.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recalculation and the figure's drawing for arbitrary legs, scales,
 // views and (small) drawing areas, rendered into real QImage bitmaps on the
 // offscreen platform.

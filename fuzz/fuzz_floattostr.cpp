@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FloatToStrF (general format) and FloatToStr on arbitrary values.
 //
 // Input: [precision byte] [separator/mode byte] [digits byte] [payload].

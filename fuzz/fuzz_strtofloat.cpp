@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // StrToFloat on arbitrary bytes.
 //
 // Input: one byte choosing the decimal separator (its value modulo the number

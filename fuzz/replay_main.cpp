@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target's checks over files instead of under libFuzzer, for the
 // compilers and builds that have no libFuzzer (the test suites replay the
 // seed corpora and every input a fuzzer once failed on this way).

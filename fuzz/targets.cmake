@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The fuzz targets and the libraries each one links; shared by fuzz/ (the
 # libFuzzer build) and tests/reliability/ (the replay of the seed corpora).
 # RZ_FUZZ_INPUTS_<name> are the folders the replay runs: the seeds, and the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's resources and their installation. Included by the language
 # library (which compiles in the text table and the display font) and by the
 # application, which uses:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the project needs, and nothing when all are there.
 # This is the one list of packages: the run and test commands both call it.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang (ASan + UBSan) and runs each one for
 # a bounded time, starting from its seed corpus.
 #   scripts/fuzz.sh [SECONDS] [TARGET...]   default 60 seconds, every target

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the program in build/ and starts it.
 # Without a display it says so in one line, with the command that runs it on
 # a virtual display.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The soak run: the main window on the offscreen platform animates leg a for
 # TICKS ticks as fast as it can take them, switching the language every 500
 # ticks and clicking the leg-theorem box every 300.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exact-arithmetic models of the number-text conversions, written apart from
 // the program's own code so that the fuzzers and the replay tests can hold
 // one against the other.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the text table of the seven languages in its stored form.
 
 The source, lines.txt beside this script, is UTF-8 with one table line per

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One step of the swing of leg a, without the window: the entry field of leg
 // a is the only store of the animated value, read and written as text.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's own texts for assistive technology, in the seven languages of
 // the language choice (0 German, 1 French, 2 English, 3 Latin, 4 Russian,
 // 5 Dutch, 6 Spanish): what the figure shows, and the names of the scale's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line: without arguments the window opens; with
 //   rechtwinkliges-zuvazaz --export FILE [--leg-a A] [--leg-b B] [--scale S]
 //                          [--leg-theorem] [--size WxH]

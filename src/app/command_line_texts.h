@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line's help and error texts in the seven languages of the
 // window (0 German, 1 French, 2 English, 3 Latin, 4 Russian, 5 Dutch,
 // 6 Spanish), chosen by the message locale (LC_ALL, LC_MESSAGES, LANG);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figure out of the window: as the drawing area's pixels (PNG, the
 // clipboard), as vector drawings (SVG, PDF) and on a printer's page, each
 // drawn by DrawFigure from the same input as the area's own figure.

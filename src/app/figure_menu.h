@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing area's menu: copy the figure, save it as PNG, SVG or PDF, print
 // it, fit the scale to the area. Opened by the right mouse button on the
 // area and by the context-menu key anywhere in the window; Ctrl+Shift+C,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the drawing area's menu, its file dialog and its reports, in
 // the seven languages of the window, indexed like RadioGroup1's items:
 // 0 German, 1 French, 2 English, 3 Latin, 4 Russian, 5 Dutch, 6 Spanish.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scale at which the whole figure fits the drawing area, found from the
 // figure's layout: the squares (or rectangles), the triangle, the Thales arc
 // and the cells of the letters A, B and C.

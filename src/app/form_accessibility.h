@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window for assistive technology and the keyboard, on top of what
 // Qt's accessibility interfaces give by themselves. Nothing here changes what
 // the window draws or what its handlers do.

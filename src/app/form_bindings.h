@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's event bindings as data: which handler each event calls. These
 // nine are all the events the program handles.
 //

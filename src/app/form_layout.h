@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as data: its own properties, its 31 components in creation
 // order with their places, sizes, fonts, colours, texts and settings, and the
 // fonts they use. TForm1 is built from these tables and nothing else.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rechtwinkliges Zuvazaz: the right triangle for geometry lessons.
 #include "command_line.h"
 #include "figure_menu.h"

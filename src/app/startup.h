@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start: the checks before Qt starts, the window's first
 // showing, centred, and the window frame's resize rules.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's one window: its 31 components, built from the layout data,
 // the handlers its events are bound to, and the fields the recalculation
 // reads and writes.

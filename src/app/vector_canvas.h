@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figure on a vector paint device (SVG, PDF, a printer): every operation
 // of the canvas becomes the exact shape at its integer coordinates, not the
 // pixels a screen would light, so polygons, lines, the arc and the letters

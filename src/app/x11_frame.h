@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the X11 window manager says about a window's frame, and what the
 // window asks of it. Every function does nothing (or answers "unknown") when
 // the program does not run on Qt's xcb platform.

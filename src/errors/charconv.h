@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // std::to_chars and std::from_chars with their results checked. Every buffer
 // of the program is sized for the values written into it, so a failure here
 // is a fault of the program (EInternalError), never of the user's input.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The errors the program raises itself. The texts of those that can end an
 // event handler are the German texts the user sees in the error report
 // (which appends the full stop).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reporting a failure that repeats itself once: with a field that keeps
 // holding no number, every tick of the animation and every repaint that
 // follows the closing of a report would fail in the same way again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing surface the figure is drawn onto: a bitmap with a canvas that
 // offers the few operations the figure needs, in integer pixel coordinates
 // (origin top left, y downwards). Implementations: a raster canvas over a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figure of the right triangle: drawn to scale into a fresh off-screen
 // bitmap and copied onto the drawing area in one piece.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where every part of the figure goes: the lengths the drawing uses and the
 // integer pixel coordinates of each shape, each by its own formula.
 //

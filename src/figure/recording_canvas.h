@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A canvas and bitmap that draw nothing and record every call with its
 // integer arguments, in order, into one shared log: the exact-coordinate
 // tests check that log. Qt-free.

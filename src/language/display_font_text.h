@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a caption written in the display font's codes reads as.
 //
 // The Russian captions are stored as Latin letters ("Macvtab") that the

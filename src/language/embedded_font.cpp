@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "embedded_font.h"
 
 #include "platform/controls/component_owner.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display font "Kovrex7t" that the program carries for its Russian texts,
 // and its private registration for this process.
 //

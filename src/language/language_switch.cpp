@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "language_switch.h"
 
 #include "embedded_font.h"

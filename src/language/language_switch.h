@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language switch: puts the language selected in RadioGroup1 into every
 // caption of the window and gives the captions that language's font family.
 #pragma once

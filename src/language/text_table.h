@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text table: every interface text of the seven languages, 169 lines of
 // Windows-1252 bytes compiled into the program.
 //

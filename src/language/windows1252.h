@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows-1252 text: the code page of the program's stored texts.
 #pragma once
 

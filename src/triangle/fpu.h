@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Extended-precision arithmetic with faults raised where they happen.
 //
 // All intermediate arithmetic is done in `Extended` (x87 80-bit, 64-bit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number texts: the conversions between the texts of the entry fields and
 // labels and the numbers the program computes with.
 //

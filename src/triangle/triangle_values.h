@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first half of the recalculation: read the scale and the two legs,
 // replace missing or non-positive legs by their defaults, compute and show
 // the seven derived values.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The swing of leg a, tick by tick: the step on the field's text, then the
 // recalculation that reads the field again.
 #include "fake_fields.h"

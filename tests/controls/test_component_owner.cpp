@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the window's components by name, ignoring case, with a kind check.
 #include "platform/controls/component_owner.h"
 #include "platform/controls/tbutton.h"

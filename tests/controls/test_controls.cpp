@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The component stand-ins: what the window relies on of each.
 #include "platform/controls/control_text.h"
 #include "platform/controls/tcheckbox.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's error report: its text, the guard around every handler,
 // reports that never stack, and the standard message box.
 #include "platform/controls/application.h"

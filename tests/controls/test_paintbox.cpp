@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing area: its paint event, the copy of a bitmap onto it, and the
 // figure it keeps when a paint draws nothing.
 #include "platform/controls/tpaintbox.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decimal separator follows the system locale, and is read again when Qt
 // announces a change of the regional settings. The environment of each run
 // (set by CTest) says which separator to expect.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The up-down control bound to its text field.
 #include "platform/controls/tedit.h"
 #include "platform/controls/tupdown.h"

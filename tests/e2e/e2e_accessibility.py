@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real program as a screen reader sees it: its accessible tree read over
 AT-SPI with pyatspi, on a virtual display with a session bus of its own.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program read by an assistive-technology client: a virtual X
 # display, a session bus of its own (dbus-run-session, which starts the
 # accessibility bus when the program asks for it), Qt's bridge switched on,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The animation of leg a in the real program on a virtual X display, as a
 # user drives it: a click on "Animation" starts it (the button's caption
 # changes, the field of leg a moves), a second click stops it (the field

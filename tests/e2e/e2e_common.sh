@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the end-to-end scripts, which source it first thing:
 #
 #   source "$(dirname "$0")/e2e_common.sh"

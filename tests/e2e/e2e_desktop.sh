@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under a window manager on a virtual X display: the frame
 # centred on the screen (from _NET_FRAME_EXTENTS), maximize and restore by the
 # title bar, by the window menu and by a _NET_WM_STATE request with the figure drawn for the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The figure out of the real program on a virtual X display: the command
 # line's export with the defaults is the drawing area at start, pixel for
 # pixel; a right click opens the area's menu (German, then Russian after the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a Wayland compositor (weston, headless, CPU renderer)
 # with no X display named and no session type: it starts natively on
 # Wayland, and a screenshot of the compositor shows its figure.

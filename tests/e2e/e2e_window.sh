@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a virtual X display: its window, caption, size and
 # place, the colours of the figure and the strips in a screenshot, the
 # leg-theorem box ticked by a click, and the error report of a leg that is

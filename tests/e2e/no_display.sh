@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Without a display the program says so in one line, with the way to run it
 # on a virtual display, and ends with exit code 1 instead of Qt's abort.
 #   no_display.sh <program>

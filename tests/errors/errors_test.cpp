@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The helpers of the error family: the memory of a repeating failure, the
 // checked number texts and the end of a failed start.
 #include "errors/charconv.h"

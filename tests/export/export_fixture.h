@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window of window_fixture.h with its figure menu, a scratch directory,
 // and helpers to set the legs, the scale and the view.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program's command line, run as a user runs it, without a display:
 // every option and every error as one table, then what the files hold.
 #include "export_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figure saved, copied and printed from the window is the figure the
 // drawing area shows: PNG pixel for pixel, SVG with the very vertices the
 // drawing made, PDF and the printed page in the figure's colours; failures

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing area's menu: opened by the right mouse button and by the
 // context-menu key, in the window's language and the system's font; the
 // window's shortcuts; and the window's own bindings left as they were.

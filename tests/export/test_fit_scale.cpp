@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fitting the scale: the largest scale from 5 to 100 at which everything the
 // drawing makes (polygons, the arc's upper half, the letters' cells) lies
 // inside the area, checked against every scale's recorded drawing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing's exact call list on a recording canvas: the twelve steps in
 // their order, the coordinates of each, the copy and the release.
 #include "figure/figure.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coordinates of the figure, checked against worked examples and against
 // layouts computed independently with exact rational arithmetic.
 #include "figure/figure_layout.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Each coordinate formula of the figure against its shortcut, by mutation.
 
 Puts one shortcut at a time into src/figure/figure_layout.cpp (a letter from

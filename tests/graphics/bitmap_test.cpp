@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bitmap's bookkeeping: copies of a bitmap, resizing, pixels that cannot
 // be allocated, and the painter on a foreign device agreeing with the
 // bitmap's own canvas.

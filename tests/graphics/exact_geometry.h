@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exact reference geometry for the pixel tests, in integer arithmetic on
 // coordinates scaled by kSub (so that pixel edges and small margins are
 // integers too). Pixel (i, j) is the unit square centred on the point (i, j).

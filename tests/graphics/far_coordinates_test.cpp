@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shapes with vertices anywhere in the 32-bit range: inside the bitmap the
 // pixels must be those of the exact shape. Qt's own fill is off by many
 // pixels once vertices lie some 10^5 pixels away. Each way the canvas draws

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figure rendered through the QImage canvas: colours, lines, arc and
 // letters where the layout puts them, the copy onto the area, and the same
 // figure at device pixel ratio 2.

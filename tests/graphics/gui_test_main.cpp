@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GoogleTest main with a QGuiApplication (fonts and the palette need one),
 // on the offscreen platform unless one is chosen.
 #include <QGuiApplication>

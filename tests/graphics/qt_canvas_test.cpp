@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas over QImage, operation by operation, on small bitmaps.
 #include "errors/errors.h"
 #include "platform/graphics/qimage_bitmap.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact integer rasterizer of the canvas's line pixels.
 #include "exact_geometry.h"
 #include "platform/graphics/line_pixels.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display font as the program carries it: its family, its character map,
 // its Cyrillic glyphs at the Latin codes, and the Russian captions rendered
 // with it, pixel for pixel against the same words in DejaVu Sans.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The private registration of the display font: the activation check, the
 // release at close, and their failures.
 #include "language/embedded_font.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The generated resources read back: the display font with fontTools, the
 icon, the manifest, the Windows resource script and the desktop entry; and
 the generators run again into a scratch directory to show that they

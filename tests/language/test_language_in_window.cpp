@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The languages in the program's own window: the table against the layout's
 // captions, the display font registered at activation, Russian in every
 // caption, and the window's title in every language.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language switch on a window's worth of component stand-ins.
 #include "language/language_switch.h"
 #include "language/text_table.h"

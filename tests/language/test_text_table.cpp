@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text table as compiled into the program, and the Windows-1252 decoding
 // that turns its bytes into captions.
 #include "language/text_table.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The extreme-input sweep: leg texts from 1e-320 to 1e300 and the texts that
 // overflow, underflow or are not greater than zero, at the scales 5, 40 and
 // 100 and in both views, through the whole recalculation and the drawing on

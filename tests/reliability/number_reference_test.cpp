@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact models the fuzzers judge by must themselves be right: they are
 // checked here against the documented examples and against a correctly
 // rounded conversion where the modelled algorithm rounds only once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The soak: the main window on the offscreen platform runs its animation for
 // many ticks, one right after the other, with a language switch every 500
 // ticks and a click on the leg-theorem box every 300, and reports its

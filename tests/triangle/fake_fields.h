@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in for the window's fields and value labels: keeps the texts and
 // logs every write in order, so tests can see what changed and when.
 #pragma once

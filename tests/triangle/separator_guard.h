@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sets the decimal separator for one test and restores "." afterwards, so no
 // test leaks its separator into the next.
 #pragma once

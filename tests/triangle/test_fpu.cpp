@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Extended arithmetic with faults: rounding to coordinates and the store
 // into a double.
 #include "errors/errors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number texts against the reference tables of tools/numref/gen.py, which
 // computes every row with exact rationals and explicit rounding. Every row
 // must agree exactly: the tables model the program's own algorithms.

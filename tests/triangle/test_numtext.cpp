@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number texts: reading a field's text, writing a value in the general
 // format, the shared decimal separator and the arc sine.
 #include "separator_guard.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recalculation's first half: legs and defaults, the seven values, the
 // order of the writes and what an error leaves behind.
 #include "fake_fields.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as assistive technology sees it through Qt's accessibility
 // interfaces (the same ones the desktop bridge reads): roles, names and
 // relations of every control in German and Russian, the figure's name and
@@ -206,9 +207,9 @@ TEST_F(AccessibilityTest, EveryLanguageNamesEveryCaption)
                                       : DecodeWindows1252(table[base + 3]));
         for (QWidget* control : captioned) {
             const QString name = Name(control);
-            const auto* captioned = dynamic_cast<const TCaptionedControl*>(control);
+            const auto* withCaption = dynamic_cast<const TCaptionedControl*>(control);
             const auto* button = qobject_cast<const QAbstractButton*>(control);
-            const QString caption = captioned ? captioned->Caption() : button->text();
+            const QString caption = withCaption ? withCaption->Caption() : button->text();
             const std::string what = control->objectName().toStdString() + " in language " +
                                      std::to_string(language) + ": " + name.toStdString();
             EXPECT_FALSE(name.isEmpty()) << what;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closing the window while the animation runs ends the program's message
 // loop at once: no tick runs after the close. (Its own binary: once the loop
 // has been told to end, no other loop of this process may start, and the

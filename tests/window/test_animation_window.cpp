@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The animation of leg a in the real window: the button's captions, the swing
 // through the window's own timer handler for hundreds of ticks with the figure
 // drawn at every tick, a field that holds no number while the animation runs,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every event binding recalculates or switches as the window's table says,
 // and the window's keyboard and docking behaviour.
 #include "language/embedded_font.h"

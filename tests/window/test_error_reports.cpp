@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Errors of the handlers in the application's report: texts, full stops,
 // what stays on screen, and a failing repaint that is reported once.
 #include "window_fixture.h"

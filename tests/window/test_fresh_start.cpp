@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as it opens: size, captions, fields, focus, the first figure,
 // and the layout's places, fonts and colours.
 #include "window_fixture.h"

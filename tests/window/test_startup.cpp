@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the window opens, and the check for a display before Qt starts.
 #include "startup.h"
 

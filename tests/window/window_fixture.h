@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A freshly built main window on the offscreen platform, shown and active,
 // with the error report replaced by a recorder.
 #pragma once

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Builds the display font "Kovrex7t" from DejaVu Sans.
 
 The Russian texts of the program are stored as Windows-1252 bytes, written

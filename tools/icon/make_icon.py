@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the application icon: the right triangle with the squares over its
 three sides (the theorem of Pythagoras), in the figure's colours.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pace of the animation: the real window, shown on the display Qt is
 // given, with its timer ticking as in the program. The animation is started
 // as a click on its button starts it; the driver writes one line per tick

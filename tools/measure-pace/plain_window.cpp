@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's window built from plain Qt widgets, the yardstick the
 // measuring tools hold the program against: the same 31 controls in the same
 // places and fonts (three panels, 17 labels, three line edits, two buttons, a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Exact binary floating point on rationals, for the reference tables.
 
 A value is a pair (negative, magnitude) where magnitude is a Fraction or INF.

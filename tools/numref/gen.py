@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reference tables for the number core, computed with exact rationals.
 
     /usr/bin/python3 tools/numref/gen.py

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology is told about the stand-ins Qt has no
 // accessible interface for.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: the title, the decimal separator of the user's
 // settings, and the error report that every event handler's failure ends in.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's components, found by their layout names.
 //
 // Every component is a QObject whose objectName is its layout name ("Edit1",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the controls that show a caption have in common, and their font
 // family, so that a language can be applied to all of them alike.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every component stand-in, the owner that finds them by name and the
 // application object.
 #pragma once

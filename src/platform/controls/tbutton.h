@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A push button. OnClick runs on every click, by mouse or keyboard.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A check box with its caption to the right of the box. OnClick runs after
 // every change of its state: by mouse, by keyboard or by SetChecked.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A one-line text field. OnChange runs after every change of the text, typed
 // or set by the program (SetText with a different text, the up-down control).
 // The field selects all of its text when it receives the focus, except when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Static text that sizes itself to its caption and shows its parent's colour
 // behind it. Plain text: no markup, no mnemonics.
 #pragma once

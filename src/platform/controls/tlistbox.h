@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A list of byte strings that is never shown (the window keeps its text table
 // in one). The strings are held exactly as given: no decoding happens here.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tpaintbox.h"
 
 #include "platform/graphics/qimage_bitmap.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A drawing area. Its paint event runs OnPaint, which draws a bitmap and
 // copies it onto the area with Canvas().Draw.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A container that paints its colour, an optional one-pixel raised bevel and
 // its caption on one line, centred both ways and clipped to the panel.
 #pragma once

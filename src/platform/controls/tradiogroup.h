@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A framed group with a caption and one column of radio buttons, one of them
 // selected (ItemIndex, -1 for none).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A periodic timer without a visible part, ticking on the thread's event loop
 // (Qt::PreciseTimer). Ticks never queue up: a tick that falls due while the
 // previous one still runs comes when the loop is idle again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A pair of vertical arrow buttons bound to a text field (its associate).
 //
 // The position lies in Min..Max and moves by Increment; without Wrap it stops

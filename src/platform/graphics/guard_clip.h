@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Geometry in floating point that keeps far coordinates away from the raster
 // engine. Qt's fill of a polygon goes wrong by many pixels when vertices lie
 // some 10^5 to 10^7 pixels away (its rasterizer works in fixed point), and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pixels of a 1-pixel line, in exact integer arithmetic so that any
 // 32-bit end points give the same pixels inside the bitmap.
 //

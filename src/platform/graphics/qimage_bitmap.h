@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The off-screen bitmap over a QImage (32 bits per pixel), white when created,
 // and the factory the window makes its bitmaps with.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas over a QPainter: the drawing operations of the figure in the
 // integer pixels of the bitmap, without antialiasing of the shapes.
 //
