@@ -24,7 +24,6 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 e2e_start_program
 eval "$(xdotool getwindowgeometry --shell "$window")"   # X, Y, WIDTH, HEIGHT
 
-shot() { import -window root "$shots/$1.png"; }
 # A fingerprint of the rectangle <w> x <h> at <x>, <y> of the window in a
 # screenshot.
 area() {  # area <name> <x> <y> <w> <h>

@@ -39,6 +39,48 @@ if [[ -n "${ASAN_OPTIONS:-}" ]]; then
 fi
 
 caption="Rechtwinkliges Zuvazaz"
+
+# Screenshots and their pixels. A script sets `shots`, its screenshot
+# directory, and `shot_prefix` where one directory keeps several runs apart;
+# X and Y are the window's client origin on the screen.
+pixel() { convert "$1" -crop "1x1+$2+$3" +repage txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
+# A point of the drawing area (193, 36 inside the window) on the screen.
+ax() { echo $((X + 193 + $1)); }
+ay() { echo $((Y + 36 + $1)); }
+shot() { import -window root "$shots/${shot_prefix:-}$1.png"; }
+# Takes screenshot <name> until every pixel given shows its colour, for at
+# most about five seconds (a slow machine, or a compositing manager showing a
+# repaint in parts, may take its time).
+shot_until() {  # shot_until <name> <x> <y> <colour> [<x> <y> <colour>...]
+  local name=$1 _ all i
+  shift
+  local args=("$@")
+  for _ in $(seq 100); do
+    shot "$name"
+    all=1
+    for ((i = 0; i < ${#args[@]}; i += 3)); do
+      [[ "$(pixel "$shots/${shot_prefix:-}$name.png" "${args[i]}" "${args[i + 1]}")" == "${args[i + 2]}" ]] || all=0
+    done
+    ((all)) && return 0
+    sleep 0.05
+  done
+  return 0
+}
+
+# Waits up to five seconds for the error report: a visible window named
+# $caption other than the main window. Its id goes to `box`, empty if none came.
+e2e_wait_for_report() {
+  local _ w
+  box=""
+  for _ in $(seq 100); do
+    for w in $(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null || true); do
+      [[ "$w" != "$window" ]] && box=$w
+    done
+    [[ -n "$box" ]] && return 0
+    sleep 0.05
+  done
+  return 0
+}
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 check() {  # check <what> <expected> <actual>

@@ -71,25 +71,7 @@ wait_not_size() {
   return 0
 }
 
-pixel() { convert "$1" -crop "1x1+$2+$3" +repage txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
-shot() { import -window root "$shots/$manager-$1.png"; }
-# Takes screenshot <name> until every pixel given shows its colour, for at
-# most about ten seconds (a compositing manager may show a repaint in parts).
-shot_until() {  # shot_until <name> <x> <y> <colour> [<x> <y> <colour>...]
-  local name=$1 _ all
-  shift
-  for _ in $(seq 50); do
-    shot "$name"
-    all=1
-    local i args=("$@")
-    for ((i = 0; i < ${#args[@]}; i += 3)); do
-      [[ "$(pixel "$shots/$manager-$name.png" "${args[i]}" "${args[i + 1]}")" == "${args[i + 2]}" ]] || all=0
-    done
-    ((all)) && return 0
-    sleep 0.1
-  done
-  return 0
-}
+shot_prefix="$manager-"
 # A point inside the triangle for legs 3 and 4 at scale 40 in a drawing area
 # of the client size CW x CH (the area is 193 in from the left, 36 down, and
 # 72 less high): A at x0 = R((W - 200) / 2), y0 = R((H + 42.6) / 2), ties to
@@ -185,14 +167,7 @@ xdotool mousemove $((CX + 128)) $((CY + 63)) click 1
 xdotool key ctrl+a
 xdotool type --delay 20 "abc"
 xdotool mousemove $((CX + 92)) $((CY + 120)) click 1
-box=""
-for _ in $(seq 100); do
-  for w in $(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null || true); do
-    [[ "$w" != "$window" ]] && box=$w
-  done
-  [[ -n "$box" ]] && break
-  sleep 0.05
-done
+e2e_wait_for_report
 if [[ -z "$box" ]]; then
   fail "no error report after the click"
 else

@@ -19,18 +19,6 @@ e2e_on_virtual_display "xdotool import convert compare identify" "$@"
 e2e_start_program
 eval "$(xdotool getwindowgeometry --shell "$window")"   # X, Y, WIDTH, HEIGHT
 
-pixel() { convert "$1" -crop "1x1+$2+$3" +repage txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
-ax() { echo $((X + 193 + $1)); }
-ay() { echo $((Y + 36 + $1)); }
-shot() { import -window root "$shots/$1.png"; }
-shot_until() {  # shot_until <name> <x> <y> <colour>
-  for _ in $(seq 100); do
-    shot "$1"
-    [[ "$(pixel "$shots/$1.png" "$2" "$3")" == "$4" ]] && return 0
-    sleep 0.05
-  done
-  return 0
-}
 # Differing pixels between the start and screenshot <name> in the strip of
 # the area where the menu opens (below right of the pointer at 40, 40).
 menu_region_change() {

@@ -31,23 +31,6 @@ check "frame rules" "0x3, 0x3c, 0x7a, 0x0, 0x0" \
 icon=$(xprop -id "$window" _NET_WM_ICON | head -n 2 | grep -o 'Icon ([0-9]* x [0-9]*)' || true)
 check "window icon" "Icon (64 x 64)" "$icon"
 
-# Colour of a screen pixel as #RRGGBB.
-pixel() { convert "$1" -crop "1x1+$2+$3" +repage txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
-# A point of the drawing area (193, 36 inside the window) on the screen.
-ax() { echo $((X + 193 + $1)); }
-ay() { echo $((Y + 36 + $1)); }
-
-shot() { import -window root "$shots/$1.png"; }
-# Takes screenshot <name> until the pixel at (x, y) shows <colour>, for at
-# most five seconds (a slow machine may take its time to repaint).
-shot_until() {  # shot_until <name> <x> <y> <colour>
-  for _ in $(seq 100); do
-    shot "$1"
-    [[ "$(pixel "$shots/$1.png" "$2" "$3")" == "$4" ]] && return 0
-    sleep 0.05
-  done
-  return 0
-}
 
 # The first paint has drawn the figure for legs 3 and 4 at scale 40.
 shot_until start "$(ax 410)" "$(ay 300)" "#FFFF00"
@@ -79,14 +62,7 @@ xdotool key ctrl+a
 xdotool type --delay 20 "abc"
 xdotool mousemove $((X + 92)) $((Y + 120)) click 1
 
-box=""
-for _ in $(seq 100); do
-  for w in $(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null || true); do
-    [[ "$w" != "$window" ]] && box=$w
-  done
-  [[ -n "$box" ]] && break
-  sleep 0.05
-done
+e2e_wait_for_report
 if [[ -z "$box" ]]; then
   fail "no error report named '$caption' after the click"
 else
