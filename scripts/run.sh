@@ -12,8 +12,12 @@ cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j "$(nproc)" --target rechtwinkliges-zuvazaz
 program="$build/src/app/rechtwinkliges-zuvazaz"
 
-platform=${QT_QPA_PLATFORM:-xcb}
-if [[ "$platform" == xcb* && -z "${DISPLAY:-}" ]]; then
+# With X11 named or nothing named, and neither an X display nor a Wayland
+# compositor to be seen, say so here with the path of the build; otherwise
+# the program itself picks the platform (X11 or Wayland) and checks it.
+platform=${QT_QPA_PLATFORM:-}
+if [[ -z "${DISPLAY:-}" && ( "$platform" == xcb* ||
+      ( -z "$platform" && -z "${WAYLAND_DISPLAY:-}" && ! -S "${XDG_RUNTIME_DIR:-/nonexistent}/wayland-0" ) ) ]]; then
   echo "No display to show the window on (DISPLAY is not set); run it on a virtual display with: xvfb-run -a $program" >&2
   exit 1
 fi
