@@ -58,13 +58,3 @@ BENCHMARK_CAPTURE(Call, area_overflow_1e155, "1e155", "1e155", 40, false)->Unit(
 BENCHMARK_CAPTURE(Call, leg_overflow_1e1234, "1e1234", "4", 40, false)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

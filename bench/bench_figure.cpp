@@ -25,21 +25,8 @@ constexpr int kHeight = 612;
 
 // An area that keeps the image of the last bitmap drawn onto it, as the
 // window's drawing area does.
-class KeepingArea final : public rz::TCanvas {
+class KeepingArea final : public rz::TBitmapArea {
 public:
-    void SetBrushColor(rz::TColor) override {}
-    void SetBrushStyle(rz::TBrushStyle) override {}
-    void SetFontName(std::string_view) override {}
-    void SetFontSize(int) override {}
-    void Polygon(const rz::TPoint*, int) override {}
-    void Rectangle(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-    void MoveTo(std::int32_t, std::int32_t) override {}
-    void LineTo(std::int32_t, std::int32_t) override {}
-    void Arc(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-             std::int32_t) override
-    {
-    }
-    void TextOut(std::int32_t, std::int32_t, std::string_view) override {}
     void Draw(std::int32_t, std::int32_t, const rz::TBitmap& source) override { kept = rz::BitmapImage(source); }
 
     QImage kept;
@@ -72,14 +59,3 @@ void FreshWhiteImage(benchmark::State& state)
 BENCHMARK(FreshWhiteImage)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    QGuiApplication app(argc, argv);  // fonts need it
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -30,21 +30,8 @@ QSize AreaOf(const FigureInput& in)
 }
 
 // Keeps a copy of the picture DrawFigure hands to its area, and where.
-class PictureKeeper final : public TCanvas {
+class PictureKeeper final : public TBitmapArea {
 public:
-    void SetBrushColor(TColor) override {}
-    void SetBrushStyle(TBrushStyle) override {}
-    void SetFontName(std::string_view) override {}
-    void SetFontSize(int) override {}
-    void Polygon(const TPoint*, int) override {}
-    void Rectangle(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-    void MoveTo(std::int32_t, std::int32_t) override {}
-    void LineTo(std::int32_t, std::int32_t) override {}
-    void Arc(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-             std::int32_t) override
-    {
-    }
-    void TextOut(std::int32_t, std::int32_t, std::string_view) override {}
     void Draw(std::int32_t x, std::int32_t y, const TBitmap& source) override
     {
         const auto* picture = dynamic_cast<const VectorPicture*>(&source);

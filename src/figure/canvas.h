@@ -60,6 +60,27 @@ public:
     virtual void Draw(std::int32_t x, std::int32_t y, const TBitmap& source) = 0;
 };
 
+// The canvas of an area that only ever receives finished bitmaps, as the
+// figure's area does (DrawFigure draws into a bitmap of its own and copies it
+// onto the area in one piece): every drawing operation does nothing, and a
+// subclass says what becomes of a bitmap handed to Draw.
+class TBitmapArea : public TCanvas {
+public:
+    void SetBrushColor(TColor) override {}
+    void SetBrushStyle(TBrushStyle) override {}
+    void SetFontName(std::string_view) override {}
+    void SetFontSize(int) override {}
+    void Polygon(const TPoint*, int) override {}
+    void Rectangle(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+    void MoveTo(std::int32_t, std::int32_t) override {}
+    void LineTo(std::int32_t, std::int32_t) override {}
+    void Arc(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+             std::int32_t) override
+    {
+    }
+    void TextOut(std::int32_t, std::int32_t, std::string_view) override {}
+};
+
 class TBitmap {
 public:
     virtual ~TBitmap() = default;
