@@ -67,6 +67,16 @@ shot_until() {  # shot_until <name> <x> <y> <colour> [<x> <y> <colour>...]
   return 0
 }
 
+# Types "abc" into the field of leg a and clicks "Berechnung", in the window
+# whose client area has its top-left corner at (<x>, <y>) on the screen: the
+# calculation that ends in the error report.
+e2e_fail_a_calculation() {  # e2e_fail_a_calculation <x> <y>
+  xdotool mousemove $(($1 + 128)) $(($2 + 63)) click 1
+  xdotool key ctrl+a
+  xdotool type --delay 20 "abc"
+  xdotool mousemove $(($1 + 92)) $(($2 + 120)) click 1
+}
+
 # Waits up to five seconds for the error report: a visible window named
 # $caption other than the main window. Its id goes to `box`, empty if none came.
 e2e_wait_for_report() {

@@ -163,10 +163,7 @@ shot_until restored "$TX" "$TY" "#FFFF00"
 check "triangle after restoring" "#FFFF00" "$(pixel "$shots/$manager-restored.png" "$TX" "$TY")"
 
 # --- The error report: centred over the window, modal ---------------------
-xdotool mousemove $((CX + 128)) $((CY + 63)) click 1
-xdotool key ctrl+a
-xdotool type --delay 20 "abc"
-xdotool mousemove $((CX + 92)) $((CY + 120)) click 1
+e2e_fail_a_calculation "$CX" "$CY"
 e2e_wait_for_report
 if [[ -z "$box" ]]; then
   fail "no error report after the click"

@@ -57,10 +57,7 @@ check "rectangle c*p"   "#FF0000" "$(pixel "$shots/ticked.png" "$(ax 460)" "$(ay
 check "triangle stays"  "#FFFF00" "$(pixel "$shots/ticked.png" "$(ax 410)" "$(ay 300)")"
 
 # A leg that is not a number, then "Berechnung".
-xdotool mousemove $((X + 128)) $((Y + 63)) click 1
-xdotool key ctrl+a
-xdotool type --delay 20 "abc"
-xdotool mousemove $((X + 92)) $((Y + 120)) click 1
+e2e_fail_a_calculation "$X" "$Y"
 
 e2e_wait_for_report
 if [[ -z "$box" ]]; then
