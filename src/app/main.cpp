@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Rechtwinkliges Zuvazaz: the right triangle for geometry lessons.
 #include "command_line.h"
+#include "startup_texts.h"
 #include "figure_menu.h"
 #include "form_layout.h"
 #include "startup.h"
@@ -42,5 +43,5 @@ try {
     rz::ShowMainWindow(form);
     return qtApplication.exec();
 } catch (...) {
-    return rz::ReportStartupFailure();
+    return rz::ReportStartupFailure(rz::startup_texts::kStartup[rz::CommandLineLanguage()].cannotStart);
 }

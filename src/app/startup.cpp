@@ -3,6 +3,8 @@
 
 #include "tform1.h"
 #include "x11_frame.h"
+#include "command_line.h"
+#include "startup_texts.h"
 #include "errors/errors.h"
 #include "platform/controls/application.h"
 
@@ -94,8 +96,9 @@ bool DisplayAvailable(std::string& why)
         qputenv("QT_QPA_PLATFORM", "wayland");
         return true;
     }
-    why = "rechtwinkliges-zuvazaz: no display (DISPLAY is not set); to run it on a virtual "
-          "display: xvfb-run -a rechtwinkliges-zuvazaz";
+    const startup_texts::StartupTexts& t = startup_texts::kStartup[CommandLineLanguage()];
+    why = std::string("rechtwinkliges-zuvazaz: ") + t.noDisplay + "; " +
+          startup_texts::Fill(t.virtualDisplay, "xvfb-run -a rechtwinkliges-zuvazaz");
     return false;
 }
 
@@ -117,8 +120,9 @@ void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString
         const bool wayland = std::getenv("QT_QPA_PLATFORM") != nullptr &&
                              std::strncmp(std::getenv("QT_QPA_PLATFORM"), "wayland", 7) == 0;
         const char* display = std::getenv(wayland ? "WAYLAND_DISPLAY" : "DISPLAY");
-        std::string line = wayland ? "cannot open the Wayland display " : "cannot open the display ";
-        line += display != nullptr ? display : "";
+        const startup_texts::StartupTexts& t = startup_texts::kStartup[CommandLineLanguage()];
+        std::string line = startup_texts::Fill(wayland ? t.cannotOpenWayland : t.cannotOpen,
+                                               display != nullptr ? display : "");
         // What the platform layer said first, on the same line.
         for (const HeldMessage& m : *heldMessages) {
             if (!m.category.startsWith("qt.qpa"))
@@ -126,7 +130,7 @@ void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString
             line += " (" + m.text.simplified().toLocal8Bit().toStdString() + ")";
             break;
         }
-        line += "; to run it on a virtual display: xvfb-run -a rechtwinkliges-zuvazaz";
+        line += "; " + startup_texts::Fill(t.virtualDisplay, "xvfb-run -a rechtwinkliges-zuvazaz");
         EndAtStartup(line);
     }
     heldMessages->push_back({type, QByteArray(context.category ? context.category : ""), text});

@@ -17,28 +17,28 @@ void WriteErrorLine(std::string_view what) noexcept
     std::fflush(stderr);
 }
 
-int ReportStartupFailure() noexcept
+int ReportStartupFailure(std::string_view heading) noexcept
 {
-    constexpr std::string_view prefix = "cannot start: ";
     try {
-        throw;
-    } catch (const Exception& e) {
-        const std::string message = e.Message();
-        // One line: the message's own line ends, if any, become blanks.
-        std::string line(prefix);
-        for (const char ch : message)
-            line += (ch == '\n' || ch == '\r') ? ' ' : ch;
-        WriteErrorLine(line);
-    } catch (const std::bad_alloc&) {
-        WriteErrorLine("cannot start: Zu wenig Arbeitsspeicher");
-    } catch (const std::exception& e) {
+        const std::string prefix = std::string(heading) + ": ";
         try {
-            WriteErrorLine(std::string(prefix) + e.what());
+            throw;
+        } catch (const Exception& e) {
+            const std::string message = e.Message();
+            // One line: the message's own line ends, if any, become blanks.
+            std::string line(prefix);
+            for (const char ch : message)
+                line += (ch == '\n' || ch == '\r') ? ' ' : ch;
+            WriteErrorLine(line);
+        } catch (const std::bad_alloc&) {
+            WriteErrorLine(prefix + "Zu wenig Arbeitsspeicher");
+        } catch (const std::exception& e) {
+            WriteErrorLine(prefix + e.what());
         } catch (...) {
-            WriteErrorLine("cannot start");
+            WriteErrorLine(prefix + "unknown error");
         }
     } catch (...) {
-        WriteErrorLine("cannot start: unknown error");
+        WriteErrorLine(heading);
     }
     return 1;
 }

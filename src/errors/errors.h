@@ -86,10 +86,11 @@ inline constexpr char kProgramName[] = "rechtwinkliges-zuvazaz";
 void WriteErrorLine(std::string_view what) noexcept;
 
 // For a failure before the message loop runs, inside a catch block: writes
-// "rechtwinkliges-zuvazaz: cannot start: <message>" for the exception being
-// handled (Message() of the program's own errors, what() of others) and
-// returns the exit code, 1.
-int ReportStartupFailure() noexcept;
+// "rechtwinkliges-zuvazaz: <heading>: <message>" for the exception being
+// handled (Message() of the program's own errors, what() of others; the
+// heading alone where not even that line can be made) and returns the exit
+// code, 1. The heading is in the user's language ("cannot start" in English).
+int ReportStartupFailure(std::string_view heading = "cannot start") noexcept;
 
 // Where nothing may unwind any more (inside Qt's fatal message handler):
 // writes `what` as WriteErrorLine does and ends the process at once with

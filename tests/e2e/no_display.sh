@@ -24,6 +24,9 @@ run() {  # run <what> <expected part of the line> <env...>
   fi
 }
 
-run "DISPLAY not set" "no display" XDG_RUNTIME_DIR=/tmp
-run "no server at the display" "cannot open the display :31999 (could not connect to display :31999)" DISPLAY=:31999 XDG_RUNTIME_DIR=/tmp
+run "DISPLAY not set" "no display" LC_ALL=C XDG_RUNTIME_DIR=/tmp
+run "no server at the display" "cannot open the display :31999 (could not connect to display :31999)" LC_ALL=C DISPLAY=:31999 XDG_RUNTIME_DIR=/tmp
+# In the user's language.
+run "DISPLAY not set, German" "keine Anzeige (DISPLAY ist nicht gesetzt); auf einer virtuellen Anzeige starten mit: xvfb-run" LC_ALL=de_DE.UTF-8 XDG_RUNTIME_DIR=/tmp
+run "no server at the display, Russian" "не удаётся открыть дисплей :31999 (" LANG=ru_RU.UTF-8 DISPLAY=:31999 XDG_RUNTIME_DIR=/tmp
 exit $((failures > 0))

@@ -35,6 +35,8 @@ TEST(DisplayAvailable, SaysInOneLineHowToRunWithoutADisplay)
 {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray messages = qgetenv("LC_ALL");
+    qputenv("LC_ALL", "C");  // the English line
     qputenv("QT_QPA_PLATFORM", "xcb");
     qunsetenv("DISPLAY");
     std::string why;
@@ -55,6 +57,10 @@ TEST(DisplayAvailable, SaysInOneLineHowToRunWithoutADisplay)
         qunsetenv("DISPLAY");
     else
         qputenv("DISPLAY", display);
+    if (messages.isNull())
+        qunsetenv("LC_ALL");
+    else
+        qputenv("LC_ALL", messages);
 }
 
 // The platforms Qt will try, and whether one of them has a display, for the
