@@ -4,6 +4,9 @@
 #include "output/figure_export.h"
 #include "app/figure_menu_texts.h"
 #include "app/tform1.h"
+#include "app/window_zoom.h"
+#include "language/language.h"
+#include "language/translations.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,8 +35,9 @@ FigureInput InputOf(TForm1& form)
 {
     const TriangleValues values = ComputeTriangleValues(form);
     FigureInput in;
-    in.width = form.PaintBox1->width();
-    in.height = form.PaintBox1->height();
+    const QSize area = form.PaintBox1->LayoutSize();
+    in.width = area.width();
+    in.height = area.height();
     in.scale = values.scale;
     in.b = values.b;
     in.c = values.c;
@@ -43,7 +47,7 @@ FigureInput InputOf(TForm1& form)
 
 } // namespace
 
-FigureMenu::FigureMenu(TForm1& form) : QObject(&form), form_(form)
+FigureMenu::FigureMenu(TForm1& form) : QObject(&form), form_(form), zoom_(InstallWindowZoom(form))
 {
     setObjectName(QStringLiteral("FigureMenu"));
     const auto action = [this](void (FigureMenu::*command)()) {
@@ -89,6 +93,13 @@ void FigureMenu::UpdateTexts()
     save_->setText(Text(t.saveAs));
     print_->setText(Text(t.print));
     fit_->setText(Text(t.fitScale));
+    const rz::Language language = LanguageAt(this->Language());
+    const auto zoomText = [language](const char* source) { return Translate(language, "WindowZoom", source); };
+    zoom_.ZoomInAction()->setText(zoomText(QT_TRANSLATE_NOOP("WindowZoom", "Zoom in")));
+    zoom_.ZoomOutAction()->setText(zoomText(QT_TRANSLATE_NOOP("WindowZoom", "Zoom out")));
+    zoom_.ActualSizeAction()->setText(zoomText(QT_TRANSLATE_NOOP("WindowZoom", "Actual size")));
+    if (view_ != nullptr)
+        view_->setTitle(zoomText(QT_TRANSLATE_NOOP("WindowZoom", "View")));
 }
 
 QMenu* FigureMenu::OpenMenu(QPoint global)
@@ -101,6 +112,10 @@ QMenu* FigureMenu::OpenMenu(QPoint global)
         menu_->addActions({copy_, save_, print_});
         menu_->addSeparator();
         menu_->addAction(fit_);
+        menu_->addSeparator();
+        view_ = menu_->addMenu(QString());
+        view_->setObjectName(QStringLiteral("FigureMenuView"));
+        view_->addActions({zoom_.ZoomInAction(), zoom_.ZoomOutAction(), zoom_.ActualSizeAction()});
     }
     UpdateTexts();
     menu_->popup(global);

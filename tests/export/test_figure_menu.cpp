@@ -44,13 +44,13 @@ QMenu* OpenPopup()
 TEST_F(ExportTest, RightClickOnTheAreaOpensTheMenuInTheWindowsLanguage)
 {
     const QStringList expected[] = {
-        {"Figur kopieren", "Figur speichern unter…", "Figur drucken…", "Maßstab an die Fläche anpassen"},
-        {"Copier la figure", "Enregistrer la figure sous…", "Imprimer la figure…", "Ajuster l’échelle à la zone"},
-        {"Copy figure", "Save figure as…", "Print figure…", "Fit scale to the area"},
-        {"Figuram exscribere", "Figuram servare ut…", "Figuram imprimere…", "Modulum areae accommodare"},
-        {"Копировать фигуру", "Сохранить фигуру как…", "Печать фигуры…", "Подогнать масштаб к области"},
-        {"Figuur kopiëren", "Figuur opslaan als…", "Figuur afdrukken…", "Schaal aan het vlak aanpassen"},
-        {"Copiar figura", "Guardar figura como…", "Imprimir figura…", "Ajustar la escala al área"},
+        {"Figur kopieren", "Figur speichern unter…", "Figur drucken…", "Maßstab an die Fläche anpassen", "Ansicht"},
+        {"Copier la figure", "Enregistrer la figure sous…", "Imprimer la figure…", "Ajuster l’échelle à la zone", "Affichage"},
+        {"Copy figure", "Save figure as…", "Print figure…", "Fit scale to the area", "View"},
+        {"Figuram exscribere", "Figuram servare ut…", "Figuram imprimere…", "Modulum areae accommodare", "Aspectus"},
+        {"Копировать фигуру", "Сохранить фигуру как…", "Печать фигуры…", "Подогнать масштаб к области", "Вид"},
+        {"Figuur kopiëren", "Figuur opslaan als…", "Figuur afdrukken…", "Schaal aan het vlak aanpassen", "Beeld"},
+        {"Copiar figura", "Guardar figura como…", "Imprimir figura…", "Ajustar la escala al área", "Ver"},
     };
     for (int language = 0; language < 7; ++language) {
         SCOPED_TRACE(language);
@@ -87,7 +87,12 @@ TEST_F(ExportTest, ChoosingFitFromTheMenuChangesTheScale)
     SetFigure({"legs_5_12", "5", "12", 40, false});
     QMenu* popup = menu_->OpenMenu(form_->PaintBox1->mapToGlobal(QPoint(10, 10)));
     ASSERT_TRUE(popup->isVisible());
-    popup->actions().last()->trigger();
+    const auto actions = popup->actions();
+    const auto fit = std::find_if(actions.begin(), actions.end(), [](const QAction* a) {
+        return a->text() == QStringLiteral("Maßstab an die Fläche anpassen");
+    });
+    ASSERT_NE(fit, actions.end());
+    (*fit)->trigger();
     QApplication::processEvents();
     EXPECT_LT(form_->UpDown1->Position(), 40);
     EXPECT_TRUE(reports_.empty());
