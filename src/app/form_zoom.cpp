@@ -40,13 +40,13 @@ double StepFrom(double zoom, int direction)
             if (step > zoom + kSameZoom)
                 return step;
         }
-        return kSteps.back();
+        return std::max(zoom, kSteps.back());
     }
     for (auto it = kSteps.rbegin(); it != kSteps.rend(); ++it) {
         if (*it < zoom - kSameZoom)
             return *it;
     }
-    return kSteps.front();
+    return std::min(zoom, kSteps.front());
 }
 
 int Zoomed(int length, double zoom)
@@ -91,19 +91,20 @@ QSize FrameRoom(const QRect& available, const QRect& desktop)
 
 double FitZoom(QSize client, const QMargins& frame, QSize room)
 {
-    if (Fits(client, frame, room, 1.0))
-        return 1.0;
+    if (Fits(client, frame, room, kLargestStep))
+        return kLargestStep;
     const int width = room.width() - frame.left() - frame.right();
     const int height = room.height() - frame.top() - frame.bottom();
-    double zoom = 1.0;
+    double zoom = kLargestStep;
     if (client.width() > 0)
         zoom = std::min(zoom, static_cast<double>(width) / client.width());
     if (client.height() > 0)
         zoom = std::min(zoom, static_cast<double>(height) / client.height());
-    // In hundredths, downwards, until the rounded sizes fit.
-    int hundredths = static_cast<int>(std::floor(zoom * 100 + kSameZoom));
+    // In hundredths, downwards until the rounded sizes fit, from a little
+    // above the ratio of the sizes (rounding may let a larger zoom fit).
     const int smallest = static_cast<int>(std::lround(kSmallestFit * 100));
-    hundredths = std::clamp(hundredths, smallest, 99);
+    const int largest = static_cast<int>(std::lround(kLargestStep * 100));
+    int hundredths = std::clamp(static_cast<int>(std::floor(zoom * 100 + kSameZoom)) + 1, smallest, largest);
     while (hundredths > smallest && !Fits(client, frame, room, hundredths / 100.0))
         --hundredths;
     return hundredths / 100.0;

@@ -26,8 +26,9 @@ inline constexpr double kSmallestFit = 0.5;
 // nearest end of that range (1 for a number that is none).
 double ValidZoom(double zoom);
 
-// The next step above (`direction` > 0) or below `zoom`; the last step when
-// there is none further.
+// The next step above (`direction` > 0) or below `zoom`; beyond the last
+// step in that direction, the last step or `zoom` itself if it lies further
+// out already (a screen's fit below the smallest step).
 double StepFrom(double zoom, int direction);
 
 // A length of the layout at `zoom`, rounded to the nearest pixel.
@@ -44,9 +45,9 @@ QRect Zoomed(QRect rect, double zoom);
 // the available area while it is no larger than the room.
 QSize FrameRoom(const QRect& available, const QRect& desktop);
 
-// The zoom at which a client area of `client` in the frame `frame` fits
-// `room`: 1 when it fits as it is, else the largest hundredth that fits, at
-// least kSmallestFit.
+// The largest zoom at which a client area of `client` in the frame `frame`
+// fits `room`: a hundredth, at most kLargestStep (1 or more where the window
+// fits as designed), at least kSmallestFit.
 double FitZoom(QSize client, const QMargins& frame, QSize room);
 
 } // namespace rz::zoom

@@ -14,7 +14,7 @@
 
 namespace rz {
 
-WindowZoom::WindowZoom(TForm1& form) : QObject(&form), form_(form)
+WindowZoom::WindowZoom(TForm1& form) : QObject(&form), form_(form), fit_(zoom::kLargestStep)
 {
     setObjectName(QStringLiteral("WindowZoom"));
     const auto action = [this](void (WindowZoom::*command)(), QList<QKeySequence> keys) {

@@ -29,8 +29,8 @@ public:
     void ZoomOut();
     void ActualSize();
 
-    // What the user chose, and the largest zoom the screen allows (1 while
-    // the window does not follow a screen).
+    // What the user chose, and the largest zoom the screen allows (the
+    // largest step while the window does not follow a screen).
     double Chosen() const { return chosen_; }
     double ScreenFit() const { return fit_; }
 
@@ -55,7 +55,7 @@ private:
 
     TForm1& form_;
     double chosen_ = 1.0;
-    double fit_ = 1.0;
+    double fit_;
     bool following_ = false;
     QMargins frame_;
     QScreen* watched_ = nullptr;
