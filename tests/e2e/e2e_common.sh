@@ -7,8 +7,9 @@
 # Outside the virtual display, e2e_on_virtual_display checks that xvfb-run and
 # the tools are installed (exit 77, skipped, only when xvfb-run is missing),
 # empties the screenshot directory (the second argument) and runs the calling
-# script again under xvfb-run; inside it, it returns. Then `fail` and `check`
-# count the failed checks in `failures`.
+# script again under xvfb-run; inside it, it returns. The screen is
+# 1280x1024 at 24 bits unless the script sets `e2e_screen` (WxHxD) first.
+# Then `fail` and `check` count the failed checks in `failures`.
 
 e2e_on_virtual_display() {
   local tools=$1
@@ -28,7 +29,7 @@ e2e_on_virtual_display() {
   # just gave up. No reset: by default the server resets whenever its last
   # client leaves, and a program connecting during that reset (right after
   # the readiness check below has left) cannot open the display.
-  RZ_E2E_INSIDE=1 exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-noreset -screen 0 1280x1024x24" "$0" "$@"
+  RZ_E2E_INSIDE=1 exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-noreset -screen 0 ${e2e_screen:-1280x1024x24}" "$0" "$@"
 }
 
 # Under AddressSanitizer: libxkbcommon-x11 reads the server's key names with
