@@ -11,7 +11,10 @@
 #include "language/language_switch.h"
 #include "language/text_table.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QWindow>
 #include <QCoreApplication>
 #include <QRadioButton>
@@ -56,6 +59,36 @@ void ApplyFont(QWidget& widget, layout::FontId id)
 
 } // namespace
 
+// The application's style with the check box's and the radio buttons'
+// indicators and their spacing to the caption zoomed, so that the indicators
+// keep their proportion to the zoomed captions and rows.
+class TForm1::ZoomedIndicators final : public QProxyStyle {
+public:
+    explicit ZoomedIndicators(double zoom)
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), zoom_(zoom)
+    {
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const int base = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_CheckBoxLabelSpacing:
+        case PM_RadioButtonLabelSpacing:
+            return std::max(1, zoom::Zoomed(base, zoom_));
+        default:
+            return base;
+        }
+    }
+
+private:
+    double zoom_;
+};
+
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QString::fromLatin1(layout::kWindowName));
@@ -79,6 +112,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 
 TForm1::~TForm1()
 {
+    // The widgets that use the zoomed style go first.
+    for (QWidget* widget : IndicatorWidgets())
+        widget->setStyle(nullptr);
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -413,6 +449,7 @@ void TForm1::SetZoom(double zoom)
     if (zoom == zoom_)
         return;
     zoom_ = zoom;
+    ZoomIndicators();
     ZoomComponents();
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         resize(ZoomedClientSize());
@@ -457,6 +494,29 @@ void TForm1::ZoomComponents()
             widget.setGeometry(place);
         }
     }
+}
+
+std::vector<QWidget*> TForm1::IndicatorWidgets() const
+{
+    std::vector<QWidget*> widgets;
+    if (CheckBox1 != nullptr)
+        widgets.push_back(CheckBox1);
+    if (RadioGroup1 != nullptr) {
+        for (int i = 0; i < RadioGroup1->ItemCount(); ++i)
+            widgets.push_back(RadioGroup1->ItemButton(i));
+    }
+    return widgets;
+}
+
+// At zoom 1 the indicators are the application style's own.
+void TForm1::ZoomIndicators()
+{
+    std::unique_ptr<ZoomedIndicators> style;
+    if (zoom_ != 1.0)
+        style = std::make_unique<ZoomedIndicators>(zoom_);
+    for (QWidget* widget : IndicatorWidgets())
+        widget->setStyle(style.get());
+    indicatorStyle_ = std::move(style);
 }
 
 void TForm1::changeEvent(QEvent* event)

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace rz {
 
@@ -130,6 +131,8 @@ private:
     void SetTabOrder();
     void Dock();
     void ZoomComponents();
+    void ZoomIndicators();
+    std::vector<QWidget*> IndicatorWidgets() const;
     std::function<void()> Guarded(EventKind kind, std::function<void()> call);
     TriangleValues Recalculate();
     void NoteFirstFigure();
@@ -143,6 +146,8 @@ private:
     RepeatedFailure recalculations_;
     RepeatedFailure ticks_;
     double zoom_ = 1.0;
+    class ZoomedIndicators;
+    std::unique_ptr<QStyle> indicatorStyle_;
     bool activated_ = false;
     bool firstFigurePending_ = false;
     bool firstFigureShown_ = false;

@@ -57,8 +57,9 @@ void WindowZoom::Apply()
     const double zoom = std::min(chosen_, fit_);
     if (zoom == form_.Zoom())
         return;
+    const QRect before = form_.frameGeometry();
     form_.SetZoom(zoom);
-    KeepFrameOnScreen();
+    KeepFrameOnScreen(before);
 }
 
 void WindowZoom::FollowScreen(const QMargins& frame)
@@ -118,18 +119,17 @@ void WindowZoom::FitToScreen()
 
 // A window that has grown or shrunk keeps the centre of its frame where it
 // was, as far as the screen's available area allows.
-void WindowZoom::KeepFrameOnScreen()
+void WindowZoom::KeepFrameOnScreen(const QRect& before)
 {
     if (!form_.isVisible() || form_.windowState() != Qt::WindowNoState || form_.screen() == nullptr)
         return;
     const QMargins frame = Frame();
     const QRect available = form_.screen()->availableGeometry();
-    const QRect before = form_.frameGeometry();
     const QSize outer = form_.ZoomedClientSize().grownBy(frame);
     QPoint corner = before.center() - QPoint(outer.width() / 2, outer.height() / 2);
     corner.setX(std::max(available.left(), std::min(corner.x(), available.right() + 1 - outer.width())));
     corner.setY(std::max(available.top(), std::min(corner.y(), available.bottom() + 1 - outer.height())));
-    if (corner != before.topLeft())
+    if (corner != form_.frameGeometry().topLeft())
         form_.move(corner);
 }
 

@@ -11,6 +11,7 @@
 #include <QMargins>
 #include <QMetaObject>
 #include <QObject>
+#include <QRect>
 
 class QAction;
 class QScreen;
@@ -51,7 +52,7 @@ private:
     void Apply();
     void WatchScreen(QScreen* screen);
     QMargins Frame() const;
-    void KeepFrameOnScreen();
+    void KeepFrameOnScreen(const QRect& before);
 
     TForm1& form_;
     double chosen_ = 1.0;

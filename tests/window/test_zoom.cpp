@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 
 #include <map>
 #include <string>
@@ -148,6 +149,12 @@ TEST_P(ZoomTest, EveryControlAtItsZoomedPlaceInsideTheWindowAndTheFigureAtTheZoo
         EXPECT_EQ(item->font().pixelSize(), Zoomed(12, z));
     }
     EXPECT_EQ(form_->RadioGroup1->ItemButton(6)->text(), QStringLiteral("Spanisch"));
+    // The indicators keep their proportion to the captions.
+    for (QStyle::PixelMetric metric : {QStyle::PM_IndicatorWidth, QStyle::PM_ExclusiveIndicatorHeight}) {
+        const int base = QApplication::style()->pixelMetric(metric);
+        EXPECT_EQ(form_->CheckBox1->style()->pixelMetric(metric), Zoomed(base, z)) << metric;
+        EXPECT_EQ(form_->RadioGroup1->ItemButton(6)->style()->pixelMetric(metric), Zoomed(base, z)) << metric;
+    }
 
     // The figure keeps the designed area's coordinates; its bitmap has the
     // zoom's ratio, and the area shows that bitmap's pixels one to one.
@@ -204,6 +211,8 @@ TEST_F(WindowTest, BackAtZoomOneTheWindowIsAsDesignedPixelForPixel)
         EXPECT_EQ(again.fonts.at(name).pixelSize(), designed.fonts.at(name).pixelSize()) << name;
         EXPECT_EQ(again.fonts.at(name).family(), designed.fonts.at(name).family()) << name;
     }
+    EXPECT_EQ(form_->CheckBox1->style(), QApplication::style());
+    EXPECT_EQ(form_->RadioGroup1->ItemButton(0)->style(), QApplication::style());
     EXPECT_EQ(form_->PaintBox1->Surface().devicePixelRatio(), 1.0);
     EXPECT_TRUE(SamePixels(figure, form_->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32)));
 }
