@@ -312,11 +312,16 @@ TEST_F(WindowTest, FollowingTheScreenTheWindowFitsItsAvailableArea)
     zoom.ZoomOut();
     EXPECT_EQ(form_->Zoom(), std::min(fit, zoom::StepFrom(fit, -1)));
     EXPECT_TRUE(available.contains(form_->frameGeometry()));
-    // A screen change that leaves more room: the chosen zoom again, within
-    // the room.
+    // When the screen changes, the window is fitted again: here to the same
+    // room, after the zoom was set behind the fit's back.
     zoom.ActualSize();
-    zoom.FitToScreen();
+    form_->SetZoom(1.0);
+    Q_EMIT form_->screen()->availableGeometryChanged(available);
     EXPECT_EQ(form_->Zoom(), fit);
+    form_->SetZoom(1.0);
+    Q_EMIT form_->screen()->geometryChanged(screen->geometry());
+    EXPECT_EQ(form_->Zoom(), fit);
+    EXPECT_TRUE(available.contains(form_->frameGeometry()));
 }
 
 TEST_F(WindowTest, TheFigureMenusViewPartZoomsInTheWindowsLanguage)
