@@ -6,6 +6,7 @@
 #include "app/tform1.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -75,7 +76,18 @@ void WindowZoom::FollowScreen(const QMargins& frame)
         });
         WatchScreen(window->screen());
     }
+    // Once the window is shown with the frame it really has.
+    form_.installEventFilter(this);
     FitToScreen();
+}
+
+bool WindowZoom::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &form_ && event->type() == QEvent::WindowActivate) {
+        form_.removeEventFilter(this);
+        FitToScreen();
+    }
+    return false;
 }
 
 void WindowZoom::WatchScreen(QScreen* screen)

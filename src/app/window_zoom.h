@@ -38,7 +38,8 @@ public:
     // From now on the window fits the screen it is on. `frame` is the frame
     // the window manager will put round the window, until the window shows
     // its own (none: the window is not framed or the manager did not say).
-    // Call before the window is first placed: the window takes its size here.
+    // Call before the window is first placed: the window takes its size
+    // here, and again at its first activation if its real frame needs it.
     void FollowScreen(const QMargins& frame);
     // Fits the window to its screen again (the screen's signals call it).
     void FitToScreen();
@@ -47,6 +48,9 @@ public:
     QAction* ZoomInAction() const { return zoomIn_; }
     QAction* ZoomOutAction() const { return zoomOut_; }
     QAction* ActualSizeAction() const { return actualSize_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Apply();
