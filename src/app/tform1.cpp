@@ -15,7 +15,6 @@
 #include <QCloseEvent>
 #include <QProxyStyle>
 #include <QStyleFactory>
-#include <QWindow>
 #include <QCoreApplication>
 #include <QRadioButton>
 #include <QTimer>
@@ -34,11 +33,11 @@ QString FromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QFont MakeFont(const layout::FontSpec& spec, double zoom = 1.0)
+QFont MakeFont(const layout::FontSpec& spec)
 {
     QFont font;
     font.setFamilies({QString::fromLatin1(spec.family)});
-    font.setPixelSize(std::max(1, zoom::Zoomed(-spec.height, zoom)));
+    font.setPixelSize(-spec.height);
     font.setBold(spec.bold);
     font.setItalic(spec.italic);
     return font;
@@ -422,7 +421,7 @@ void TForm1::Dock()
             case layout::Align::Client:
                 widget.setGeometry(rest.left(), rest.top(), std::max(0, rest.width()),
                                    std::max(0, rest.height()));
-                if (auto* area = dynamic_cast<TPaintBox*>(&widget)) {
+                if (auto* area = dynamic_cast<TPaintBox*>(&widget); area && (zoom_ != 1.0 || area->Zoom() != 1.0)) {
                     area->SetZoom(zoom_, QSize(std::max(0, layoutRest.width()),
                                                std::max(0, layoutRest.height())));
                 }
@@ -453,6 +452,8 @@ void TForm1::SetZoom(double zoom)
     ZoomComponents();
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         resize(ZoomedClientSize());
+    else
+        zoomedWhileMaximized_ = true;
     Dock();
     // The drawing area's next paint draws the figure at the new ratio.
     PaintBox1->update();
@@ -524,9 +525,9 @@ void TForm1::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     // Restored from maximized at another zoom than it was maximized at: the
     // window takes the client size of the present zoom.
-    if (event->type() == QEvent::WindowStateChange && zoom_ != 1.0 &&
-        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) &&
-        size() != ZoomedClientSize()) {
+    if (event->type() == QEvent::WindowStateChange && zoomedWhileMaximized_ &&
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
+        zoomedWhileMaximized_ = false;
         QMetaObject::invokeMethod(
             this, [this] {
                 if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))

@@ -146,6 +146,7 @@ private:
     RepeatedFailure recalculations_;
     RepeatedFailure ticks_;
     double zoom_ = 1.0;
+    bool zoomedWhileMaximized_ = false;
     class ZoomedIndicators;
     std::unique_ptr<QStyle> indicatorStyle_;
     bool activated_ = false;
