@@ -33,7 +33,7 @@ std::string TranslateUtf8(Language language, const char* context, const char* so
 // translations folder; Latin, which Qt does not have, in English), replacing
 // what an earlier call installed; the language already in use changes
 // nothing. A change sends QEvent::LanguageChange to every window. Needs the
-// Qt application. False where Qt's translation for the language is not
+// Qt application, and keeps to the one the program makes. False where Qt's translation for the language is not
 // found (Qt's texts then stay English).
 bool UseQtTranslations(Language language);
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts in the window's language: shortcut names, the fields' edit
-// menu and the file dialog follow every switch (Latin in English, as Qt has
-// no Latin), and loading them changes nothing the window shows.
+// menu, the file dialog and its overwrite question follow every switch
+// (Latin in English, as Qt has no Latin), and loading them changes nothing
+// the window shows.
 #include "app/figure_menu.h"
 #include "app/tform1.h"
 #include "language/translations.h"
@@ -11,6 +12,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QKeySequence>
@@ -18,6 +25,7 @@
 #include <QMenu>
 #include <QRadioButton>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -117,6 +125,54 @@ TEST_F(QtTranslationsTest, TheFileDialogSpeaksTheWindowsLanguage)
         EXPECT_EQ(lookIn->text(), QCoreApplication::translate("QFileDialog", "Look in:"));
         EXPECT_EQ(lookIn->text() == QStringLiteral("Look in:"), language == 2) << lookIn->text().toStdString();
     }
+}
+
+// The figure's save dialog asks before a file is replaced, in Qt's words of
+// the window's language; the dialog's buttons too.
+TEST_F(QtTranslationsTest, TheOverwriteQuestionSpeaksTheWindowsLanguage)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString existing = dir.filePath(QStringLiteral("zuvazaz.png"));
+    {
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("keep");
+    }
+    Select(1);  // French
+    QString question, cancel;
+    bool chosen = false;
+    // Each step is a timer of its own: the question runs in a loop nested in
+    // the step that accepted the dialog.
+    std::function<void()> step = [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            question = box->text();
+            box->button(QMessageBox::No)->click();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            if (chosen) {
+                cancel = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text();
+                dialog->reject();
+                return;
+            }
+            chosen = true;
+            dialog->selectFile(existing);
+            QTimer::singleShot(20, step);
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+            return;
+        }
+        QTimer::singleShot(20, step);
+    };
+    QTimer::singleShot(20, step);
+    menu_->SaveFigureAs();
+    EXPECT_EQ(question, QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                            .arg(QStringLiteral("zuvazaz.png")));
+    EXPECT_TRUE(question.startsWith(QStringLiteral("Le fichier zuvazaz.png existe"))) << question.toStdString();
+    EXPECT_EQ(cancel, QStringLiteral("Annuler"));
+    QFile kept(existing);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("keep"));
+    EXPECT_TRUE(reports_.empty());
 }
 
 // Installing Qt's translations sends every window a language change, and a
