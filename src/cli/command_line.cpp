@@ -27,7 +27,6 @@ namespace rz {
 
 namespace {
 
-constexpr const char* kProgram = "rechtwinkliges-zuvazaz";
 constexpr int kLargestSide = 8192;
 
 const command_line_texts::CommandLineTexts& Texts(int language)
@@ -43,7 +42,7 @@ QString T(const char* utf8)
 
 QString Line(const QString& text)
 {
-    return QString::fromLatin1(kProgram) + QStringLiteral(": ") + text;
+    return QString::fromLatin1(kProgramName) + QStringLiteral(": ") + text;
 }
 
 // The options that take a value, by name.
@@ -97,7 +96,7 @@ QString HelpText(const command_line_texts::CommandLineTexts& t)
         {"--scale S", t.scale},          {"--leg-theorem", t.legTheorem}, {"--size WxH", t.size},
         {"--help", t.help},              {"--version", t.version},
     };
-    QString text = T(t.usage).arg(QString::fromLatin1(kProgram)) + QStringLiteral("\n\n") + T(t.about) +
+    QString text = T(t.usage).arg(QString::fromLatin1(kProgramName)) + QStringLiteral("\n\n") + T(t.about) +
                    QStringLiteral("\n\n");
     for (const Row& row : rows)
         text += QStringLiteral("  %1  %2\n").arg(QString::fromLatin1(row.names).leftJustified(16), T(row.text));
@@ -165,7 +164,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, int language)
     }
     if (parser.isSet(version)) {
         result.action = CommandLine::Action::Version;
-        result.message = QString::fromLatin1(kProgram) + QStringLiteral(" ") + QStringLiteral(RZ_VERSION);
+        result.message = QString::fromLatin1(kProgramName) + QStringLiteral(" ") + QStringLiteral(RZ_VERSION);
         result.exitCode = 0;
         return result;
     }
@@ -226,13 +225,8 @@ int ExportFigure(const ExportRequest& request, int language, QString& error)
     try {
         GivenFields fields(request);
         const TriangleValues values = ComputeTriangleValues(fields);
-        FigureInput in;
-        in.width = request.width;
-        in.height = request.height;
-        in.scale = values.scale;
-        in.b = values.b;
-        in.c = values.c;
-        in.legTheorem = request.legTheorem;
+        const FigureInput in =
+            FigureInputOf(values, values.scale, request.width, request.height, request.legTheorem);
         bytes = FigureFileBytes(in, FigureFormatOf(request.file).value_or(FigureFormat::Png), 1.0);
     } catch (...) {
         // As the window's report says it.
@@ -262,7 +256,7 @@ int RunCommandLine(int argc, char* argv[])
                    stdout);
         return 0;
     case CommandLine::Action::Fail:
-        std::fputs((command.message + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+        WriteErrorText(command.message.toLocal8Bit().toStdString());
         return command.exitCode;
     case CommandLine::Action::Export:
         break;
@@ -275,7 +269,7 @@ int RunCommandLine(int argc, char* argv[])
     QString error;
     const int status = ExportFigure(command.request, language, error);
     if (status != 0)
-        std::fputs((error + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+        WriteErrorText(error.toLocal8Bit().toStdString());
     return status;
 }
 
