@@ -31,14 +31,8 @@ QString Text(const char* utf8)
 FigureInput InputOf(TForm1& form)
 {
     const TriangleValues values = ComputeTriangleValues(form);
-    FigureInput in;
-    in.width = form.PaintBox1->width();
-    in.height = form.PaintBox1->height();
-    in.scale = values.scale;
-    in.b = values.b;
-    in.c = values.c;
-    in.legTheorem = form.CheckBox1->Checked();
-    return in;
+    return FigureInputOf(values, values.scale, form.PaintBox1->width(), form.PaintBox1->height(),
+                         form.CheckBox1->Checked());
 }
 
 } // namespace

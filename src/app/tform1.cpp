@@ -433,13 +433,8 @@ void TForm1::Button1Click(QObject*)
 TriangleValues TForm1::Recalculate()
 {
     const TriangleValues values = ComputeTriangleValues(*this);
-    FigureInput in;
-    in.width = PaintBox1->width();
-    in.height = PaintBox1->height();
-    in.scale = Scale;
-    in.b = values.b;
-    in.c = values.c;
-    in.legTheorem = CheckBox1->Checked();
+    const FigureInput in =
+        FigureInputOf(values, Scale, PaintBox1->width(), PaintBox1->height(), CheckBox1->Checked());
     // The bitmap is made at the screen's pixel ratio, so the figure stays
     // sharp while every coordinate stays in the layout's pixels.
     bitmaps_.SetDevicePixelRatio(PaintBox1->devicePixelRatioF());
