@@ -170,9 +170,15 @@ class Regeneration(unittest.TestCase):
                                      (REPO / "resources" / "icons" / name).read_bytes())
 
     def test_text_table_is_the_encoding_of_its_source(self):
-        result = subprocess.run([PYTHON, str(REPO / "resources" / "texttable" / "make_texttable.py"),
+        result = subprocess.run([PYTHON, str(REPO / "tools" / "texttable" / "make_texttable.py"),
                                  "--check"], capture_output=True, text=True)
         self.assertEqual(result.returncode, 0, result.stderr)
+
+    def test_reference_layouts_are_their_generators_output(self):
+        result = subprocess.run([PYTHON, str(REPO / "tools" / "figure" / "layout_reference.py")],
+                                capture_output=True, check=True)
+        self.assertEqual(result.stdout,
+                         (REPO / "tests" / "figure" / "reference_layouts.inc").read_bytes())
 
 
 def read_png(data):
