@@ -3,6 +3,7 @@
 
 #include "output/figure_export.h"
 #include "app/figure_menu_texts.h"
+#include "app/form_bindings.h"
 #include "app/tform1.h"
 
 #include <QAction>
@@ -15,7 +16,6 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QShortcut>
 #include <QStandardPaths>
 
 namespace rz {
@@ -49,26 +49,10 @@ FigureMenu::FigureMenu(TForm1& form) : QObject(&form), form_(form)
     save_ = action(&FigureMenu::SaveFigureAs);
     print_ = action(&FigureMenu::PrintFigureWithDialog);
     fit_ = action(&FigureMenu::FitScaleToArea);
-    copy_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    print_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    // The shortcuts work wherever the focus is in the window.
-    for (QAction* a : {copy_, save_, print_}) {
-        a->setShortcutContext(Qt::WindowShortcut);
-        form.addAction(a);
-    }
+    // The shortcuts, the right button and the menu key: the window's table
+    // of wiring (form_bindings.cpp).
+    layout::BindMenuAddOns(form, *this);
     UpdateTexts();
-
-    TPaintBox* area = form.PaintBox1;
-    area->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(area, &QWidget::customContextMenuRequested, this,
-            [this, area](QPoint at) { OpenMenu(area->mapToGlobal(at)); });
-    // The context-menu key: the drawing area takes no focus, so the key
-    // opens its menu from anywhere in the window, at the area's centre.
-    auto* key = new QShortcut(QKeySequence(Qt::Key_Menu), &form);
-    key->setContext(Qt::WindowShortcut);
-    connect(key, &QShortcut::activated, this,
-            [this, area] { OpenMenu(area->mapToGlobal(area->rect().center())); });
 }
 
 int FigureMenu::Language() const

@@ -237,6 +237,7 @@ void TForm1::BindEvents()
 {
     for (const layout::EventBinding& binding : layout::EventBindings())
         binding.bind(*this);
+    layout::BindFormAddOns(*this);
 }
 
 // Every handler runs inside a guard: an error ends it and goes to the error
