@@ -12,6 +12,7 @@
 
 #include "output/fit_scale.h"
 #include "figure/figure_layout.h"
+#include "language/language.h"
 
 #include <QObject>
 #include <QPoint>
@@ -61,7 +62,7 @@ public:
     QAction* PrintAction() const { return print_; }
 
 private:
-    int Language() const;
+    rz::Language WindowLanguage() const;
     void UpdateTexts();
 
     TForm1& form_;
