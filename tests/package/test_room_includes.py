@@ -13,9 +13,15 @@ import unittest
 
 SRC = pathlib.Path(__file__).resolve().parents[2] / "src"
 
-# Level of every room: a room may include rooms of lower levels only.
+# Level of every room: a room may include rooms of lower levels only. The
+# language room keeps its lowest part apart: the Language type and the
+# translations (rz_language_core, rz_translations) need no widget, and the
+# figure's output and the command line use them.
+LANGUAGE_CORE = {"language/language.h", "language/language.cpp", "language/translations.h",
+                 "language/translations.cpp"}
 LEVELS = {
     "errors": 0,
+    "language/core": 0,
     "triangle": 1,
     "figure": 2,
     "animation": 2,
@@ -33,6 +39,8 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 def room_of(path):
     """The room of a path below src/ ("platform/controls/tlabel.h" -> "platform/controls")."""
+    if path in LANGUAGE_CORE:
+        return "language/core"
     parts = pathlib.PurePosixPath(path).parts
     return "/".join(parts[:2]) if parts[0] == "platform" else parts[0]
 
