@@ -174,6 +174,19 @@ class Regeneration(unittest.TestCase):
                                  "--check"], capture_output=True, text=True)
         self.assertEqual(result.returncode, 0, result.stderr)
 
+    def test_fuzz_seeds_are_their_generators_output(self):
+        with tempfile.TemporaryDirectory() as out:
+            subprocess.run([PYTHON, str(REPO / "tools" / "fuzz" / "make_seeds.py"), "--out", out],
+                           check=True)
+            for folder in ("strtofloat", "floattostr", "figure"):
+                made = pathlib.Path(out) / folder
+                kept = REPO / "fuzz" / "seeds" / folder
+                with self.subTest(folder=folder):
+                    self.assertEqual(sorted(p.name for p in made.iterdir()),
+                                     sorted(p.name for p in kept.iterdir()))
+                    for p in made.iterdir():
+                        self.assertEqual(p.read_bytes(), (kept / p.name).read_bytes(), p.name)
+
     def test_reference_layouts_are_their_generators_output(self):
         result = subprocess.run([PYTHON, str(REPO / "tools" / "figure" / "layout_reference.py")],
                                 capture_output=True, check=True)
