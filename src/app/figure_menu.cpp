@@ -2,6 +2,7 @@
 #include "app/figure_menu.h"
 
 #include "output/figure_export.h"
+#include "app/form_bindings.h"
 #include "app/tform1.h"
 #include "app/window_zoom.h"
 #include "language/translations.h"
@@ -16,7 +17,6 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QShortcut>
 #include <QStandardPaths>
 
 namespace rz {
@@ -33,15 +33,8 @@ QString Text(Language language, const char* source)
 FigureInput InputOf(TForm1& form)
 {
     const TriangleValues values = ComputeTriangleValues(form);
-    FigureInput in;
     const QSize area = form.PaintBox1->LayoutSize();
-    in.width = area.width();
-    in.height = area.height();
-    in.scale = values.scale;
-    in.b = values.b;
-    in.c = values.c;
-    in.legTheorem = form.CheckBox1->Checked();
-    return in;
+    return FigureInputOf(values, values.scale, area.width(), area.height(), form.CheckBox1->Checked());
 }
 
 } // namespace
@@ -58,26 +51,10 @@ FigureMenu::FigureMenu(TForm1& form) : QObject(&form), form_(form), zoom_(Instal
     save_ = action(&FigureMenu::SaveFigureAs);
     print_ = action(&FigureMenu::PrintFigureWithDialog);
     fit_ = action(&FigureMenu::FitScaleToArea);
-    copy_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    print_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    // The shortcuts work wherever the focus is in the window.
-    for (QAction* a : {copy_, save_, print_}) {
-        a->setShortcutContext(Qt::WindowShortcut);
-        form.addAction(a);
-    }
+    // The shortcuts, the right button and the menu key: the window's table
+    // of wiring (form_bindings.cpp).
+    layout::BindMenuAddOns(form, *this);
     UpdateTexts();
-
-    TPaintBox* area = form.PaintBox1;
-    area->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(area, &QWidget::customContextMenuRequested, this,
-            [this, area](QPoint at) { OpenMenu(area->mapToGlobal(at)); });
-    // The context-menu key: the drawing area takes no focus, so the key
-    // opens its menu from anywhere in the window, at the area's centre.
-    auto* key = new QShortcut(QKeySequence(Qt::Key_Menu), &form);
-    key->setContext(Qt::WindowShortcut);
-    connect(key, &QShortcut::activated, this,
-            [this, area] { OpenMenu(area->mapToGlobal(area->rect().center())); });
 }
 
 Language FigureMenu::WindowLanguage() const

@@ -58,6 +58,11 @@ public:
     // The menu, once it has been opened.
     QMenu* Menu() const { return menu_; }
 
+    // The commands as actions, for their shortcuts.
+    QAction* CopyAction() const { return copy_; }
+    QAction* SaveAction() const { return save_; }
+    QAction* PrintAction() const { return print_; }
+
 private:
     rz::Language WindowLanguage() const;
     void UpdateTexts();

@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QIcon>
 
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -26,7 +25,7 @@ try {
         return rz::RunCommandLine(argc, argv);
     std::string why;
     if (!rz::DisplayAvailable(why)) {
-        std::fputs((why + "\n").c_str(), stderr);
+        rz::WriteErrorLine(why);
         return 1;
     }
     // Qt sees only the program's name.
@@ -34,7 +33,7 @@ try {
     std::optional<rz::DisplayFailureGuard> startingQt(std::in_place);
     QApplication qtApplication(qtArgc, argv);
     startingQt.reset();
-    QGuiApplication::setDesktopFileName(QStringLiteral("rechtwinkliges-zuvazaz"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(rz::kProgramName));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/rechtwinkliges-zuvazaz.png")));
     rz::TApplication application;
     application.SetTitle(QString::fromUtf8(rz::layout::kCaption));

@@ -278,6 +278,7 @@ void TForm1::BindEvents()
 {
     for (const layout::EventBinding& binding : layout::EventBindings())
         binding.bind(*this);
+    layout::BindFormAddOns(*this);
 }
 
 // Every handler runs inside a guard: an error ends it and goes to the error
@@ -600,14 +601,9 @@ void TForm1::Button1Click(QObject*)
 TriangleValues TForm1::Recalculate()
 {
     const TriangleValues values = ComputeTriangleValues(*this);
-    FigureInput in;
     const QSize area = PaintBox1->LayoutSize();
-    in.width = area.width();
-    in.height = area.height();
-    in.scale = Scale;
-    in.b = values.b;
-    in.c = values.c;
-    in.legTheorem = CheckBox1->Checked();
+    const FigureInput in =
+        FigureInputOf(values, Scale, area.width(), area.height(), CheckBox1->Checked());
     // The bitmap is made at the screen's pixel ratio times the zoom, so the
     // figure stays sharp while every coordinate stays in the layout's pixels.
     bitmaps_.SetDevicePixelRatio(PaintBox1->FigureRatio());

@@ -113,8 +113,7 @@ bool DisplayAvailable(std::string& why)
         return true;
     }
     const Language language = MessageLanguage();
-    why = std::string(kProgramName) + ": " +
-          Tr(language, QT_TRANSLATE_NOOP("Startup", "no display (DISPLAY is not set)")) + "; " +
+    why = Tr(language, QT_TRANSLATE_NOOP("Startup", "no display (DISPLAY is not set)")) + "; " +
           VirtualDisplayHint(language);
     return false;
 }

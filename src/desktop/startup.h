@@ -26,7 +26,7 @@ std::vector<std::string> QtPlatformCandidates();
 // default socket in XDG_RUNTIME_DIR); other platforms are taken on trust.
 // When Qt would try X11 alone, without DISPLAY, but a Wayland compositor is
 // there, Qt is told to use it (QT_QPA_PLATFORM=wayland). When no platform
-// can start, `why` gets one line for the user.
+// can start, `why` gets one line for the user, for WriteErrorLine.
 bool DisplayAvailable(std::string& why);
 
 // While it lives (around the making of the QApplication): when Qt cannot open

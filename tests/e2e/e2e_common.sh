@@ -25,11 +25,11 @@ e2e_on_virtual_display() {
   done
   mkdir -p "$2"
   rm -f "$2"/*.png
-  # A random first server number keeps one run off the number the last run
-  # just gave up. No reset: by default the server resets whenever its last
-  # client leaves, and a program connecting during that reset (right after
-  # the readiness check below has left) cannot open the display.
-  RZ_E2E_INSIDE=1 exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-noreset -screen 0 ${e2e_screen:-1280x1024x24}" "$0" "$@"
+  # A display of its own, whatever DISPLAY says, of the screen size the
+  # script asks for (e2e_screen); a random first server number keeps one run
+  # off the number the last run just gave up.
+  RZ_E2E_INSIDE=1 RZ_FIRST_DISPLAY=$((100 + RANDOM % 800)) RZ_SCREEN="${e2e_screen:-1280x1024x24}" \
+    exec "$(dirname "${BASH_SOURCE[0]}")/../../tools/virtual-display/on-virtual-display" --new "$0" "$@"
 }
 
 # Under AddressSanitizer: libxkbcommon-x11 reads the server's key names with
