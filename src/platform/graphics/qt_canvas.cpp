@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPalette>
 #include <QPen>
@@ -102,11 +103,49 @@ void FillSpan(QPainter& p, const GuardRect& g, std::int64_t x1, std::int64_t y1,
                color);
 }
 
+// The image a painter paints straight into, when a pixel of the current pen
+// can be set there exactly as the raster engine sets it: a 32-bit image of
+// its own (not shared), no transform, no clip, no antialiasing, full opacity
+// and an opaque solid pen at most one pixel wide that replaces what is below
+// it. nullptr otherwise.
+QImage* DirectImage(QPainter& p)
+{
+    QPaintDevice* device = p.device();
+    if (!device || device->devType() != QInternal::Image || p.paintEngine()->type() != QPaintEngine::Raster)
+        return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    const QImage::Format format = image->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+        format != QImage::Format_ARGB32_Premultiplied)
+        return nullptr;
+    const QPen& pen = p.pen();
+    const QPainter::CompositionMode mode = p.compositionMode();
+    if (!image->isDetached() || p.hasClipping() || p.deviceTransform().type() != QTransform::TxNone ||
+        p.testRenderHint(QPainter::Antialiasing) || p.opacity() != 1.0 || pen.style() != Qt::SolidLine ||
+        pen.brush().style() != Qt::SolidPattern || pen.color().alpha() != 255 || pen.widthF() > 1 ||
+        (mode != QPainter::CompositionMode_SourceOver && mode != QPainter::CompositionMode_Source))
+        return nullptr;
+    return image;
+}
+
 // Draws the pixels a walk hands to its `put(x, y)`, each as one logical pixel
-// with the current pen.
+// with the current pen: set in the image itself where the painter allows
+// (see DirectImage), else handed to the painter as points.
 template <class Walk>
 void DrawPixels(QPainter& p, Walk&& walk)
 {
+    if (QImage* image = DirectImage(p)) {
+        const QRgb color = p.pen().color().rgba();  // opaque: the same premultiplied
+        uchar* const bits = image->bits();
+        const qsizetype stride = image->bytesPerLine();
+        const unsigned width = static_cast<unsigned>(image->width());
+        const unsigned height = static_cast<unsigned>(image->height());
+        walk([&](int x, int y) {
+            if (static_cast<unsigned>(x) < width && static_cast<unsigned>(y) < height)
+                reinterpret_cast<QRgb*>(bits + y * stride)[x] = color;
+        });
+        return;
+    }
     QVarLengthArray<QPoint, 1024> pixels;
     walk([&](int x, int y) { pixels.append(QPoint(x, y)); });
     if (!pixels.isEmpty())
@@ -166,11 +205,22 @@ void QtCanvas::SetFontName(std::string_view family)
 {
     // A family that is not installed gets the system's substitute.
     font_.setFamily(QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size())));
+    metrics_.reset();
 }
 
 void QtCanvas::SetFontSize(int points)
 {
     font_.setPixelSize(FontPixelHeight(points));
+    metrics_.reset();
+}
+
+const QFontMetrics& QtCanvas::Metrics()
+{
+    if (!metrics_) {
+        metrics_.emplace(font_);
+        ascent_ = QFontMetricsF(font_).ascent();
+    }
+    return *metrics_;
 }
 
 void QtCanvas::StrokeSegment(QPainter& p, const Surface& s, TPoint from, TPoint to)
@@ -405,7 +455,7 @@ void QtCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text)
     if (!Begin(s))
         return;
     const QString str = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    const QFontMetrics metrics(font_);
+    const QFontMetrics& metrics = Metrics();
     const std::int64_t height = metrics.height();
     const GuardRect& g = s.guard;
     // Coordinates and guard are small integers here, exact as doubles.
@@ -429,7 +479,7 @@ void QtCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text)
         FillSpan(p, g, x, y, x + width, y + height, ToQColor(brushColor_));
     p.setFont(font_);
     p.setPen(fontColor_);
-    p.drawText(QPointF(x, y + QFontMetricsF(font_).ascent()), str);
+    p.drawText(QPointF(x, y + ascent_), str);
 }
 
 void QtCanvas::Draw(std::int32_t x, std::int32_t y, const TBitmap& source)

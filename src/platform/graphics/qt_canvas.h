@@ -31,7 +31,9 @@
 // layer, a widget, or a vector device (SVG, PDF, printer) behind
 // QPainterCanvas. Only the line pixels at ratio 1 are the canvas's own, since
 // Qt's thin lines leave out the end with the larger coordinate, whichever the
-// direction.
+// direction; on an image that the painter paints plainly into (no transform,
+// clip or blending) they are set in the image itself, as the raster engine
+// would set them.
 #pragma once
 
 #include "figure/canvas.h"
@@ -39,7 +41,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QSize>
+
+#include <optional>
 
 class QPainter;
 class QImage;
@@ -100,10 +105,14 @@ private:
     // The device's size, ratio and guard; false when it has no pixels.
     bool Begin(Surface& s);
     void StrokeSegment(QPainter& p, const Surface& s, TPoint from, TPoint to);
+    // The present font's metrics, looked up once for all texts in that font.
+    const QFontMetrics& Metrics();
 
     TColor brushColor_ = clWhite;
     TBrushStyle brushStyle_ = TBrushStyle::bsSolid;
     QFont font_;
+    std::optional<QFontMetrics> metrics_;
+    qreal ascent_ = 0;  // the present font's ascent, unrounded
     QColor fontColor_;
     TPoint penPos_;
 };
