@@ -159,7 +159,11 @@ TEST(QImageBitmap, PixelsThatCannotBeAllocatedAreAnError)
 }
 
 // The painter path (a canvas over a device it does not own) and the bitmap's
-// own pixels give the same figure, pixel for pixel.
+// own pixels give the same figure, pixel for pixel: over a plain painter
+// (lines set in the image itself, as on the bitmap), and over one whose clip
+// covers the whole device (lines handed to the raster engine as points, the
+// way for a painter the canvas cannot write past), so that both ways of
+// drawing a line's pixels are held against each other.
 TEST(QtCanvas, PainterPathMatchesOwnPixels)
 {
     const FigureInput in{791, 612, 40, 4.0, 5.0, false};
@@ -169,38 +173,43 @@ TEST(QtCanvas, PainterPathMatchesOwnPixels)
     own.SetHeight(612);
     DrawFigure(in, factory, own.Canvas());
 
-    QImage device(791, 612, QImage::Format_RGB32);
-    device.fill(kMagenta);
-    {
-        QPainter painter(&device);
-        QPainterCanvas canvas(painter, QSize(791, 612));
-        // The drawing's steps straight onto the device, no bitmap in between.
-        canvas.SetBrushColor(clWhite);
-        canvas.Rectangle(-1, -1, 792, 613);
-        const FigureLayout l = ComputeFigureLayout(in);
-        canvas.SetBrushColor(clYellow);
-        canvas.Polygon(l.triangle.data(), 3);
-        canvas.SetBrushColor(clRed);
-        canvas.Polygon(l.squareA.data(), 4);
-        canvas.SetBrushColor(clGreen);
-        canvas.Polygon(l.squareB.data(), 4);
-        canvas.SetBrushColor(clBlue);
-        canvas.Polygon(l.squareC.data(), 4);
-        canvas.MoveTo(l.origin.xF, l.origin.yC);
-        canvas.LineTo(l.origin.xF, l.origin.yD);
-        canvas.Arc(l.arc.topLeft.X, l.arc.topLeft.Y, l.arc.bottomRight.X, l.arc.bottomRight.Y, l.arc.start.X,
-                   l.arc.start.Y, l.arc.end.X, l.arc.end.Y);
-        canvas.SetBrushStyle(TBrushStyle::bsClear);
-        canvas.SetFontName("Verdana");
-        canvas.SetFontSize(16);
-        canvas.TextOut(l.letters.a.X, l.letters.a.Y, "A");
-        canvas.TextOut(l.letters.b.X, l.letters.b.Y, "B");
-        canvas.TextOut(l.letters.c.X, l.letters.c.Y, "C");
+    for (const bool clipped : {false, true}) {
+        SCOPED_TRACE(clipped ? "clipped painter" : "plain painter");
+        QImage device(791, 612, QImage::Format_RGB32);
+        device.fill(kMagenta);
+        {
+            QPainter painter(&device);
+            if (clipped)
+                painter.setClipRect(QRect(-10, -10, 811, 632));
+            QPainterCanvas canvas(painter, QSize(791, 612));
+            // The drawing's steps straight onto the device, no bitmap in between.
+            canvas.SetBrushColor(clWhite);
+            canvas.Rectangle(-1, -1, 792, 613);
+            const FigureLayout l = ComputeFigureLayout(in);
+            canvas.SetBrushColor(clYellow);
+            canvas.Polygon(l.triangle.data(), 3);
+            canvas.SetBrushColor(clRed);
+            canvas.Polygon(l.squareA.data(), 4);
+            canvas.SetBrushColor(clGreen);
+            canvas.Polygon(l.squareB.data(), 4);
+            canvas.SetBrushColor(clBlue);
+            canvas.Polygon(l.squareC.data(), 4);
+            canvas.MoveTo(l.origin.xF, l.origin.yC);
+            canvas.LineTo(l.origin.xF, l.origin.yD);
+            canvas.Arc(l.arc.topLeft.X, l.arc.topLeft.Y, l.arc.bottomRight.X, l.arc.bottomRight.Y, l.arc.start.X,
+                       l.arc.start.Y, l.arc.end.X, l.arc.end.Y);
+            canvas.SetBrushStyle(TBrushStyle::bsClear);
+            canvas.SetFontName("Verdana");
+            canvas.SetFontSize(16);
+            canvas.TextOut(l.letters.a.X, l.letters.a.Y, "A");
+            canvas.TextOut(l.letters.b.X, l.letters.b.Y, "B");
+            canvas.TextOut(l.letters.c.X, l.letters.c.Y, "C");
+        }
+        const QImage& mine = own.Image();
+        for (int y = 0; y < 612; ++y)
+            for (int x = 0; x < 791; ++x)
+                ASSERT_EQ(mine.pixel(x, y), device.pixel(x, y)) << x << "," << y;
     }
-    const QImage& mine = own.Image();
-    for (int y = 0; y < 612; ++y)
-        for (int x = 0; x < 791; ++x)
-            ASSERT_EQ(mine.pixel(x, y), device.pixel(x, y)) << x << "," << y;
 }
 
 } // namespace

@@ -5,13 +5,16 @@
 #include "platform/graphics/qt_canvas.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPalette>
 #include <QScreen>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace rz {
 namespace {
@@ -351,6 +354,57 @@ TEST(QtCanvas, FarRectanglesAndTextAreSafe)
     b.canvas.Draw(INT32_MAX, INT32_MAX, *b.bitmap);
     EXPECT_EQ(b.At(15, 5), kGreen);
     EXPECT_EQ(b.At(15, 15), kRed);
+}
+
+// A text's pixels are those QPainter::drawText paints in the canvas's font
+// and colour with the cell's top-left corner at the point, also the second
+// time the same text is drawn in the same font (its glyphs kept from the
+// first), in every font and size the program uses, and for texts drawn by
+// drawText itself (spaces, right to left).
+TEST(QtCanvas, TextPixelsAreThoseOfDrawText)
+{
+    struct Case {
+        const char* family;
+        int points;
+        const char* text;
+        int x, y;
+    };
+    const Case cases[] = {
+        {"Verdana", 16, "A", 20, 15},       {"Verdana", 16, "B", 3, 40},     {"Verdana", 16, "C", 71, 2},
+        {"Verdana", 16, "A", 21, 15},       {"Verdana", 12, "Hypotenuse", 4, 30},
+        {"MS Sans Serif", 8, "C", 10, 10},  {"MS Sans Serif", 8, "Wq", -3, 50},
+        {"DejaVu Sans", 11, "\xd0\x93\xd0\xb8\xd0\xbf", 30, 60},  // Cyrillic
+        {"Verdana", 16, "a b", 5, 70},      {"Verdana", 16, "\xd7\x90\xd7\x91", 50, 70},  // Hebrew, right to left
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.family) + " " + std::to_string(c.points) + " \"" + c.text + "\" at " +
+                     std::to_string(c.x) + "," + std::to_string(c.y));
+        for (int round = 0; round < 2; ++round) {
+            Bitmap b = Make(120, 100);
+            b.canvas.SetBrushStyle(TBrushStyle::bsClear);
+            b.canvas.SetFontName(c.family);
+            b.canvas.SetFontSize(c.points);
+            b.canvas.TextOut(c.x, c.y, c.text);
+            const auto& canvas = static_cast<const QtCanvas&>(b.canvas);
+
+            QImage expected(120, 100, QImage::Format_RGB32);
+            expected.fill(Qt::white);
+            {
+                QPainter p(&expected);
+                p.setFont(canvas.Font());
+                p.setPen(canvas.FontColor());
+                p.drawText(QPointF(c.x, c.y + QFontMetricsF(canvas.Font()).ascent()), QString::fromUtf8(c.text));
+            }
+            const QImage& image = b.bitmap->Image();
+            bool inked = false;
+            for (int y = 0; y < 100; ++y)
+                for (int x = 0; x < 120; ++x) {
+                    ASSERT_EQ(image.pixel(x, y), expected.pixel(x, y)) << "round " << round << " at " << x << "," << y;
+                    inked = inked || image.pixel(x, y) != kWhite;
+                }
+            EXPECT_TRUE(inked) << "no text drawn";
+        }
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineF>
@@ -15,8 +16,11 @@
 #include <QPalette>
 #include <QPen>
 #include <QPointF>
+#include <QRawFont>
 #include <QRectF>
 #include <QScreen>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -150,6 +154,57 @@ void DrawPixels(QPainter& p, Walk&& walk)
     walk([&](int x, int y) { pixels.append(QPoint(x, y)); });
     if (!pixels.isEmpty())
         p.drawPoints(pixels.constData(), static_cast<int>(pixels.size()));
+}
+
+// A text shaped once: its glyphs in the font that painted it, positioned
+// relative to the start of its baseline.
+struct Shaped {
+    QFont font;
+    QRawFont engine;  // the font's face and size as the painter resolved them
+    QString text;
+    QList<QGlyphRun> runs;
+};
+
+// The glyphs that QPainter::drawText(point, text) paints with the painter's
+// font, shaped at their first use and kept for the same text in the same
+// font (the letters of the figure in every drawing). nullptr for a text that
+// drawText lays out otherwise than one plain line (right to left, tabs, line
+// breaks, control characters) or in a decorated font: those are drawn by
+// drawText itself.
+const QList<QGlyphRun>* ShapedText(const QPainter& p, const QString& text)
+{
+    constexpr std::size_t kKept = 32;
+    thread_local std::vector<Shaped> kept;
+    const QFont& font = p.font();
+    if (text.isEmpty() || p.layoutDirection() == Qt::RightToLeft || text.isRightToLeft() || font.underline() ||
+        font.overline() || font.strikeOut())
+        return nullptr;
+    for (const QChar c : text) {
+        if (!c.isPrint() || c.isSpace())
+            return nullptr;
+    }
+    const QRawFont engine = QRawFont::fromFont(font);
+    for (const Shaped& s : kept) {
+        if (s.text == text && s.engine == engine && s.font == font)
+            return &s.runs;
+    }
+    QTextLayout layout(text, font, p.device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (!line.isValid())
+        return nullptr;
+    line.setNumColumns(static_cast<int>(text.size()));
+    // The baseline at y = 0.
+    line.setPosition(QPointF(0, -line.ascent()));
+    layout.endLayout();
+    if (kept.size() >= kKept)
+        kept.clear();
+    kept.push_back({font, engine, text, layout.glyphRuns()});
+    return &kept.back().runs;
 }
 
 } // namespace
@@ -479,7 +534,13 @@ void QtCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text)
         FillSpan(p, g, x, y, x + width, y + height, ToQColor(brushColor_));
     p.setFont(font_);
     p.setPen(fontColor_);
-    p.drawText(QPointF(x, y + ascent_), str);
+    const QPointF baseline(x, y + ascent_);
+    if (const QList<QGlyphRun>* runs = ShapedText(p, str)) {
+        for (const QGlyphRun& run : *runs)
+            p.drawGlyphRun(baseline, run);
+    } else {
+        p.drawText(baseline, str);
+    }
 }
 
 void QtCanvas::Draw(std::int32_t x, std::int32_t y, const TBitmap& source)
