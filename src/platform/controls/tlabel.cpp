@@ -19,7 +19,9 @@ void TLabel::SetCaption(const QString& caption)
 {
     setText(caption);
     if (const auto known = sizes_.constFind(caption); known != sizes_.cend()) {
-        resize(*known);
+        // A caption as wide as the one before it leaves the geometry as it is.
+        if (size() != *known)
+            resize(*known);
         return;
     }
     adjustSize();
