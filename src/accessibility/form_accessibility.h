@@ -18,7 +18,7 @@
 // Keyboard: Return or Enter in Edit1 or Edit2 clicks Button1.
 #pragma once
 
-#include "accessibility/accessibility_texts.h"
+#include "language/figure_description.h"
 
 #include <QObject>
 

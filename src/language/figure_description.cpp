@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessibility/accessibility_texts.h"
+#include "language/figure_description.h"
+
+#include "triangle/numtext.h"
 
 #include <iterator>
 
@@ -191,6 +193,12 @@ QString Fill(const char* text, const FigureNumbers& n)
 }
 
 } // namespace
+
+FigureNumbers FigureNumbersOf(double a, double b, double c, double h, double p, double q)
+{
+    const auto text = [](double v) { return QString::fromStdString(FloatToStrF(v, TFloatFormat::ffGeneral, 4, 2)); };
+    return {text(a), text(b), text(c), text(h), text(p), text(q)};
+}
 
 FigureText DescribeFigure(int language, const FigureNumbers& numbers, bool legTheorem)
 {
