@@ -4,6 +4,8 @@
 #include "output/figure_export.h"
 #include "app/figure_menu_texts.h"
 #include "app/tform1.h"
+#include "language/figure_description.h"
+#include "language/translations.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +27,19 @@ namespace {
 QString Text(const char* utf8)
 {
     return QString::fromUtf8(utf8);
+}
+
+// The texts of the worksheet choices, in Qt's translation files.
+constexpr const char* kWorksheet = "WorksheetMenu";
+
+QString W(int language, const char* source)
+{
+    return Translate(LanguageAt(language), kWorksheet, source);
+}
+
+QString Millimetres(double mm)
+{
+    return QString::number(mm, 'f', 1);
 }
 
 // The figure's input for the window's present fields and drawing area.
@@ -55,6 +70,12 @@ FigureMenu::FigureMenu(TForm1& form) : QObject(&form), form_(form)
     save_ = action(&FigureMenu::SaveFigureAs);
     print_ = action(&FigureMenu::PrintFigureWithDialog);
     fit_ = action(&FigureMenu::FitScaleToArea);
+    crop_ = new QAction(this);
+    crop_->setCheckable(true);
+    crop_->setObjectName(QStringLiteral("CropChoice"));
+    trueSize_ = new QAction(this);
+    trueSize_->setCheckable(true);
+    trueSize_->setObjectName(QStringLiteral("TrueSizeChoice"));
     copy_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     print_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -89,6 +110,48 @@ void FigureMenu::UpdateTexts()
     save_->setText(Text(t.saveAs));
     print_->setText(Text(t.print));
     fit_->setText(Text(t.fitScale));
+    crop_->setText(W(Language(), QT_TRANSLATE_NOOP("WorksheetMenu", "Crop")));
+    trueSize_->setText(W(Language(), QT_TRANSLATE_NOOP("WorksheetMenu", "Print size: 1 unit = 1 cm")));
+}
+
+void FigureMenu::SetCrop(bool crop)
+{
+    crop_->setChecked(crop);
+}
+
+bool FigureMenu::Crop() const
+{
+    return crop_->isChecked();
+}
+
+void FigureMenu::SetTrueSize(bool trueSize)
+{
+    trueSize_->setChecked(trueSize);
+}
+
+bool FigureMenu::TrueSize() const
+{
+    return trueSize_->isChecked();
+}
+
+FigureOutput FigureMenu::OutputFor(const FigureInput& in, qreal ratio) const
+{
+    FigureOutput out;
+    out.ratio = ratio > 0 ? ratio : form_.PaintBox1->devicePixelRatioF();
+    out.crop = Crop();
+    out.unitMm = TrueSize() ? kTrueSizeUnitMm : 0;
+    out.language = QString::fromUtf8(LanguageCode(LanguageAt(Language())).data());
+    try {
+        const TriangleValues v = ComputeTriangleValues(form_);
+        const FigureText text =
+            DescribeFigure(Language(), FigureNumbersOf(v.a, v.b, v.c, v.h, v.p, v.q), in.legTheorem);
+        out.title = text.name;
+        out.description = text.description;
+    } catch (...) {
+        // The figure as it stands was just recalculated: nothing to describe
+        // only when that failed, and then nothing is put out.
+    }
+    return out;
 }
 
 QMenu* FigureMenu::OpenMenu(QPoint global)
@@ -99,6 +162,8 @@ QMenu* FigureMenu::OpenMenu(QPoint global)
         menu_ = new QMenu(&form_);
         menu_->setObjectName(QStringLiteral("FigureMenuPopup"));
         menu_->addActions({copy_, save_, print_});
+        menu_->addSeparator();
+        menu_->addActions({crop_, trueSize_});
         menu_->addSeparator();
         menu_->addAction(fit_);
     }
@@ -123,7 +188,7 @@ void FigureMenu::CopyFigure()
     if (!in)
         return;
     TApplication::Instance().Guard([&] {
-        std::unique_ptr<QMimeData> data = FigureMimeData(*in, form_.PaintBox1->devicePixelRatioF());
+        std::unique_ptr<QMimeData> data = FigureMimeData(*in, OutputFor(*in, 0));
         QGuiApplication::clipboard()->setMimeData(data.release());
     });
 }
@@ -131,8 +196,14 @@ void FigureMenu::CopyFigure()
 void FigureMenu::SaveFigureAs()
 {
     const menu_texts::FigureMenuTexts& t = menu_texts::FigureMenu(Language());
-    const QStringList filters = {Text(t.pngFilter), Text(t.svgFilter), Text(t.pdfFilter)};
-    static constexpr const char* kSuffixes[] = {"png", "svg", "pdf"};
+    const QStringList filters = {
+        Text(t.pngFilter),
+        W(Language(), QT_TRANSLATE_NOOP("WorksheetMenu", "PNG image, double resolution (*.png)")),
+        W(Language(), QT_TRANSLATE_NOOP("WorksheetMenu", "PNG image, fourfold resolution (*.png)")),
+        Text(t.svgFilter), Text(t.pdfFilter)};
+    static constexpr const char* kSuffixes[] = {"png", "png", "png", "svg", "pdf"};
+    // Device pixels per pixel of each type's PNG; 0 the area's own.
+    static constexpr qreal kRatios[] = {0, 2, 4, 0, 0};
     if (lastDirectory_.isEmpty()) {
         lastDirectory_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
         if (lastDirectory_.isEmpty() || !QDir(lastDirectory_).exists())
@@ -159,14 +230,13 @@ void FigureMenu::SaveFigureAs()
         return;
     QString path = dialog.selectedFiles().first();
     lastDirectory_ = QFileInfo(path).absolutePath();
-    if (!FigureFormatOf(path)) {
-        const qsizetype index = std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()));
+    const qsizetype index = std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()));
+    if (!FigureFormatOf(path))
         path += QLatin1Char('.') + QLatin1String(kSuffixes[index]);
-    }
-    SaveFigureTo(path);
+    SaveFigureTo(path, kRatios[index]);
 }
 
-bool FigureMenu::SaveFigureTo(const QString& path)
+bool FigureMenu::SaveFigureTo(const QString& path, qreal ratio)
 {
     const std::optional<FigureInput> in = FigureAsItStands();
     if (!in)
@@ -174,7 +244,7 @@ bool FigureMenu::SaveFigureTo(const QString& path)
     bool saved = false;
     TApplication::Instance().Guard([&] {
         const FigureFormat format = FigureFormatOf(path).value_or(FigureFormat::Png);
-        const QByteArray bytes = FigureFileBytes(*in, format, form_.PaintBox1->devicePixelRatioF());
+        const QByteArray bytes = FigureFileBytes(*in, format, OutputFor(*in, ratio));
         std::optional<QString> failure;
         if (bytes.isEmpty())
             failure = QStringLiteral("no data");
@@ -209,9 +279,21 @@ bool FigureMenu::PrintFigureOn(QPrinter& printer)
         return false;
     bool printed = false;
     TApplication::Instance().Guard([&] {
-        printed = PrintFigure(*in, printer);
-        if (!printed)
+        FigureOutput out = OutputFor(*in, 0);
+        const PrintOutcome outcome = PrintFigure(*in, printer, out);
+        printed = outcome == PrintOutcome::Printed;
+        if (outcome == PrintOutcome::NotStarted) {
             TApplication::Instance().ShowException(Text(menu_texts::FigureMenu(Language()).cannotPrint));
+        } else if (outcome == PrintOutcome::TooLarge) {
+            out.crop = true;
+            const QSizeF needed = FigurePaperSize(*in, out);
+            const QSizeF room = printer.pageLayout().paintRect(QPageLayout::Millimeter).size();
+            TApplication::Instance().ShowException(
+                W(Language(), QT_TRANSLATE_NOOP("WorksheetMenu", "At 1 unit = 1 cm the figure needs %1 × %2 mm; "
+                                                                 "the page has room for %3 × %4 mm"))
+                    .arg(Millimetres(needed.width()), Millimetres(needed.height()), Millimetres(room.width()),
+                         Millimetres(room.height())));
+        }
     });
     return printed;
 }

@@ -44,13 +44,13 @@ QMenu* OpenPopup()
 TEST_F(ExportTest, RightClickOnTheAreaOpensTheMenuInTheWindowsLanguage)
 {
     const QStringList expected[] = {
-        {"Figur kopieren", "Figur speichern unter…", "Figur drucken…", "Maßstab an die Fläche anpassen"},
-        {"Copier la figure", "Enregistrer la figure sous…", "Imprimer la figure…", "Ajuster l’échelle à la zone"},
-        {"Copy figure", "Save figure as…", "Print figure…", "Fit scale to the area"},
-        {"Figuram exscribere", "Figuram servare ut…", "Figuram imprimere…", "Modulum areae accommodare"},
-        {"Копировать фигуру", "Сохранить фигуру как…", "Печать фигуры…", "Подогнать масштаб к области"},
-        {"Figuur kopiëren", "Figuur opslaan als…", "Figuur afdrukken…", "Schaal aan het vlak aanpassen"},
-        {"Copiar figura", "Guardar figura como…", "Imprimir figura…", "Ajustar la escala al área"},
+        {"Figur kopieren", "Figur speichern unter…", "Figur drucken…", "Zuschneiden", "Druckgröße: 1 Einheit = 1 cm", "Maßstab an die Fläche anpassen"},
+        {"Copier la figure", "Enregistrer la figure sous…", "Imprimer la figure…", "Recadrer", "Taille d’impression : 1 unité = 1 cm", "Ajuster l’échelle à la zone"},
+        {"Copy figure", "Save figure as…", "Print figure…", "Crop", "Print size: 1 unit = 1 cm", "Fit scale to the area"},
+        {"Figuram exscribere", "Figuram servare ut…", "Figuram imprimere…", "Resecare", "Magnitudo impressionis: 1 unitas = 1 cm", "Modulum areae accommodare"},
+        {"Копировать фигуру", "Сохранить фигуру как…", "Печать фигуры…", "Обрезать", "Размер печати: 1 единица = 1 см", "Подогнать масштаб к области"},
+        {"Figuur kopiëren", "Figuur opslaan als…", "Figuur afdrukken…", "Bijsnijden", "Afdrukgrootte: 1 eenheid = 1 cm", "Schaal aan het vlak aanpassen"},
+        {"Copiar figura", "Guardar figura como…", "Imprimir figura…", "Recortar", "Tamaño de impresión: 1 unidad = 1 cm", "Ajustar la escala al área"},
     };
     for (int language = 0; language < 7; ++language) {
         SCOPED_TRACE(language);
