@@ -2,7 +2,6 @@
 #include "app/figure_menu.h"
 
 #include "output/figure_export.h"
-#include "app/figure_menu_texts.h"
 #include "app/tform1.h"
 #include "language/figure_description.h"
 #include "language/translations.h"
@@ -24,17 +23,16 @@ namespace rz {
 
 namespace {
 
-QString Text(const char* utf8)
+// The menu's texts: context "FigureMenu" of the translation files.
+QString Text(Language language, const char* source)
 {
-    return QString::fromUtf8(utf8);
+    return Translate(language, "FigureMenu", source);
 }
 
-// The texts of the worksheet choices, in Qt's translation files.
-constexpr const char* kWorksheet = "WorksheetMenu";
-
-QString W(int language, const char* source)
+// The worksheet choices' texts: context "WorksheetMenu".
+QString W(Language language, const char* source)
 {
-    return Translate(LanguageAt(language), kWorksheet, source);
+    return Translate(language, "WorksheetMenu", source);
 }
 
 QString Millimetres(double mm)
@@ -98,20 +96,20 @@ FigureMenu::FigureMenu(TForm1& form) : QObject(&form), form_(form)
             [this, area] { OpenMenu(area->mapToGlobal(area->rect().center())); });
 }
 
-int FigureMenu::Language() const
+Language FigureMenu::WindowLanguage() const
 {
-    return form_.RadioGroup1->ItemIndex();
+    return LanguageAt(form_.RadioGroup1->ItemIndex());
 }
 
 void FigureMenu::UpdateTexts()
 {
-    const menu_texts::FigureMenuTexts& t = menu_texts::FigureMenu(Language());
-    copy_->setText(Text(t.copy));
-    save_->setText(Text(t.saveAs));
-    print_->setText(Text(t.print));
-    fit_->setText(Text(t.fitScale));
-    crop_->setText(W(Language(), QT_TRANSLATE_NOOP("WorksheetMenu", "Crop")));
-    trueSize_->setText(W(Language(), QT_TRANSLATE_NOOP("WorksheetMenu", "Print size: 1 unit = 1 cm")));
+    const Language language = WindowLanguage();
+    copy_->setText(Text(language, QT_TRANSLATE_NOOP("FigureMenu", "Copy figure")));
+    save_->setText(Text(language, QT_TRANSLATE_NOOP("FigureMenu", "Save figure as…")));
+    print_->setText(Text(language, QT_TRANSLATE_NOOP("FigureMenu", "Print figure…")));
+    fit_->setText(Text(language, QT_TRANSLATE_NOOP("FigureMenu", "Fit scale to the area")));
+    crop_->setText(W(language, QT_TRANSLATE_NOOP("WorksheetMenu", "Crop")));
+    trueSize_->setText(W(language, QT_TRANSLATE_NOOP("WorksheetMenu", "Print size: 1 unit = 1 cm")));
 }
 
 void FigureMenu::SetCrop(bool crop)
@@ -140,11 +138,11 @@ FigureOutput FigureMenu::OutputFor(const FigureInput& in, qreal ratio) const
     out.ratio = ratio > 0 ? ratio : form_.PaintBox1->devicePixelRatioF();
     out.crop = Crop();
     out.unitMm = TrueSize() ? kTrueSizeUnitMm : 0;
-    out.language = QString::fromUtf8(LanguageCode(LanguageAt(Language())).data());
+    out.language = QString::fromUtf8(LanguageCode(WindowLanguage()).data());
     try {
         const TriangleValues v = ComputeTriangleValues(form_);
         const FigureText text =
-            DescribeFigure(Language(), FigureNumbersOf(v.a, v.b, v.c, v.h, v.p, v.q), in.legTheorem);
+            DescribeFigure(WindowLanguage(), FigureNumbersOf(v.a, v.b, v.c, v.h, v.p, v.q), in.legTheorem);
         out.title = text.name;
         out.description = text.description;
     } catch (...) {
@@ -195,12 +193,12 @@ void FigureMenu::CopyFigure()
 
 void FigureMenu::SaveFigureAs()
 {
-    const menu_texts::FigureMenuTexts& t = menu_texts::FigureMenu(Language());
-    const QStringList filters = {
-        Text(t.pngFilter),
-        W(Language(), QT_TRANSLATE_NOOP("WorksheetMenu", "PNG image, double resolution (*.png)")),
-        W(Language(), QT_TRANSLATE_NOOP("WorksheetMenu", "PNG image, fourfold resolution (*.png)")),
-        Text(t.svgFilter), Text(t.pdfFilter)};
+    const Language language = WindowLanguage();
+    const QStringList filters = {Text(language, QT_TRANSLATE_NOOP("FigureMenu", "PNG image (*.png)")),
+                                 W(language, QT_TRANSLATE_NOOP("WorksheetMenu", "PNG image, double resolution (*.png)")),
+                                 W(language, QT_TRANSLATE_NOOP("WorksheetMenu", "PNG image, fourfold resolution (*.png)")),
+                                 Text(language, QT_TRANSLATE_NOOP("FigureMenu", "SVG drawing (*.svg)")),
+                                 Text(language, QT_TRANSLATE_NOOP("FigureMenu", "PDF document (*.pdf)"))};
     static constexpr const char* kSuffixes[] = {"png", "png", "png", "svg", "pdf"};
     // Device pixels per pixel of each type's PNG; 0 the area's own.
     static constexpr qreal kRatios[] = {0, 2, 4, 0, 0};
@@ -210,7 +208,8 @@ void FigureMenu::SaveFigureAs()
             lastDirectory_ = QDir::homePath();
     }
     // Qt's own dialog, the same on every desktop.
-    QFileDialog dialog(&form_, Text(t.saveCaption), lastDirectory_);
+    const QString caption = Text(language, QT_TRANSLATE_NOOP("FigureMenu", "Save figure as"));
+    QFileDialog dialog(&form_, caption, lastDirectory_);
     dialog.setObjectName(QStringLiteral("SaveFigureDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -251,9 +250,8 @@ bool FigureMenu::SaveFigureTo(const QString& path, qreal ratio)
         else
             failure = SaveWholeFile(path, bytes);
         if (failure) {
-            const menu_texts::FigureMenuTexts& t = menu_texts::FigureMenu(Language());
             TApplication::Instance().ShowException(
-                Text(t.cannotSave).arg(QDir::toNativeSeparators(path), *failure));
+                CannotSaveText(WindowLanguage(), QDir::toNativeSeparators(path), *failure));
             return;
         }
         saved = true;
@@ -266,7 +264,8 @@ void FigureMenu::PrintFigureWithDialog()
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, &form_);
     dialog.setObjectName(QStringLiteral("PrintFigureDialog"));
-    dialog.setWindowTitle(Text(menu_texts::FigureMenu(Language()).print).remove(QStringLiteral("…")));
+    const QString entry = Text(WindowLanguage(), QT_TRANSLATE_NOOP("FigureMenu", "Print figure…"));
+    dialog.setWindowTitle(QString(entry).remove(QStringLiteral("…")));
     if (dialog.exec() != QDialog::Accepted)
         return;
     PrintFigureOn(printer);
@@ -283,14 +282,15 @@ bool FigureMenu::PrintFigureOn(QPrinter& printer)
         const PrintOutcome outcome = PrintFigure(*in, printer, out);
         printed = outcome == PrintOutcome::Printed;
         if (outcome == PrintOutcome::NotStarted) {
-            TApplication::Instance().ShowException(Text(menu_texts::FigureMenu(Language()).cannotPrint));
+            TApplication::Instance().ShowException(
+                Text(WindowLanguage(), QT_TRANSLATE_NOOP("FigureMenu", "The printer cannot be used")));
         } else if (outcome == PrintOutcome::TooLarge) {
             out.crop = true;
             const QSizeF needed = FigurePaperSize(*in, out);
             const QSizeF room = printer.pageLayout().paintRect(QPageLayout::Millimeter).size();
             TApplication::Instance().ShowException(
-                W(Language(), QT_TRANSLATE_NOOP("WorksheetMenu", "At 1 unit = 1 cm the figure needs %1 × %2 mm; "
-                                                                 "the page has room for %3 × %4 mm"))
+                W(WindowLanguage(), QT_TRANSLATE_NOOP("WorksheetMenu", "At 1 unit = 1 cm the figure needs %1 × %2 mm; "
+                                                                       "the page has room for %3 × %4 mm"))
                     .arg(Millimetres(needed.width()), Millimetres(needed.height()), Millimetres(room.width()),
                          Millimetres(room.height())));
         }

@@ -16,6 +16,7 @@
 #include "output/figure_export.h"
 #include "output/fit_scale.h"
 #include "figure/figure_layout.h"
+#include "language/language.h"
 
 #include <QObject>
 #include <QPoint>
@@ -70,7 +71,7 @@ public:
     QMenu* Menu() const { return menu_; }
 
 private:
-    int Language() const;
+    rz::Language WindowLanguage() const;
     void UpdateTexts();
     // How the figure goes out now: the choices, the description in the
     // window's language, PNG at `ratio`.

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/command_line.h"
 
-#include "cli/command_line_texts.h"
 #include "language/figure_description.h"
 #include "language/language.h"
 #include "language/translations.h"
@@ -34,15 +33,62 @@ namespace {
 constexpr const char* kProgram = "rechtwinkliges-zuvazaz";
 constexpr int kLargestSide = 8192;
 
-const command_line_texts::CommandLineTexts& Texts(int language)
-{
-    return command_line_texts::kCommandLine[language >= 0 && language < 7 ? language
-                                                                            : command_line_texts::kEnglish];
-}
+// The English sources, the keys of the translations ("CommandLine" in
+// translations/rz_<code>.ts).
+constexpr const char* kUsage =  // %1 the program's name
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "Usage: %1 [--export FILE [--leg-a A] [--leg-b B] [--scale S|fit] [--leg-theorem] [--size "
+                      "WxH] [--crop] [--unit-mm MM] [--ratio R]]");
+constexpr const char* kAbout =  // what the program does with and without options
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "Without options the program opens its window. With --export it draws the figure into "
+                      "FILE without a display and ends.");
+constexpr const char* kExportFile =  // --export FILE
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "draw the figure into FILE; the type follows the extension: .png, .svg or .pdf");
+constexpr const char* kLegA =  // --leg-a A
+    QT_TRANSLATE_NOOP("CommandLine", "leg a (default 3)");
+constexpr const char* kLegB =  // --leg-b B
+    QT_TRANSLATE_NOOP("CommandLine", "leg b (default 4)");
+constexpr const char* kScale =  // --scale S
+    QT_TRANSLATE_NOOP("CommandLine", "scale in pixels per unit, a whole number from 5 to 100 (default 40)");
+constexpr const char* kLegTheorem =  // --leg-theorem
+    QT_TRANSLATE_NOOP("CommandLine", "the leg-theorem rectangles instead of the square over the hypotenuse");
+constexpr const char* kSize =  // --size WxH
+    QT_TRANSLATE_NOOP("CommandLine", "size of the drawing area in pixels (default 791x612)");
+constexpr const char* kHelp =  // --help
+    QT_TRANSLATE_NOOP("CommandLine", "show this help and end");
+constexpr const char* kVersion =  // --version
+    QT_TRANSLATE_NOOP("CommandLine", "show the version and end");
+constexpr const char* kNumbers =  // the decimal point
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "Numbers are written with a decimal point (3.5), whatever the regional settings.");
+constexpr const char* kMissingValue =  // %1 option
+    QT_TRANSLATE_NOOP("CommandLine", "%1: the value is missing");
+constexpr const char* kUnknownOption =  // %1 option
+    QT_TRANSLATE_NOOP("CommandLine", "%1: unknown option");
+constexpr const char* kUnexpectedValue =  // %1 option
+    QT_TRANSLATE_NOOP("CommandLine", "%1: takes no value");
+constexpr const char* kUnexpectedArgument =  // %1 argument
+    QT_TRANSLATE_NOOP("CommandLine", "'%1': unexpected argument");
+constexpr const char* kNeedsExport =  // %1 option
+    QT_TRANSLATE_NOOP("CommandLine", "%1: only together with --export FILE");
+constexpr const char* kFileType =  // %1 file
+    QT_TRANSLATE_NOOP("CommandLine", "--export: '%1' does not end in .png, .svg or .pdf");
+constexpr const char* kNotANumber =  // %1 option, %2 value
+    QT_TRANSLATE_NOOP("CommandLine", "%1: '%2' is not a number (with a decimal point: 3.5)");
+constexpr const char* kNotPositive =  // %1 option, %2 value
+    QT_TRANSLATE_NOOP("CommandLine", "%1: '%2' must be greater than 0");
+constexpr const char* kBadScale =  // %1 value
+    QT_TRANSLATE_NOOP("CommandLine", "--scale: '%1' is not a whole number from 5 to 100");
+constexpr const char* kBadSize =  // %1 value
+    QT_TRANSLATE_NOOP("CommandLine", "--size: '%1' is not WIDTHxHEIGHT with whole numbers from 1 to 8192");
 
-QString T(const char* utf8)
+// The command line's texts: context "CommandLine" of the translation files.
+// Option names stay as they are in every language.
+QString T(Language language, const char* source)
 {
-    return QString::fromUtf8(utf8);
+    return Translate(language, "CommandLine", source);
 }
 
 QString Line(const QString& text)
@@ -51,12 +97,10 @@ QString Line(const QString& text)
 }
 
 // The texts of the worksheet options (true size, crop, fit, resolution) and
-// of the failures of the figure's values, in Qt's translation files.
-constexpr const char* kWorksheet = "WorksheetCommandLine";
-
-QString W(int language, const char* source)
+// of the failures of the figure's values: context "WorksheetCommandLine".
+QString W(Language language, const char* source)
 {
-    return Translate(LanguageAt(language), kWorksheet, source);
+    return Translate(language, "WorksheetCommandLine", source);
 }
 
 // The options that take a value, by name.
@@ -75,7 +119,7 @@ std::optional<double> DecimalIn(const QString& text, double least, double most)
 }
 
 // Why an arithmetic fault happened, in words.
-QString Reason(int language, const EMathError& e)
+QString Reason(Language language, const EMathError& e)
 {
     if (dynamic_cast<const EOverflow*>(&e) != nullptr)
         return W(language, QT_TRANSLATE_NOOP("WorksheetCommandLine", "floating-point overflow"));
@@ -96,69 +140,75 @@ QString Millimetres(double mm)
 }
 
 // Which option a failed parse is about, and what is wrong with it.
-QString ParseFailure(const QCommandLineParser& parser, const QStringList& arguments,
-                     const command_line_texts::CommandLineTexts& t)
+QString ParseFailure(const QCommandLineParser& parser, const QStringList& arguments, Language language)
 {
     if (!parser.unknownOptionNames().isEmpty()) {
         const QString name = parser.unknownOptionNames().first();
-        return T(t.unknownOption).arg((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
+        return T(language, kUnknownOption)
+            .arg((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
     }
     // A value option as the last argument: its value is missing.
     const QString last = arguments.size() > 1 ? arguments.last() : QString();
     for (const QString& name : kValueOptions) {
         if (last == QStringLiteral("--") + name || last == QStringLiteral("-") + name)
-            return T(t.missingValue).arg(QStringLiteral("--") + name);
+            return T(language, kMissingValue).arg(QStringLiteral("--") + name);
     }
     for (const QString& argument : arguments.mid(1)) {
         if (argument.startsWith(QStringLiteral("--")) && argument.contains(QLatin1Char('=')))
-            return T(t.unexpectedValue).arg(argument.section(QLatin1Char('='), 0, 0));
+            return T(language, kUnexpectedValue).arg(argument.section(QLatin1Char('='), 0, 0));
     }
     return parser.errorText();
 }
 
 // A leg's text: a number greater than 0, read with ".". The recalculation
 // reads it again; a number too large for it fails there, as in the window.
-std::optional<QString> CheckLeg(const QString& option, const QString& text,
-                                const command_line_texts::CommandLineTexts& t)
+std::optional<QString> CheckLeg(const QString& option, const QString& text, Language language)
 {
     try {
         if (StrToFloat(text.toStdString()) > 0)
             return std::nullopt;
-        return T(t.notPositive).arg(option, text);
+        return T(language, kNotPositive).arg(option, text);
     } catch (const EConvertError&) {
-        return T(t.notANumber).arg(option, text);
+        return T(language, kNotANumber).arg(option, text);
     } catch (const EMathError&) {
         return std::nullopt;  // too large: the recalculation reports it
     }
 }
 
-QString HelpText(const command_line_texts::CommandLineTexts& t, int language)
+QString HelpText(Language language)
 {
     struct Row {
         const char* names;
+        const char* context;
         const char* text;
     };
+    constexpr const char* kOwn = "CommandLine";
+    constexpr const char* kWorksheet = "WorksheetCommandLine";
     const Row rows[] = {
-        {"--export FILE", t.exportFile}, {"--leg-a A", t.legA},      {"--leg-b B", t.legB},
-        {"--scale S", t.scale},          {"--leg-theorem", t.legTheorem}, {"--size WxH", t.size},
-        {"--help", t.help},              {"--version", t.version},
+        {"--export FILE", kOwn, kExportFile},
+        {"--leg-a A", kOwn, kLegA},
+        {"--leg-b B", kOwn, kLegB},
+        {"--scale S", kOwn, kScale},
+        {"--scale fit", kWorksheet,
+         QT_TRANSLATE_NOOP("WorksheetCommandLine",
+                           "the largest scale at which the whole figure fits the area, as in the window")},
+        {"--leg-theorem", kOwn, kLegTheorem},
+        {"--size WxH", kOwn, kSize},
+        {"--crop", kWorksheet, QT_TRANSLATE_NOOP("WorksheetCommandLine", "cut the picture to the figure with a small margin")},
+        {"--unit-mm MM", kWorksheet,
+         QT_TRANSLATE_NOOP("WorksheetCommandLine",
+                           "true size: one unit of length is MM millimetres on paper (PDF, SVG; for PNG its resolution)")},
+        {"--ratio R", kWorksheet,
+         QT_TRANSLATE_NOOP("WorksheetCommandLine", "device pixels per pixel of the PNG, from 1 to 8 (default 1)")},
+        {"--help", kOwn, kHelp},
+        {"--version", kOwn, kVersion},
     };
-    QString text = T(t.usage).arg(QString::fromLatin1(kProgram)) + QStringLiteral("\n\n") + T(t.about) +
-                   QStringLiteral("\n\n");
+    QString text = T(language, kUsage).arg(QString::fromLatin1(kProgram)) + QStringLiteral("\n\n") +
+                   T(language, kAbout) + QStringLiteral("\n\n");
     for (const Row& row : rows)
-        text += QStringLiteral("  %1  %2\n").arg(QString::fromLatin1(row.names).leftJustified(16), T(row.text));
-    const Row worksheet[] = {
-        {"--scale fit", QT_TRANSLATE_NOOP("WorksheetCommandLine",
-                                          "the largest scale at which the whole figure fits the area, as in the window")},
-        {"--crop", QT_TRANSLATE_NOOP("WorksheetCommandLine", "cut the picture to the figure with a small margin")},
-        {"--unit-mm MM", QT_TRANSLATE_NOOP("WorksheetCommandLine", "true size: one unit of length is MM millimetres "
-                                                                   "on paper (PDF, SVG; for PNG its resolution)")},
-        {"--ratio R", QT_TRANSLATE_NOOP("WorksheetCommandLine",
-                                        "device pixels per pixel of the PNG, from 1 to 8 (default 1)")},
-    };
-    for (const Row& row : worksheet)
-        text += QStringLiteral("  %1  %2\n").arg(QString::fromLatin1(row.names).leftJustified(16), W(language, row.text));
-    text += QStringLiteral("\n") + T(t.numbers) + QStringLiteral("\n");
+        text += QStringLiteral("  %1  %2\n")
+                    .arg(QString::fromLatin1(row.names).leftJustified(16), Translate(language, row.context, row.text));
+    text += QStringLiteral("\n") + T(language, kNumbers) + QStringLiteral("\n");
     return text;
 }
 
@@ -188,9 +238,8 @@ void KeepQuietButSerious(QtMsgType type, const QMessageLogContext& context, cons
 
 } // namespace
 
-CommandLine ParseCommandLine(const QStringList& arguments, int language)
+CommandLine ParseCommandLine(const QStringList& arguments, Language language)
 {
-    const command_line_texts::CommandLineTexts& t = Texts(language);
     CommandLine result;
     const auto fail = [&](const QString& text) {
         result.action = CommandLine::Action::Fail;
@@ -213,13 +262,13 @@ CommandLine ParseCommandLine(const QStringList& arguments, int language)
     const QCommandLineOption version(QStringLiteral("version"));
     parser.addOptions({exportFile, legA, legB, scale, legTheorem, size, crop, unitMm, ratio, help, version});
     if (!parser.parse(arguments))
-        return fail(ParseFailure(parser, arguments, t));
+        return fail(ParseFailure(parser, arguments, language));
     if (!parser.positionalArguments().isEmpty())
-        return fail(T(t.unexpectedArgument).arg(parser.positionalArguments().first()));
+        return fail(T(language, kUnexpectedArgument).arg(parser.positionalArguments().first()));
 
     if (parser.isSet(help)) {
         result.action = CommandLine::Action::Help;
-        result.message = HelpText(t, language);
+        result.message = HelpText(language);
         result.exitCode = 0;
         return result;
     }
@@ -231,25 +280,25 @@ CommandLine ParseCommandLine(const QStringList& arguments, int language)
     }
     if (!parser.isSet(exportFile)) {
         for (const QString& name : parser.optionNames())
-            return fail(T(t.needsExport).arg(QStringLiteral("--") + name));
-        return fail(T(t.missingValue).arg(QStringLiteral("--export")));
+            return fail(T(language, kNeedsExport).arg(QStringLiteral("--") + name));
+        return fail(T(language, kMissingValue).arg(QStringLiteral("--export")));
     }
 
     ExportRequest& request = result.request;
     request.file = parser.value(exportFile);
     if (request.file.isEmpty())
-        return fail(T(t.missingValue).arg(QStringLiteral("--export")));
+        return fail(T(language, kMissingValue).arg(QStringLiteral("--export")));
     if (!FigureFormatOf(request.file) || QFileInfo(request.file).completeBaseName().isEmpty())
-        return fail(T(t.fileType).arg(request.file));
+        return fail(T(language, kFileType).arg(request.file));
 
     SetDecimalSeparator(U'.');
     if (parser.isSet(legA)) {
-        if (auto wrong = CheckLeg(QStringLiteral("--leg-a"), parser.value(legA), t))
+        if (auto wrong = CheckLeg(QStringLiteral("--leg-a"), parser.value(legA), language))
             return fail(*wrong);
         request.legA = parser.value(legA).toStdString();
     }
     if (parser.isSet(legB)) {
-        if (auto wrong = CheckLeg(QStringLiteral("--leg-b"), parser.value(legB), t))
+        if (auto wrong = CheckLeg(QStringLiteral("--leg-b"), parser.value(legB), language))
             return fail(*wrong);
         request.legB = parser.value(legB).toStdString();
     }
@@ -260,7 +309,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, int language)
         static const QRegularExpression kWhole(QStringLiteral("^[0-9]{1,3}$"));
         const int value = kWhole.match(text).hasMatch() ? text.toInt() : 0;
         if (value < 5 || value > 100)
-            return fail(T(t.badScale).arg(text));
+            return fail(T(language, kBadScale).arg(text));
         request.scale = value;
     }
     if (parser.isSet(size)) {
@@ -270,7 +319,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, int language)
         const int w = m.hasMatch() ? m.captured(1).toInt() : 0;
         const int h = m.hasMatch() ? m.captured(2).toInt() : 0;
         if (w < 1 || h < 1 || w > kLargestSide || h > kLargestSide)
-            return fail(T(t.badSize).arg(text));
+            return fail(T(language, kBadSize).arg(text));
         request.width = w;
         request.height = h;
     }
@@ -297,19 +346,16 @@ CommandLine ParseCommandLine(const QStringList& arguments, int language)
     return result;
 }
 
-int ExportFigure(const ExportRequest& request, int language, QString& error)
+int ExportFigure(const ExportRequest& request, Language language, QString& error)
 {
-    const command_line_texts::CommandLineTexts& t = Texts(language);
     SetDecimalSeparator(U'.');
     const QString legA = QString::fromStdString(request.legA), legB = QString::fromStdString(request.legB);
     const auto failure = [&](const QString& text, int status) {
         error = Line(text);
         return status;
     };
-    // As the window's report says it: what no option explains.
-    const auto otherFailure = [&] {
-        return failure(QString::fromStdString(WithFullStop(CurrentExceptionText())), 1);
-    };
+    // What no option explains, as the window's report says it.
+    const auto otherFailure = [&] { return failure(QString::fromStdString(WithFullStop(CurrentExceptionText())), 1); };
 
     // Each leg a number the recalculation can keep (a text that is none has
     // been refused already): read, then stored as a double.
@@ -360,7 +406,7 @@ int ExportFigure(const ExportRequest& request, int language, QString& error)
             language, FigureNumbersOf(values.a, values.b, values.c, values.h, values.p, values.q), request.legTheorem);
         out.title = text.name;
         out.description = text.description;
-        out.language = QString::fromUtf8(LanguageCode(LanguageAt(language)).data());
+        out.language = QString::fromUtf8(LanguageCode(language).data());
         if (format == FigureFormat::Pdf && request.unitMm > 0) {
             const QSizeF paper = FigurePaperSize(in, out);
             if (paper.width() > kLargestPageMm || paper.height() > kLargestPageMm)
@@ -386,7 +432,7 @@ int ExportFigure(const ExportRequest& request, int language, QString& error)
     const std::optional<QString> saving =
         bytes.isEmpty() ? std::optional<QString>(QStringLiteral("no data")) : SaveWholeFile(request.file, bytes);
     if (saving)
-        return failure(T(t.cannotSave).arg(QDir::toNativeSeparators(request.file), *saving), 1);
+        return failure(CannotSaveText(language, QDir::toNativeSeparators(request.file), *saving), 1);
     return 0;
 }
 
@@ -395,7 +441,7 @@ int RunCommandLine(int argc, char* argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    const int language = IndexOf(MessageLanguage());
+    const Language language = MessageLanguage();
     const CommandLine command = ParseCommandLine(arguments, language);
     switch (command.action) {
     case CommandLine::Action::Help:

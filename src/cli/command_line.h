@@ -16,6 +16,7 @@
 // and why, no file) or a file that cannot be written.
 #pragma once
 
+#include "language/language.h"
 #include "triangle/defaults.h"
 
 #include <QString>
@@ -50,13 +51,12 @@ struct CommandLine {
 
 // Parses `arguments` (the program's name first) in `language`. Sets the
 // decimal separator to "." to read the legs.
-CommandLine ParseCommandLine(const QStringList& arguments, int language);
+CommandLine ParseCommandLine(const QStringList& arguments, Language language);
 
 // Draws what `request` asks for into its file. Returns the exit status and
 // sets `error` to the line for stderr when it is not 0. Needs a Qt GUI
-// application; sets the decimal separator to ".". `language` is an index as
-// the window's (0 German .. 6 Spanish).
-int ExportFigure(const ExportRequest& request, int language, QString& error);
+// application; sets the decimal separator to ".".
+int ExportFigure(const ExportRequest& request, Language language, QString& error);
 
 // The whole command line for main(): parses, prints, exports. Returns the
 // exit status. Starts Qt on the offscreen platform only to export.

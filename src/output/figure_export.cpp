@@ -4,6 +4,7 @@
 #include "errors/errors.h"
 #include "output/fit_scale.h"
 #include "output/svg_writer.h"
+#include "language/translations.h"
 #include "platform/graphics/qimage_bitmap.h"
 #include "platform/graphics/qt_canvas.h"
 
@@ -336,6 +337,12 @@ std::optional<QString> SaveWholeFile(const QString& path, const QByteArray& byte
     if (!file.commit())
         return file.errorString();
     return std::nullopt;
+}
+
+QString CannotSaveText(Language language, const QString& file, const QString& reason)
+{
+    return Translate(language, "SaveFigure", QT_TRANSLATE_NOOP("SaveFigure", "'%1' cannot be saved: %2"))
+        .arg(file, reason);
 }
 
 } // namespace rz

@@ -406,7 +406,7 @@ TEST_F(ExportTest, SvgIsCleanAndDescribesTheFigure)
         EXPECT_FALSE(svg.contains("Generated with Qt"));
         EXPECT_EQ(Attribute(svg, "version"), QStringLiteral("1.1"));
         EXPECT_TRUE(svg.contains("<clipPath id=\"area\">"));
-        const FigureText expected = DescribeFigure(language, {"3", "4", "5", "2.4", "1.8", "3.2"}, false);
+        const FigureText expected = DescribeFigure(LanguageAt(language), {"3", "4", "5", "2.4", "1.8", "3.2"}, false);
         QXmlStreamReader xml(svg);
         QString title, desc, lang;
         std::vector<int> children;  // of the open elements
