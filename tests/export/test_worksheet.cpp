@@ -109,7 +109,8 @@ bool White(QRgb p)
             if (White(row[x]))
                 continue;
             const double ax = view.left() + double(x) / zoom, ay = view.top() + double(y) / zoom;
-            if (ax < e.left - 1 || ax > e.right + 2 || ay < e.top - 1 || ay > e.bottom + 2)
+            if (ax < double(e.left - 1) || ax > double(e.right + 2) || ay < double(e.top - 1) ||
+                ay > double(e.bottom + 2))
                 return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") " << std::hex << row[x]
                                                      << " outside the figure";
             ++inside;
@@ -382,8 +383,9 @@ TEST_F(ExportTest, RatioTwoIsTheAreaAtRatioTwo)
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QImage png(Path(QStringLiteral("r2.png")));
     EXPECT_TRUE(SamePixels(FigureImage({791, 612, 40, 4, 5, false}, 2.0), png));
-    if (form_->PaintBox1->devicePixelRatioF() == 2)
+    if (form_->PaintBox1->devicePixelRatioF() == 2) {
         EXPECT_TRUE(SamePixels(AreaImage(), png));
+    }
     // Saved from the window at twice and four times the pixels.
     for (int ratio : {2, 4}) {
         const QString path = Path(QStringLiteral("window%1.png").arg(ratio));

@@ -53,7 +53,8 @@ QTransform FigureDeviceTransform(const QRectF& view, const QRectF& target)
 RectangleOnArea RectangleShape(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, QSize area)
 {
     RectangleOnArea shape;
-    // Columns left .. right and rows top .. bottom, inclusive.
+    // Columns left .. right and rows top .. bottom, inclusive; every value
+    // fits a double exactly.
     const std::int64_t left = std::min(x1, x2), right = std::int64_t{std::max(x1, x2)} - 1;
     const std::int64_t top = std::min(y1, y2), bottom = std::int64_t{std::max(y1, y2)} - 1;
     if (right < left || bottom < top || area.isEmpty())
@@ -63,15 +64,16 @@ RectangleOnArea RectangleShape(std::int32_t x1, std::int32_t y1, std::int32_t x2
     const std::int64_t fromRow = std::max<std::int64_t>(top, 0), toRow = std::min(bottom, lastRow);
     if (fromColumn > toColumn || fromRow > toRow)
         return shape;
-    shape.fill = QRectF(QPointF(fromColumn - 0.5, fromRow - 0.5), QPointF(toColumn + 0.5, toRow + 0.5));
+    const auto at = [](std::int64_t x, std::int64_t y) { return QPointF(static_cast<double>(x), static_cast<double>(y)); };
+    shape.fill = QRectF(at(fromColumn, fromRow) - QPointF(0.5, 0.5), at(toColumn, toRow) + QPointF(0.5, 0.5));
     const auto onArea = [](std::int64_t v, std::int64_t last) { return v >= 0 && v <= last; };
     const auto row = [&](std::int64_t y) {
         if (onArea(y, lastRow))
-            shape.edges.emplace_back(QPointF(fromColumn, y), QPointF(toColumn, y));
+            shape.edges.emplace_back(at(fromColumn, y), at(toColumn, y));
     };
     const auto column = [&](std::int64_t x) {
         if (onArea(x, lastColumn))
-            shape.edges.emplace_back(QPointF(x, fromRow), QPointF(x, toRow));
+            shape.edges.emplace_back(at(x, fromRow), at(x, toRow));
     };
     row(top);
     column(right);
@@ -81,7 +83,7 @@ RectangleOnArea RectangleShape(std::int32_t x1, std::int32_t y1, std::int32_t x2
         column(left);
     shape.closed = fromColumn == left && toColumn == right && fromRow == top && toRow == bottom &&
                    left != right && top != bottom;
-    shape.outline = QRectF(QPointF(left, top), QPointF(right, bottom));
+    shape.outline = QRectF(at(left, top), at(right, bottom));
     return shape;
 }
 
