@@ -3,7 +3,9 @@
 // resolution, twice or four times it), SVG or PDF, print it, fit the scale
 // to the area; two choices for worksheets: "Crop" cuts what is copied and
 // saved to the figure's box, "Print size: 1 unit = 1 cm" prints (and saves)
-// at true size, one unit of length 10 mm on paper. Opened by the right mouse button on the
+// at true size, one unit of length 10 mm on paper; and its "View" part: zoom
+// the whole window in and out, or back to its actual size
+// (app/window_zoom.h). Opened by the right mouse button on the
 // area and by the context-menu key anywhere in the window; Ctrl+Shift+C,
 // Ctrl+S and Ctrl+P do the first three from anywhere in the window. Its texts
 // follow the language selected in RadioGroup1.
@@ -31,6 +33,7 @@ class QPrinter;
 namespace rz {
 
 class TForm1;
+class WindowZoom;
 
 class FigureMenu final : public QObject {
     Q_OBJECT
@@ -70,6 +73,11 @@ public:
     // The menu, once it has been opened.
     QMenu* Menu() const { return menu_; }
 
+    // The commands as actions, for their shortcuts.
+    QAction* CopyAction() const { return copy_; }
+    QAction* SaveAction() const { return save_; }
+    QAction* PrintAction() const { return print_; }
+
 private:
     rz::Language WindowLanguage() const;
     void UpdateTexts();
@@ -85,6 +93,8 @@ private:
     QAction* fit_ = nullptr;
     QAction* crop_ = nullptr;
     QAction* trueSize_ = nullptr;
+    WindowZoom& zoom_;
+    QMenu* view_ = nullptr;
     QString lastDirectory_;
 };
 

@@ -30,7 +30,6 @@ namespace rz {
 
 namespace {
 
-constexpr const char* kProgram = "rechtwinkliges-zuvazaz";
 constexpr int kLargestSide = 8192;
 
 // The English sources, the keys of the translations ("CommandLine" in
@@ -93,7 +92,7 @@ QString T(Language language, const char* source)
 
 QString Line(const QString& text)
 {
-    return QString::fromLatin1(kProgram) + QStringLiteral(": ") + text;
+    return QString::fromLatin1(kProgramName) + QStringLiteral(": ") + text;
 }
 
 // The texts of the worksheet options (true size, crop, fit, resolution) and
@@ -203,7 +202,7 @@ QString HelpText(Language language)
         {"--help", kOwn, kHelp},
         {"--version", kOwn, kVersion},
     };
-    QString text = T(language, kUsage).arg(QString::fromLatin1(kProgram)) + QStringLiteral("\n\n") +
+    QString text = T(language, kUsage).arg(QString::fromLatin1(kProgramName)) + QStringLiteral("\n\n") +
                    T(language, kAbout) + QStringLiteral("\n\n");
     for (const Row& row : rows)
         text += QStringLiteral("  %1  %2\n")
@@ -274,7 +273,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, Language language)
     }
     if (parser.isSet(version)) {
         result.action = CommandLine::Action::Version;
-        result.message = QString::fromLatin1(kProgram) + QStringLiteral(" ") + QStringLiteral(RZ_VERSION);
+        result.message = QString::fromLatin1(kProgramName) + QStringLiteral(" ") + QStringLiteral(RZ_VERSION);
         result.exitCode = 0;
         return result;
     }
@@ -388,13 +387,7 @@ int ExportFigure(const ExportRequest& request, Language language, QString& error
 
     const FigureFormat format = FigureFormatOf(request.file).value_or(FigureFormat::Png);
     QByteArray bytes;
-    FigureInput in;
-    in.width = request.width;
-    in.height = request.height;
-    in.scale = values.scale;
-    in.b = values.b;
-    in.c = values.c;
-    in.legTheorem = request.legTheorem;
+    FigureInput in = FigureInputOf(values, values.scale, request.width, request.height, request.legTheorem);
     try {
         if (request.fitScale)
             in.scale = FittingScale(in, FigureLetterCells());
@@ -450,7 +443,7 @@ int RunCommandLine(int argc, char* argv[])
                    stdout);
         return 0;
     case CommandLine::Action::Fail:
-        std::fputs((command.message + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+        WriteErrorText(command.message.toLocal8Bit().toStdString());
         return command.exitCode;
     case CommandLine::Action::Export:
         break;
@@ -463,7 +456,7 @@ int RunCommandLine(int argc, char* argv[])
     QString error;
     const int status = ExportFigure(command.request, language, error);
     if (status != 0)
-        std::fputs((error + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+        WriteErrorText(error.toLocal8Bit().toStdString());
     return status;
 }
 

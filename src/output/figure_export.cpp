@@ -161,7 +161,6 @@ void PaintFigurePicture(const VectorPicture& picture, QSize area, QPainter& pain
 
 namespace {
 
-constexpr const char* kProgramTitle = "Rechtwinkliges Zuvazaz";
 
 QByteArray SvgBytes(const FigureInput& in, const FigureOutput& out)
 {

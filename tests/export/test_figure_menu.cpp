@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
+#include <QSet>
 
 namespace rz::test {
 namespace {
@@ -42,30 +43,51 @@ QMenu* OpenPopup()
     return nullptr;
 }
 
+// The entries in the order the menu shows them: the context and English
+// source of each text.
+struct Entry {
+    const char* context;
+    const char* source;
+};
+const Entry kEntries[] = {
+    {"FigureMenu", "Copy figure"},    {"FigureMenu", "Save figure as…"},
+    {"FigureMenu", "Print figure…"},  {"WorksheetMenu", "Crop"},
+    {"WorksheetMenu", "Print size: 1 unit = 1 cm"}, {"FigureMenu", "Fit scale to the area"},
+};
+
 TEST_F(ExportTest, RightClickOnTheAreaOpensTheMenuInTheWindowsLanguage)
 {
-    const QStringList expected[] = {
-        {"Figur kopieren", "Figur speichern unter…", "Figur drucken…", "Zuschneiden", "Druckgröße: 1 Einheit = 1 cm", "Maßstab an die Fläche anpassen"},
-        {"Copier la figure", "Enregistrer la figure sous…", "Imprimer la figure…", "Recadrer", "Taille d’impression : 1 unité = 1 cm", "Ajuster l’échelle à la zone"},
-        {"Copy figure", "Save figure as…", "Print figure…", "Crop", "Print size: 1 unit = 1 cm", "Fit scale to the area"},
-        {"Figuram exscribere", "Figuram servare ut…", "Figuram imprimere…", "Resecare", "Magnitudo impressionis: 1 unitas = 1 cm", "Modulum areae accommodare"},
-        {"Копировать фигуру", "Сохранить фигуру как…", "Печать фигуры…", "Обрезать", "Размер печати: 1 единица = 1 см", "Подогнать масштаб к области"},
-        {"Figuur kopiëren", "Figuur opslaan als…", "Figuur afdrukken…", "Bijsnijden", "Afdrukgrootte: 1 eenheid = 1 cm", "Schaal aan het vlak aanpassen"},
-        {"Copiar figura", "Guardar figura como…", "Imprimir figura…", "Recortar", "Tamaño de impresión: 1 unidad = 1 cm", "Ajustar la escala al área"},
-    };
-    for (int language = 0; language < 7; ++language) {
-        SCOPED_TRACE(language);
-        form_->RadioGroup1->SetItemIndex(language);
+    QSet<QString> seen;
+    for (int index = 0; index < kLanguageCount; ++index) {
+        SCOPED_TRACE(index);
+        const Language language = LanguageAt(index);
+        QStringList expected;
+        for (const Entry& entry : kEntries)
+            expected.append(Translate(language, entry.context, entry.source));
+        // Then the title of the View part.
+        expected.append(Translate(language, "WindowZoom", "View"));
+        form_->RadioGroup1->SetItemIndex(index);
         form_->RadioGroup1Click(nullptr);
         RightClick(*form_, QPoint(100, 100));
         QMenu* popup = OpenPopup();
         ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(ActionTexts(*popup), expected[language]);
+        EXPECT_EQ(ActionTexts(*popup), expected);
+        // Each language's own words: a text missing from a language's file
+        // would show the English one there.
+        for (std::size_t i = 0; i < std::size(kEntries); ++i)
+            EXPECT_EQ(expected[qsizetype(i)] == QString::fromUtf8(kEntries[i].source), language == Language::English)
+                << kEntries[i].source;
+        if (language == Language::German) {
+            EXPECT_EQ(expected[3], QStringLiteral("Zuschneiden"));
+            EXPECT_EQ(expected[4], QStringLiteral("Druckgröße: 1 Einheit = 1 cm"));
+        }
+        seen.insert(expected.join(u'|'));
         // The system's font, never the display font of the Russian captions.
         EXPECT_NE(popup->font().family(), QStringLiteral("Kovrex7t"));
         EXPECT_EQ(popup->font().family(), QApplication::font(popup).family());
         popup->close();
     }
+    EXPECT_EQ(seen.size(), kLanguageCount);
     EXPECT_EQ(form_->Panel2->font().family(), QStringLiteral("Verdana"));  // the window's own switch
 }
 
@@ -88,7 +110,12 @@ TEST_F(ExportTest, ChoosingFitFromTheMenuChangesTheScale)
     SetFigure({"legs_5_12", "5", "12", 40, false});
     QMenu* popup = menu_->OpenMenu(form_->PaintBox1->mapToGlobal(QPoint(10, 10)));
     ASSERT_TRUE(popup->isVisible());
-    popup->actions().last()->trigger();
+    const auto actions = popup->actions();
+    const auto fit = std::find_if(actions.begin(), actions.end(), [](const QAction* a) {
+        return a->text() == QStringLiteral("Maßstab an die Fläche anpassen");
+    });
+    ASSERT_NE(fit, actions.end());
+    (*fit)->trigger();
     QApplication::processEvents();
     EXPECT_LT(form_->UpDown1->Position(), 40);
     EXPECT_TRUE(reports_.empty());
