@@ -55,9 +55,24 @@ if(NOT RZ_LONG_DOUBLE_IS_X87_EXTENDED)
     "Build for x86 or x86-64 with GCC or Clang.")
 endif()
 
+# Hardening of every program and library built here, not only the package's:
+# the stack protector for functions with arrays or addresses of locals, the C
+# library's checked functions (they need the optimiser, so not in Debug, and
+# they stand aside for the sanitizers, which check the same calls), read-only
+# relocations and binding at start (the whole table resolved before main, then
+# made read-only). Not for Windows: its linker has no -z options.
+option(RZ_HARDEN "Build with the stack protector, _FORTIFY_SOURCE, RELRO and immediate binding" ON)
+if(RZ_HARDEN AND NOT WIN32)
+  add_compile_options(-fstack-protector-strong)
+  add_link_options(-Wl,-z,relro -Wl,-z,now)
+endif()
+
 option(RZ_SANITIZE "Build everything with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(RZ_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
                       -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+endif()
+if(RZ_HARDEN AND NOT WIN32 AND NOT RZ_SANITIZE)
+  add_compile_options("$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
 endif()

@@ -18,6 +18,8 @@
 #include <QShortcut>
 #include <QStandardPaths>
 
+#include <cerrno>
+
 namespace rz {
 
 namespace {
@@ -175,11 +177,10 @@ bool FigureMenu::SaveFigureTo(const QString& path)
     TApplication::Instance().Guard([&] {
         const FigureFormat format = FigureFormatOf(path).value_or(FigureFormat::Png);
         const QByteArray bytes = FigureFileBytes(*in, format, form_.PaintBox1->devicePixelRatioF());
-        std::optional<QString> failure;
-        if (bytes.isEmpty())
-            failure = QStringLiteral("no data");
-        else
-            failure = SaveWholeFile(path, bytes);
+        // No bytes: the picture could not be made in memory.
+        const std::optional<QString> failure = bytes.isEmpty()
+                                                   ? std::optional<QString>(WriteFailureText(ENOMEM, {}, Language()))
+                                                   : SaveWholeFile(NativePath(path), bytes, Language());
         if (failure) {
             const menu_texts::FigureMenuTexts& t = menu_texts::FigureMenu(Language());
             TApplication::Instance().ShowException(
