@@ -14,7 +14,7 @@ packages=(
   clang libclang-rt-14-dev valgrind
   libgmp-dev
   qt6-svg-dev poppler-utils
-  dpkg-dev file lintian appstream desktop-file-utils man-db git
+  dpkg-dev file lintian appstream desktop-file-utils man-db git devscripts strace
   dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 

@@ -169,6 +169,20 @@ class Unpacked(unittest.TestCase):
         self.assertNotIn(".comment", sections)
         self.assertNotIn(".symtab", sections)
 
+    def test_program_is_hardened(self):
+        # Position independent, stack protector, checked C library
+        # functions, read-only relocations, binding at start. Not the x86
+        # control-flow marks: Debian 12's C start files (crt1.o, crti.o) carry
+        # none, so no program linked there can have them.
+        result = run("hardening-check", "--nocfprotection", str(self.program))
+        report = result.stdout
+        print("\nhardening-check:\n" + report, file=sys.stderr)
+        self.assertEqual(result.returncode, 0, report)
+        for line in ("Position Independent Executable: yes", "Stack protected: yes",
+                     "Fortify Source functions: yes", "Read-only relocations: yes",
+                     "Immediate binding: yes"):
+            self.assertIn(line, report)
+
     def gzip_member(self, path):
         data = path.read_bytes()
         # Debian's form (gzip -9n): no file name, no time stamp.
