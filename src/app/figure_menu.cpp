@@ -2,8 +2,8 @@
 #include "app/figure_menu.h"
 
 #include "output/figure_export.h"
-#include "app/figure_menu_texts.h"
 #include "app/tform1.h"
+#include "language/translations.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,9 +24,10 @@ namespace rz {
 
 namespace {
 
-QString Text(const char* utf8)
+// The menu's texts: context "FigureMenu" of the translation files.
+QString Text(Language language, const char* source)
 {
-    return QString::fromUtf8(utf8);
+    return Translate(language, "FigureMenu", source);
 }
 
 // The figure's input for the window's present fields and drawing area.
@@ -79,18 +80,18 @@ FigureMenu::FigureMenu(TForm1& form) : QObject(&form), form_(form)
             [this, area] { OpenMenu(area->mapToGlobal(area->rect().center())); });
 }
 
-int FigureMenu::Language() const
+Language FigureMenu::WindowLanguage() const
 {
-    return form_.RadioGroup1->ItemIndex();
+    return LanguageAt(form_.RadioGroup1->ItemIndex());
 }
 
 void FigureMenu::UpdateTexts()
 {
-    const menu_texts::FigureMenuTexts& t = menu_texts::FigureMenu(Language());
-    copy_->setText(Text(t.copy));
-    save_->setText(Text(t.saveAs));
-    print_->setText(Text(t.print));
-    fit_->setText(Text(t.fitScale));
+    const Language language = WindowLanguage();
+    copy_->setText(Text(language, QT_TRANSLATE_NOOP("FigureMenu", "Copy figure")));
+    save_->setText(Text(language, QT_TRANSLATE_NOOP("FigureMenu", "Save figure as…")));
+    print_->setText(Text(language, QT_TRANSLATE_NOOP("FigureMenu", "Print figure…")));
+    fit_->setText(Text(language, QT_TRANSLATE_NOOP("FigureMenu", "Fit scale to the area")));
 }
 
 QMenu* FigureMenu::OpenMenu(QPoint global)
@@ -132,8 +133,10 @@ void FigureMenu::CopyFigure()
 
 void FigureMenu::SaveFigureAs()
 {
-    const menu_texts::FigureMenuTexts& t = menu_texts::FigureMenu(Language());
-    const QStringList filters = {Text(t.pngFilter), Text(t.svgFilter), Text(t.pdfFilter)};
+    const Language language = WindowLanguage();
+    const QStringList filters = {Text(language, QT_TRANSLATE_NOOP("FigureMenu", "PNG image (*.png)")),
+                                 Text(language, QT_TRANSLATE_NOOP("FigureMenu", "SVG drawing (*.svg)")),
+                                 Text(language, QT_TRANSLATE_NOOP("FigureMenu", "PDF document (*.pdf)"))};
     static constexpr const char* kSuffixes[] = {"png", "svg", "pdf"};
     if (lastDirectory_.isEmpty()) {
         lastDirectory_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -141,7 +144,8 @@ void FigureMenu::SaveFigureAs()
             lastDirectory_ = QDir::homePath();
     }
     // Qt's own dialog, the same on every desktop.
-    QFileDialog dialog(&form_, Text(t.saveCaption), lastDirectory_);
+    const QString caption = Text(language, QT_TRANSLATE_NOOP("FigureMenu", "Save figure as"));
+    QFileDialog dialog(&form_, caption, lastDirectory_);
     dialog.setObjectName(QStringLiteral("SaveFigureDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -179,12 +183,11 @@ bool FigureMenu::SaveFigureTo(const QString& path)
         const QByteArray bytes = FigureFileBytes(*in, format, form_.PaintBox1->devicePixelRatioF());
         // No bytes: the picture could not be made in memory.
         const std::optional<QString> failure = bytes.isEmpty()
-                                                   ? std::optional<QString>(WriteFailureText(ENOMEM, {}, Language()))
-                                                   : SaveWholeFile(NativePath(path), bytes, Language());
+                                                   ? std::optional<QString>(WriteFailureText(ENOMEM, {}, WindowLanguage()))
+                                                   : SaveWholeFile(NativePath(path), bytes, WindowLanguage());
         if (failure) {
-            const menu_texts::FigureMenuTexts& t = menu_texts::FigureMenu(Language());
             TApplication::Instance().ShowException(
-                Text(t.cannotSave).arg(QDir::toNativeSeparators(path), *failure));
+                CannotSaveText(WindowLanguage(), QDir::toNativeSeparators(path), *failure));
             return;
         }
         saved = true;
@@ -197,7 +200,8 @@ void FigureMenu::PrintFigureWithDialog()
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, &form_);
     dialog.setObjectName(QStringLiteral("PrintFigureDialog"));
-    dialog.setWindowTitle(Text(menu_texts::FigureMenu(Language()).print).remove(QStringLiteral("…")));
+    const QString entry = Text(WindowLanguage(), QT_TRANSLATE_NOOP("FigureMenu", "Print figure…"));
+    dialog.setWindowTitle(QString(entry).remove(QStringLiteral("…")));
     if (dialog.exec() != QDialog::Accepted)
         return;
     PrintFigureOn(printer);
@@ -212,7 +216,8 @@ bool FigureMenu::PrintFigureOn(QPrinter& printer)
     TApplication::Instance().Guard([&] {
         printed = PrintFigure(*in, printer);
         if (!printed)
-            TApplication::Instance().ShowException(Text(menu_texts::FigureMenu(Language()).cannotPrint));
+            TApplication::Instance().ShowException(
+                Text(WindowLanguage(), QT_TRANSLATE_NOOP("FigureMenu", "The printer cannot be used")));
     });
     return printed;
 }

@@ -12,6 +12,7 @@
 // be written.
 #pragma once
 
+#include "language/language.h"
 #include "triangle/defaults.h"
 
 #include <QString>
@@ -43,12 +44,12 @@ struct CommandLine {
 
 // Parses `arguments` (the program's name first) in `language`. Sets the
 // decimal separator to "." to read the legs.
-CommandLine ParseCommandLine(const QStringList& arguments, int language);
+CommandLine ParseCommandLine(const QStringList& arguments, Language language);
 
 // Draws what `request` asks for into its file. Returns the exit status and
 // sets `error` to the line for stderr when it is not 0. Needs a Qt GUI
 // application; sets the decimal separator to ".".
-int ExportFigure(const ExportRequest& request, int language, QString& error);
+int ExportFigure(const ExportRequest& request, Language language, QString& error);
 
 // An argument as text: on Linux its bytes as UTF-8, each byte that is not
 // part of valid UTF-8 kept as the lone surrogate U+DC80..U+DCFF, so that

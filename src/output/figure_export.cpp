@@ -2,6 +2,7 @@
 #include "output/figure_export.h"
 
 #include "errors/errors.h"
+#include "language/translations.h"
 #include "platform/graphics/qimage_bitmap.h"
 #include "platform/graphics/qt_canvas.h"
 #include "language/translations.h"
@@ -208,7 +209,7 @@ std::filesystem::path NativePath(const QString& path)
 #endif
 }
 
-QString WriteFailureText(int error, const std::string& systemText, int language)
+QString WriteFailureText(int error, const std::string& systemText, Language language)
 {
     const char* text = nullptr;
     switch (error) {
@@ -236,16 +237,22 @@ QString WriteFailureText(int error, const std::string& systemText, int language)
     }
     if (text == nullptr)
         return systemText.empty() ? QString::fromLatin1(std::strerror(error)) : QString::fromLocal8Bit(systemText);
-    return Translate(LanguageAt(language), "FileWriting", text);
+    return Translate(language, "FileWriting", text);
 }
 
-std::optional<QString> SaveWholeFile(const std::filesystem::path& path, const QByteArray& bytes, int language)
+std::optional<QString> SaveWholeFile(const std::filesystem::path& path, const QByteArray& bytes, Language language)
 {
     const std::optional<WriteFailure> failure =
         WriteWholeFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!failure)
         return std::nullopt;
     return WriteFailureText(failure->error, failure->reason, language);
+}
+
+QString CannotSaveText(Language language, const QString& file, const QString& reason)
+{
+    return Translate(language, "SaveFigure", QT_TRANSLATE_NOOP("SaveFigure", "'%1' cannot be saved: %2"))
+        .arg(file, reason);
 }
 
 } // namespace rz

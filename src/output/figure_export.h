@@ -9,6 +9,7 @@
 #pragma once
 
 #include "figure/figure.h"
+#include "language/language.h"
 #include "platform/graphics/vector_canvas.h"
 
 #include <QByteArray>
@@ -63,12 +64,17 @@ bool PrintFigure(const FigureInput& in, QPrinter& printer);
 std::filesystem::path NativePath(const QString& path);
 
 // The reason for the failure `error` (an errno value or kNotARegularFile) in
-// `language` (0 German .. 6 Spanish) where the program has a text for it,
+// `language` where the program has a text for it,
 // else `systemText` (the C library's, in its message language).
-QString WriteFailureText(int error, const std::string& systemText, int language);
+QString WriteFailureText(int error, const std::string& systemText, Language language);
 
 // Writes `bytes` as the file `path`, whole or not at all (WriteWholeFile). On
 // failure nothing is changed and the reason is returned, in `language`.
-std::optional<QString> SaveWholeFile(const std::filesystem::path& path, const QByteArray& bytes, int language);
+std::optional<QString> SaveWholeFile(const std::filesystem::path& path, const QByteArray& bytes, Language language);
+
+// The report of a figure file that could not be written, as the window and
+// the command line give it: English "'%1' cannot be saved: %2" with the file
+// (as the system writes paths) and the reason SaveWholeFile returned.
+QString CannotSaveText(Language language, const QString& file, const QString& reason);
 
 } // namespace rz
