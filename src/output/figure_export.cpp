@@ -224,10 +224,14 @@ QString WriteFailureText(int error, const std::string& systemText, Language lang
     case ENOTDIR: text = QT_TRANSLATE_NOOP("FileWriting", "a part of the path is not a folder"); break;
     case EISDIR: text = QT_TRANSLATE_NOOP("FileWriting", "this is a folder"); break;
     case ENAMETOOLONG: text = QT_TRANSLATE_NOOP("FileWriting", "the file name is too long"); break;
+#if defined(ELOOP)
     case ELOOP: text = QT_TRANSLATE_NOOP("FileWriting", "too many levels of symbolic links"); break;
+#endif
     case EIO: text = QT_TRANSLATE_NOOP("FileWriting", "input/output error"); break;
     case ENOMEM: text = QT_TRANSLATE_NOOP("FileWriting", "not enough memory"); break;
+#if defined(ETXTBSY)
     case ETXTBSY: text = QT_TRANSLATE_NOOP("FileWriting", "the file is in use by a running program"); break;
+#endif
     case EFBIG: text = QT_TRANSLATE_NOOP("FileWriting", "the file is too large"); break;
     case EBUSY: text = QT_TRANSLATE_NOOP("FileWriting", "the file or folder is busy"); break;
     case kNotARegularFile:
