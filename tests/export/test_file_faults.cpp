@@ -822,6 +822,26 @@ TEST(CommandLineOutput, HelpOrVersionIntoAFullOutputIsAFailure)
     }
 }
 
+TEST(CommandLineOutput, TheReasonSpeaksTheMessageLanguage)
+{
+    struct Case {
+        const char* lang;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"ru_RU.UTF-8", "rechtwinkliges-zuvazaz: Невозможно сохранить 'no/such/folder/f.png': нет такого файла или папки\n"},
+        {"es_ES.UTF-8", "rechtwinkliges-zuvazaz: No se puede guardar 'no/such/folder/f.png': no existe el archivo o la carpeta\n"},
+        {"C.UTF-8", "rechtwinkliges-zuvazaz: 'no/such/folder/f.png' cannot be saved: no such file or folder\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        const Outcome run = RunCommand(QStringLiteral(RZ_PROGRAM), {QStringLiteral("--export"), QStringLiteral("no/such/folder/f.png")},
+                                       QString::fromLatin1(c.lang));
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, QString::fromUtf8(c.line));
+    }
+}
+
 // Arguments as bytes and messages on one line, as the command line keeps them.
 TEST(CommandLineOutput, ArgumentBytesComeBackExactlyAndMessagesStayOneLine)
 {
