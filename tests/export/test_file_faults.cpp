@@ -779,21 +779,24 @@ TEST_F(FileFaultTest, AProcessKilledWhileItWritesLeavesNoFile)
     if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
         GTEST_SKIP() << "strace is not installed";
     // strace kills the program with SIGKILL at the call named: the first
-    // write of the file, or the flush after the last.
-    for (const char* call : {"pwrite64", "fsync"}) {
-        for (const char* name : {"old.png", "new.png"}) {
-            SCOPED_TRACE(std::string(call) + " " + name);
+    // write of the file, or the flush after the last; the command line at a
+    // size that makes the file large, and the window's save.
+    for (const bool window : {false, true}) {
+        for (const char* call : {"pwrite64", "fsync"}) {
+            for (const char* name : {"old.png", "new.png"}) {
+            SCOPED_TRACE(std::string(window ? "window " : "command line ") + call + " " + name);
             const std::string old = P("old.png");
             WriteFile(old, "the old contents");
             const QString log = Path(QStringLiteral("strace.log"));
             const QString path = Path(QString::fromLatin1(name));
             const Outcome run = RunCommand(QStringLiteral("strace"),
-                                    {QStringLiteral("-f"), QStringLiteral("-o"), log, QStringLiteral("-e"),
+                                    QStringList{QStringLiteral("-f"), QStringLiteral("-o"), log, QStringLiteral("-e"),
                                      QStringLiteral("trace=openat,%1").arg(QString::fromLatin1(call)),
                                      QStringLiteral("-e"),
-                                     QStringLiteral("inject=%1:signal=KILL:when=1").arg(QString::fromLatin1(call)),
-                                     QStringLiteral(RZ_PROGRAM), QStringLiteral("--export"), path,
-                                     QStringLiteral("--size"), QStringLiteral("4000x3000")});
+                                     QStringLiteral("inject=%1:signal=KILL:when=1").arg(QString::fromLatin1(call))} +
+                                        (window ? QStringList{QStringLiteral(RZ_SAVE_FIGURE_HELPER), path}
+                                                : QStringList{QStringLiteral(RZ_PROGRAM), QStringLiteral("--export"), path,
+                                                              QStringLiteral("--size"), QStringLiteral("4000x3000")}));
             const QString trace = QString::fromStdString(Content(Bytes(log)));
             ::unlink(Bytes(log).c_str());
             if (!trace.contains(QStringLiteral("+++")))
@@ -803,6 +806,7 @@ TEST_F(FileFaultTest, AProcessKilledWhileItWritesLeavesNoFile)
             EXPECT_TRUE(trace.contains(dir_.path())) << trace.toStdString();
             EXPECT_EQ(Content(old), "the old contents");
             EXPECT_EQ(Names(dir_.path()), QStringList{QStringLiteral("old.png")});
+            }
         }
     }
 }
