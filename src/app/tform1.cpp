@@ -9,6 +9,7 @@
 #include "language/embedded_font.h"
 #include "language/language_switch.h"
 #include "language/text_table.h"
+#include "language/translations.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -72,6 +73,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     SetTabOrder();
     Dock();
     Edit1->setFocus(Qt::OtherFocusReason);
+    // Qt's own texts (dialogs, the fields' edit menu, shortcut names) in the
+    // first language.
+    UseQtTranslations(LanguageAt(RadioGroup1->ItemIndex()));
     Form1 = this;
 }
 
@@ -390,6 +394,13 @@ void TForm1::resizeEvent(QResizeEvent* event)
 
 bool TForm1::event(QEvent* event)
 {
+    // Qt's translations being changed (UseQtTranslations) send every window a
+    // language change, on which each widget would repaint, the drawing area
+    // included, and its paint recalculates. The window's texts change through
+    // the language switch alone; what Qt shows of its own (dialogs, edit
+    // menus, shortcut names) is made when it is shown.
+    if (event->type() == QEvent::LanguageChange)
+        return true;
     if (event->type() == QEvent::WindowActivate && !activated_) {
         // The window's activation event comes once, when it first becomes
         // the program's active window; returning from an error report or
@@ -451,6 +462,7 @@ void TForm1::RadioGroup1Click(QObject*)
 {
     SwitchLanguage(components_);
     accessibility_->CaptionsChanged();
+    UseQtTranslations(LanguageAt(RadioGroup1->ItemIndex()));
 }
 
 namespace {
