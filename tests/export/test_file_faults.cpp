@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThread>
 
 #include "errors/errors.h"
 
@@ -24,6 +25,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -329,9 +331,19 @@ public:
         other = QStringLiteral("rzo") + suffix;
         group = QStringLiteral("rzg") + suffix;
         Remove();
-        ok_ = RunCommand(QStringLiteral("groupadd"), {group}).exitCode == 0 &&
-              RunCommand(QStringLiteral("useradd"), {"-M", "-N", "-s", "/usr/sbin/nologin", victim}).exitCode == 0 &&
-              RunCommand(QStringLiteral("useradd"), {"-M", "-N", "-s", "/usr/sbin/nologin", "-G", group, other}).exitCode == 0;
+        // Another test making its users holds the lock of /etc/passwd for a
+        // moment: each command is tried again then.
+        const auto made = [](const QString& command, const QStringList& arguments) {
+            for (int attempt = 0; attempt < 50; ++attempt) {
+                if (RunCommand(command, arguments).exitCode == 0)
+                    return true;
+                QThread::msleep(100);
+            }
+            return false;
+        };
+        ok_ = made(QStringLiteral("groupadd"), {group}) &&
+              made(QStringLiteral("useradd"), {"-M", "-N", "-s", "/usr/sbin/nologin", victim}) &&
+              made(QStringLiteral("useradd"), {"-M", "-N", "-s", "/usr/sbin/nologin", "-G", group, other});
         // The program must be reachable for them (no folder on its way closed).
         ok_ = ok_ && RunCommand(QStringLiteral("setpriv"), {"--reuid=" + victim, "--regid=0", "--clear-groups",
                                                      QStringLiteral(RZ_PROGRAM), "--version"})
@@ -354,9 +366,15 @@ public:
 private:
     void Remove()
     {
-        RunCommand(QStringLiteral("userdel"), {victim});
-        RunCommand(QStringLiteral("userdel"), {other});
-        RunCommand(QStringLiteral("groupdel"), {group});
+        // Exit 6: there is no such user or group (any more).
+        for (const auto& [command, name] : {std::pair{"userdel", victim}, {"userdel", other}, {"groupdel", group}}) {
+            for (int attempt = 0; attempt < 50; ++attempt) {
+                const int status = RunCommand(QString::fromLatin1(command), {name}).exitCode;
+                if (status == 0 || status == 6)
+                    break;
+                QThread::msleep(100);
+            }
+        }
     }
     bool ok_ = false;
 };
