@@ -31,7 +31,6 @@ namespace rz {
 
 namespace {
 
-constexpr const char* kProgram = "rechtwinkliges-zuvazaz";
 constexpr int kLargestSide = 8192;
 
 // The English sources, the keys of the translations ("CommandLine" in
@@ -96,7 +95,7 @@ QString T(Language language, const char* source)
 // file name or value quoted in it holds.
 QString Line(const QString& text)
 {
-    return QString::fromLatin1(kProgram) + QStringLiteral(": ") + OneLine(text);
+    return QString::fromLatin1(kProgramName) + QStringLiteral(": ") + OneLine(text);
 }
 
 // The options that take a value, by name.
@@ -152,7 +151,7 @@ QString HelpText(Language language)
         {"--scale S", kScale},          {"--leg-theorem", kLegTheorem}, {"--size WxH", kSize},
         {"--help", kHelp},              {"--version", kVersion},
     };
-    QString text = T(language, kUsage).arg(QString::fromLatin1(kProgram)) + QStringLiteral("\n\n") +
+    QString text = T(language, kUsage).arg(QString::fromLatin1(kProgramName)) + QStringLiteral("\n\n") +
                    T(language, kAbout) + QStringLiteral("\n\n");
     for (const Row& row : rows)
         text += QStringLiteral("  %1  %2\n")
@@ -220,7 +219,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, Language language)
     }
     if (parser.isSet(version)) {
         result.action = CommandLine::Action::Version;
-        result.message = QString::fromLatin1(kProgram) + QStringLiteral(" ") + QStringLiteral(RZ_VERSION);
+        result.message = QString::fromLatin1(kProgramName) + QStringLiteral(" ") + QStringLiteral(RZ_VERSION);
         result.exitCode = 0;
         return result;
     }
@@ -280,13 +279,8 @@ int ExportFigure(const ExportRequest& request, Language language, QString& error
     try {
         GivenFields fields(request);
         const TriangleValues values = ComputeTriangleValues(fields);
-        FigureInput in;
-        in.width = request.width;
-        in.height = request.height;
-        in.scale = values.scale;
-        in.b = values.b;
-        in.c = values.c;
-        in.legTheorem = request.legTheorem;
+        const FigureInput in =
+            FigureInputOf(values, values.scale, request.width, request.height, request.legTheorem);
         bytes = FigureFileBytes(in, FigureFormatOf(request.file).value_or(FigureFormat::Png), 1.0);
         if (bytes.isEmpty())  // the picture could not be made in memory
             throw std::bad_alloc();
@@ -419,7 +413,7 @@ int RunCommandLine(int argc, char* argv[])
         return 1;
     }
     case CommandLine::Action::Fail:
-        std::fputs((command.message + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+        WriteErrorText(command.message.toLocal8Bit().toStdString());
         return command.exitCode;
     case CommandLine::Action::Export:
         break;
@@ -432,7 +426,7 @@ int RunCommandLine(int argc, char* argv[])
     QString error;
     const int status = ExportFigure(command.request, language, error);
     if (status != 0)
-        std::fputs((error + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+        WriteErrorText(error.toLocal8Bit().toStdString());
     return status;
 }
 

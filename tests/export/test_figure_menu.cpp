@@ -56,6 +56,8 @@ TEST_F(ExportTest, RightClickOnTheAreaOpensTheMenuInTheWindowsLanguage)
         QStringList expected;
         for (const char* entry : kEntries)
             expected.append(Translate(language, "FigureMenu", entry));
+        // Then the title of the View part.
+        expected.append(Translate(language, "WindowZoom", "View"));
         form_->RadioGroup1->SetItemIndex(index);
         form_->RadioGroup1Click(nullptr);
         RightClick(*form_, QPoint(100, 100));
@@ -94,7 +96,12 @@ TEST_F(ExportTest, ChoosingFitFromTheMenuChangesTheScale)
     SetFigure({"legs_5_12", "5", "12", 40, false});
     QMenu* popup = menu_->OpenMenu(form_->PaintBox1->mapToGlobal(QPoint(10, 10)));
     ASSERT_TRUE(popup->isVisible());
-    popup->actions().last()->trigger();
+    const auto actions = popup->actions();
+    const auto fit = std::find_if(actions.begin(), actions.end(), [](const QAction* a) {
+        return a->text() == QStringLiteral("Maßstab an die Fläche anpassen");
+    });
+    ASSERT_NE(fit, actions.end());
+    (*fit)->trigger();
     QApplication::processEvents();
     EXPECT_LT(form_->UpDown1->Position(), 40);
     EXPECT_TRUE(reports_.empty());
