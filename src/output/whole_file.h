@@ -41,9 +41,10 @@ struct WriteFailure {
 // (a pipe, socket or device): not one of the system's own.
 inline constexpr int kNotARegularFile = -1;
 
-// Writes `bytes` as the file `path`. On failure the file at `path` is as it was
-// (new files are not made), no temporary file is left, and the failing call is
-// returned.
+// Writes `bytes` as the file `path`. On failure no temporary file is left,
+// no new file is made, and the failing call is returned; the file at `path` is
+// as it was, except where it is written in place and the disk fails after its
+// space was reserved (an I/O error, not a full disk).
 std::optional<WriteFailure> WriteWholeFile(const std::filesystem::path& path, std::string_view bytes);
 
 } // namespace rz
