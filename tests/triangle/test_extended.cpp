@@ -303,6 +303,62 @@ TEST(SoftwareExtendedOnX86, AgreesWithTheProcessorOnRandomOperands)
     EXPECT_EQ(bad, 0) << "of " << count;
 }
 
+// The angle alpha of the recalculation, (ArcSin(a/c) * 180) / pi stored as a
+// double, for random legs: the software arc tangent is correctly rounded, the
+// x87 FPATAN is not always (it differs from the correctly rounded value by
+// one unit in the last place where the exact value lies very near the
+// midpoint of two neighbours), and how often that reaches the stored angle.
+TEST(SoftwareExtendedOnX86, AngleAgreesWithTheProcessor)
+{
+    const Hardware piHardware = 0xC.90FDAA22168C235p-2L;
+    const Extended pi = ExtendedScaled(0xC90FDAA22168C235ULL, -62);
+    std::uint64_t state = 0x853C49E6748FEA9BULL;
+    const auto next = [&] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    int arcsinDiffers = 0, angleDiffers = 0, notNeighbours = 0;
+    const int count = 200000;
+    for (int i = 0; i < count; ++i) {
+        // Legs from 1e-6 to 1e6, as a pupil types them and as the animation makes them.
+        const double a = std::ldexp(1.0 + static_cast<double>(next() >> 12) * 0x1p-52, static_cast<int>(next() % 40) - 20);
+        const double b = std::ldexp(1.0 + static_cast<double>(next() >> 12) * 0x1p-52, static_cast<int>(next() % 40) - 20);
+        const Hardware ah = a, bh = b;
+        const double c = static_cast<double>(std::sqrt(ah * ah + bh * bh));
+        const Hardware xh = ah / c;
+        const Hardware asinHardware = std::atan2(xh, std::sqrt(1 - xh * xh));
+        const double alphaHardware = static_cast<double>((asinHardware * 180) / piHardware);
+
+        const Extended x = Extended(a) / Extended(c);
+        const Extended asinSoft = Atan2(x, Sqrt(1 - x * x));
+        const double alphaSoft = static_cast<double>((asinSoft * 180) / pi);
+        fpu::Clear();
+        ASSERT_EQ(Hex(x), Hex(FromHardware(xh)));
+        if (Hex(asinSoft) != Hex(FromHardware(asinHardware))) {
+            ++arcsinDiffers;
+            // Neighbours: the significands one apart at the same exponent.
+            const Hardware gap = std::fabs(asinHardware - ToHardware(asinSoft));
+            if (gap != std::ldexp(1.0L, std::ilogb(asinHardware) - 63))
+                ++notNeighbours;
+        }
+        if (alphaSoft != alphaHardware)
+            ++angleDiffers;
+    }
+    ::testing::Test::RecordProperty("arcsin_differs", arcsinDiffers);
+    ::testing::Test::RecordProperty("angle_differs", angleDiffers);
+    std::printf("of %d angles: arc sine differs in the last bit %d times, the stored angle %d times\n",
+                count, arcsinDiffers, angleDiffers);
+    // Always the neighbour, and rarely: the processor's misrounded last bit
+    // reaches the stored angle only where the products round near a tie
+    // (none of these 200000 on the processors measured; a few are allowed,
+    // as another processor's FPATAN misrounds other arguments).
+    EXPECT_EQ(notNeighbours, 0);
+    EXPECT_LT(arcsinDiffers, count / 20);
+    EXPECT_LE(angleDiffers, 20);
+}
+
 #endif
 
 } // namespace
