@@ -2,10 +2,12 @@
 // The real program's command line, run as a user runs it, without a display:
 // every option and every error as one table, then what the files hold.
 #include "export_fixture.h"
-
+#include "environment_guard.h"
 #include "process_start.h"
-#include "command_line.h"
-#include "command_line_texts.h"
+
+#include "cli/command_line.h"
+#include "language/language.h"
+#include "cli/command_line_texts.h"
 
 #include <QFile>
 #include <QProcess>
@@ -148,15 +150,13 @@ TEST(CommandLine, LanguageFollowsTheMessageLocale)
         {"", "", "la", 3},          {"", "", "C.UTF-8", 2},         {"", "", "it_IT.UTF-8", 2},
         {"", "", "", 2},            {"", "", "deu", 2},
     };
+    const test::EnvironmentGuard guard{"LC_ALL", "LC_MESSAGES", "LANG"};
     for (const Env& e : envs) {
         qputenv("LC_ALL", e.all);
         qputenv("LC_MESSAGES", e.messages);
         qputenv("LANG", e.lang);
-        EXPECT_EQ(CommandLineLanguage(), e.language) << e.all << "/" << e.messages << "/" << e.lang;
+        EXPECT_EQ(IndexOf(MessageLanguage()), e.language) << e.all << "/" << e.messages << "/" << e.lang;
     }
-    qunsetenv("LC_ALL");
-    qunsetenv("LC_MESSAGES");
-    qputenv("LANG", "C.UTF-8");
 }
 
 TEST(CommandLine, EveryLanguageHasEveryText)
