@@ -11,7 +11,7 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 host_packages=(g++-aarch64-linux-gnu binutils-aarch64-linux-gnu qemu-user-static)
 target_packages=(
   libstdc++-12-dev:arm64 libc6-dev:arm64
-  qt6-base-dev:arm64 qt6-svg-dev:arm64 libgl-dev:arm64 libxcb1-dev:arm64
+  qt6-base-dev:arm64 qt6-svg-dev:arm64 qt6-tools-dev:arm64 libgl-dev:arm64 libxcb1-dev:arm64
   libgtest-dev:arm64 libgmock-dev:arm64
   libgmp-dev:arm64 libmpfr-dev:arm64
 )
