@@ -11,42 +11,6 @@ namespace fpu {
 
 #if !RZ_SOFT_EXTENDED
 
-namespace {
-
-int HardwareMask(unsigned flags)
-{
-    int mask = 0;
-    if (flags & kInvalid)
-        mask |= FE_INVALID;
-    if (flags & kZeroDivide)
-        mask |= FE_DIVBYZERO;
-    if (flags & kOverflow)
-        mask |= FE_OVERFLOW;
-    if (flags & kUnderflow)
-        mask |= FE_UNDERFLOW;
-    if (flags & kInexact)
-        mask |= FE_INEXACT;
-    return mask;
-}
-
-unsigned FromHardware(int mask)
-{
-    unsigned flags = 0;
-    if (mask & FE_INVALID)
-        flags |= kInvalid;
-    if (mask & FE_DIVBYZERO)
-        flags |= kZeroDivide;
-    if (mask & FE_OVERFLOW)
-        flags |= kOverflow;
-    if (mask & FE_UNDERFLOW)
-        flags |= kUnderflow;
-    if (mask & FE_INEXACT)
-        flags |= kInexact;
-    return flags;
-}
-
-} // namespace
-
 void Clear() noexcept
 {
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -61,16 +25,6 @@ void Clear() noexcept
 #else
     std::feclearexcept(FE_ALL_EXCEPT);
 #endif
-}
-
-unsigned Raised(unsigned flags) noexcept
-{
-    return FromHardware(std::fetestexcept(HardwareMask(flags)));
-}
-
-void Raise(unsigned flags) noexcept
-{
-    std::feraiseexcept(HardwareMask(flags));
 }
 
 #else // RZ_SOFT_EXTENDED

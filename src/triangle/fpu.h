@@ -61,6 +61,30 @@ private:
 };
 
 #if !RZ_SOFT_EXTENDED
+namespace detail {
+constexpr int HardwareMask(unsigned flags) noexcept
+{
+    return ((flags & kInvalid) ? FE_INVALID : 0) | ((flags & kZeroDivide) ? FE_DIVBYZERO : 0) |
+           ((flags & kOverflow) ? FE_OVERFLOW : 0) | ((flags & kUnderflow) ? FE_UNDERFLOW : 0) |
+           ((flags & kInexact) ? FE_INEXACT : 0);
+}
+constexpr unsigned FromHardware(int mask) noexcept
+{
+    return ((mask & FE_INVALID) ? kInvalid : 0u) | ((mask & FE_DIVBYZERO) ? kZeroDivide : 0u) |
+           ((mask & FE_OVERFLOW) ? kOverflow : 0u) | ((mask & FE_UNDERFLOW) ? kUnderflow : 0u) |
+           ((mask & FE_INEXACT) ? kInexact : 0u);
+}
+} // namespace detail
+
+// The processor's flags: the same library calls as written out by hand.
+inline unsigned Raised(unsigned flags) noexcept
+{
+    return detail::FromHardware(std::fetestexcept(detail::HardwareMask(flags)));
+}
+inline void Raise(unsigned flags) noexcept
+{
+    std::feraiseexcept(detail::HardwareMask(flags));
+}
 inline FlagScope::FlagScope() noexcept
 {
     std::fegetexceptflag(&saved_, FE_ALL_EXCEPT);
