@@ -92,7 +92,9 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/linux/copyright
 
 # The Debian package. Its dependencies are what dpkg-shlibdeps finds in the
 # program; the Qt platforms it loads at run time (xcb for the window,
-# offscreen for the export) come with libqt6gui6.
+# offscreen for the export) come with libqt6gui6. Qt's own texts (the file
+# and print dialogs, the edit fields' menu, shortcut names) in the window's
+# language come from Debian's Qt translations, loaded at run time.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${RZ_PACKAGE_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -116,6 +118,7 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${RZ_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
 # The host's architecture unless cross-built (scripts/package.sh --arch).
 if(CMAKE_CROSSCOMPILING)
   if(CMAKE_SYSTEM_PROCESSOR STREQUAL "aarch64")

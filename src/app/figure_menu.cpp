@@ -2,8 +2,9 @@
 #include "app/figure_menu.h"
 
 #include "output/figure_export.h"
-#include "app/figure_menu_texts.h"
 #include "app/tform1.h"
+#include "app/window_zoom.h"
+#include "language/translations.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,9 +23,10 @@ namespace rz {
 
 namespace {
 
-QString Text(const char* utf8)
+// The menu's texts: context "FigureMenu" of the translation files.
+QString Text(Language language, const char* source)
 {
-    return QString::fromUtf8(utf8);
+    return Translate(language, "FigureMenu", source);
 }
 
 // The figure's input for the window's present fields and drawing area.
@@ -32,8 +34,9 @@ FigureInput InputOf(TForm1& form)
 {
     const TriangleValues values = ComputeTriangleValues(form);
     FigureInput in;
-    in.width = form.PaintBox1->width();
-    in.height = form.PaintBox1->height();
+    const QSize area = form.PaintBox1->LayoutSize();
+    in.width = area.width();
+    in.height = area.height();
     in.scale = values.scale;
     in.b = values.b;
     in.c = values.c;
@@ -43,7 +46,7 @@ FigureInput InputOf(TForm1& form)
 
 } // namespace
 
-FigureMenu::FigureMenu(TForm1& form) : QObject(&form), form_(form)
+FigureMenu::FigureMenu(TForm1& form) : QObject(&form), form_(form), zoom_(InstallWindowZoom(form))
 {
     setObjectName(QStringLiteral("FigureMenu"));
     const auto action = [this](void (FigureMenu::*command)()) {
@@ -77,18 +80,24 @@ FigureMenu::FigureMenu(TForm1& form) : QObject(&form), form_(form)
             [this, area] { OpenMenu(area->mapToGlobal(area->rect().center())); });
 }
 
-int FigureMenu::Language() const
+Language FigureMenu::WindowLanguage() const
 {
-    return form_.RadioGroup1->ItemIndex();
+    return LanguageAt(form_.RadioGroup1->ItemIndex());
 }
 
 void FigureMenu::UpdateTexts()
 {
-    const menu_texts::FigureMenuTexts& t = menu_texts::FigureMenu(Language());
-    copy_->setText(Text(t.copy));
-    save_->setText(Text(t.saveAs));
-    print_->setText(Text(t.print));
-    fit_->setText(Text(t.fitScale));
+    const Language language = WindowLanguage();
+    copy_->setText(Text(language, QT_TRANSLATE_NOOP("FigureMenu", "Copy figure")));
+    save_->setText(Text(language, QT_TRANSLATE_NOOP("FigureMenu", "Save figure as…")));
+    print_->setText(Text(language, QT_TRANSLATE_NOOP("FigureMenu", "Print figure…")));
+    fit_->setText(Text(language, QT_TRANSLATE_NOOP("FigureMenu", "Fit scale to the area")));
+    const auto zoomText = [language](const char* source) { return Translate(language, "WindowZoom", source); };
+    zoom_.ZoomInAction()->setText(zoomText(QT_TRANSLATE_NOOP("WindowZoom", "Zoom in")));
+    zoom_.ZoomOutAction()->setText(zoomText(QT_TRANSLATE_NOOP("WindowZoom", "Zoom out")));
+    zoom_.ActualSizeAction()->setText(zoomText(QT_TRANSLATE_NOOP("WindowZoom", "Actual size")));
+    if (view_ != nullptr)
+        view_->setTitle(zoomText(QT_TRANSLATE_NOOP("WindowZoom", "View")));
 }
 
 QMenu* FigureMenu::OpenMenu(QPoint global)
@@ -101,6 +110,10 @@ QMenu* FigureMenu::OpenMenu(QPoint global)
         menu_->addActions({copy_, save_, print_});
         menu_->addSeparator();
         menu_->addAction(fit_);
+        menu_->addSeparator();
+        view_ = menu_->addMenu(QString());
+        view_->setObjectName(QStringLiteral("FigureMenuView"));
+        view_->addActions({zoom_.ZoomInAction(), zoom_.ZoomOutAction(), zoom_.ActualSizeAction()});
     }
     UpdateTexts();
     menu_->popup(global);
@@ -130,8 +143,10 @@ void FigureMenu::CopyFigure()
 
 void FigureMenu::SaveFigureAs()
 {
-    const menu_texts::FigureMenuTexts& t = menu_texts::FigureMenu(Language());
-    const QStringList filters = {Text(t.pngFilter), Text(t.svgFilter), Text(t.pdfFilter)};
+    const Language language = WindowLanguage();
+    const QStringList filters = {Text(language, QT_TRANSLATE_NOOP("FigureMenu", "PNG image (*.png)")),
+                                 Text(language, QT_TRANSLATE_NOOP("FigureMenu", "SVG drawing (*.svg)")),
+                                 Text(language, QT_TRANSLATE_NOOP("FigureMenu", "PDF document (*.pdf)"))};
     static constexpr const char* kSuffixes[] = {"png", "svg", "pdf"};
     if (lastDirectory_.isEmpty()) {
         lastDirectory_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -139,7 +154,8 @@ void FigureMenu::SaveFigureAs()
             lastDirectory_ = QDir::homePath();
     }
     // Qt's own dialog, the same on every desktop.
-    QFileDialog dialog(&form_, Text(t.saveCaption), lastDirectory_);
+    const QString caption = Text(language, QT_TRANSLATE_NOOP("FigureMenu", "Save figure as"));
+    QFileDialog dialog(&form_, caption, lastDirectory_);
     dialog.setObjectName(QStringLiteral("SaveFigureDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -181,9 +197,8 @@ bool FigureMenu::SaveFigureTo(const QString& path)
         else
             failure = SaveWholeFile(path, bytes);
         if (failure) {
-            const menu_texts::FigureMenuTexts& t = menu_texts::FigureMenu(Language());
             TApplication::Instance().ShowException(
-                Text(t.cannotSave).arg(QDir::toNativeSeparators(path), *failure));
+                CannotSaveText(WindowLanguage(), QDir::toNativeSeparators(path), *failure));
             return;
         }
         saved = true;
@@ -196,7 +211,8 @@ void FigureMenu::PrintFigureWithDialog()
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, &form_);
     dialog.setObjectName(QStringLiteral("PrintFigureDialog"));
-    dialog.setWindowTitle(Text(menu_texts::FigureMenu(Language()).print).remove(QStringLiteral("…")));
+    const QString entry = Text(WindowLanguage(), QT_TRANSLATE_NOOP("FigureMenu", "Print figure…"));
+    dialog.setWindowTitle(QString(entry).remove(QStringLiteral("…")));
     if (dialog.exec() != QDialog::Accepted)
         return;
     PrintFigureOn(printer);
@@ -211,7 +227,8 @@ bool FigureMenu::PrintFigureOn(QPrinter& printer)
     TApplication::Instance().Guard([&] {
         printed = PrintFigure(*in, printer);
         if (!printed)
-            TApplication::Instance().ShowException(Text(menu_texts::FigureMenu(Language()).cannotPrint));
+            TApplication::Instance().ShowException(
+                Text(WindowLanguage(), QT_TRANSLATE_NOOP("FigureMenu", "The printer cannot be used")));
     });
     return printed;
 }

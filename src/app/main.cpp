@@ -5,6 +5,7 @@
 #include "app/form_layout.h"
 #include "desktop/startup.h"
 #include "app/tform1.h"
+#include "app/window_zoom.h"
 #include "errors/errors.h"
 #include "language/language.h"
 #include "language/translations.h"
@@ -42,7 +43,9 @@ try {
     rz::InstallFigureMenu(form);
     if (rz::StartupTimeLogged())
         QObject::connect(&form, &rz::TForm1::FirstFigureOnScreen, &form, &rz::LogFirstFigureOnScreen);
-    rz::ShowMainWindow(form);
+    // The window fits the screen it opens on, and follows it.
+    rz::WindowZoom& zoom = rz::InstallWindowZoom(form);
+    rz::ShowMainWindow(form, [&zoom](const QMargins& frame) { zoom.FollowScreen(frame); });
     return qtApplication.exec();
 } catch (...) {
     return rz::ReportStartupFailure(rz::TranslateUtf8(

@@ -2,6 +2,7 @@
 #include "output/figure_export.h"
 
 #include "errors/errors.h"
+#include "language/translations.h"
 #include "platform/graphics/qimage_bitmap.h"
 #include "platform/graphics/qt_canvas.h"
 
@@ -212,6 +213,12 @@ std::optional<QString> SaveWholeFile(const QString& path, const QByteArray& byte
     if (!file.commit())
         return file.errorString();
     return std::nullopt;
+}
+
+QString CannotSaveText(Language language, const QString& file, const QString& reason)
+{
+    return Translate(language, "SaveFigure", QT_TRANSLATE_NOOP("SaveFigure", "'%1' cannot be saved: %2"))
+        .arg(file, reason);
 }
 
 } // namespace rz

@@ -8,8 +8,9 @@
 # can be started here (e2e_skip_unless_runnable), that xvfb-run and
 # the tools are installed (exit 77, skipped, only when xvfb-run is missing),
 # empties the screenshot directory (the second argument) and runs the calling
-# script again under xvfb-run; inside it, it returns. Then `fail` and `check`
-# count the failed checks in `failures`.
+# script again under xvfb-run; inside it, it returns. The screen is
+# 1280x1024 at 24 bits unless the script sets `e2e_screen` (WxHxD) first.
+# Then `fail` and `check` count the failed checks in `failures`.
 
 # A program built for another processor (the arm64 build on an x86-64
 # machine, whose test suites run under qemu-user) cannot be started from here
@@ -46,7 +47,7 @@ e2e_on_virtual_display() {
   # just gave up. No reset: by default the server resets whenever its last
   # client leaves, and a program connecting during that reset (right after
   # the readiness check below has left) cannot open the display.
-  RZ_E2E_INSIDE=1 exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-noreset -screen 0 1280x1024x24" "$0" "$@"
+  RZ_E2E_INSIDE=1 exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-noreset -screen 0 ${e2e_screen:-1280x1024x24}" "$0" "$@"
 }
 
 # Under AddressSanitizer: libxkbcommon-x11 reads the server's key names with
