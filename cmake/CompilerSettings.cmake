@@ -40,19 +40,30 @@ function(rz_add_warnings dir)
   endforeach()
 endfunction()
 
-# The number core computes in the x87 extended format: `long double` with a
-# 64-bit significand. Other formats (the 128-bit quadruple of some targets,
-# or a long double that is a double) give other results.
+# The number core computes in the x87 extended format (src/triangle/extended.h):
+# where `long double` is that format (x86, x86-64) it is the hardware type,
+# elsewhere (aarch64's 128-bit quadruple, targets whose long double is a
+# double) a software type with the same results bit for bit, built on MPFR.
+# RZ_SOFT_EXTENDED=ON takes the software type on x86 too, to test it there.
+# Every target that computes links rz_fp_model, which carries the choice, so
+# all of them see the same Extended.
+option(RZ_SOFT_EXTENDED "Use the software extended type even where long double is the x87 format" OFF)
 check_cxx_source_compiles([=[
 #include <cfloat>
-static_assert(LDBL_MANT_DIG == 64);
+#if !defined(__x86_64__) && !defined(__i386__)
+#error "not x86"
+#endif
+static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384);
 int main() { return 0; }
 ]=] RZ_LONG_DOUBLE_IS_X87_EXTENDED)
-if(NOT RZ_LONG_DOUBLE_IS_X87_EXTENDED)
-  message(FATAL_ERROR
-    "long double on this compiler and target does not have a 64-bit significand "
-    "(LDBL_MANT_DIG is not 64): the number core needs the x87 80-bit extended format. "
-    "Build for x86 or x86-64 with GCC or Clang.")
+if(RZ_SOFT_EXTENDED OR NOT RZ_LONG_DOUBLE_IS_X87_EXTENDED)
+  set(RZ_EXTENDED_IS_SOFT ON)
+  message(STATUS "Extended: software type (MPFR)")
+  target_compile_definitions(rz_fp_model INTERFACE RZ_SOFT_EXTENDED=1)
+else()
+  set(RZ_EXTENDED_IS_SOFT OFF)
+  message(STATUS "Extended: x87 long double")
+  target_compile_definitions(rz_fp_model INTERFACE RZ_SOFT_EXTENDED=0)
 endif()
 
 # Hardening of every program and library built here, not only the package's:

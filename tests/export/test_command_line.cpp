@@ -3,6 +3,7 @@
 // every option and every error as one table, then what the files hold.
 #include "export_fixture.h"
 #include "environment_guard.h"
+#include "process_start.h"
 
 #include "cli/command_line.h"
 #include "language/language.h"
@@ -95,6 +96,7 @@ const Row kRows[] = {
 
 TEST(CommandLine, OptionsAndErrors)
 {
+    RZ_SKIP_UNLESS_PROCESSES_START();
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.name);
         QTemporaryDir dir;
@@ -126,6 +128,7 @@ TEST(CommandLine, OptionsAndErrors)
 
 TEST(CommandLine, HelpAndVersionNeedNoDisplay)
 {
+    RZ_SKIP_UNLESS_PROCESSES_START();
     QTemporaryDir dir;
     const Outcome version = RunProgram({QStringLiteral("--version")}, QStringLiteral("C"), dir.path());
     EXPECT_EQ(version.exitCode, 0);
@@ -241,6 +244,7 @@ TEST(CommandLine, EveryLanguagesHelpGivesTheProgramsDefaults)
 // the view and the legs.
 TEST(CommandLine, FilesHoldTheFigureAskedFor)
 {
+    RZ_SKIP_UNLESS_PROCESSES_START();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QStringList common = {"--leg-a", "3", "--leg-b", "4", "--scale", "40", "--leg-theorem"};
