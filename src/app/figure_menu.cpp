@@ -20,6 +20,8 @@
 #include <QPrinter>
 #include <QStandardPaths>
 
+#include <cerrno>
+
 namespace rz {
 
 namespace {
@@ -233,11 +235,10 @@ bool FigureMenu::SaveFigureTo(const QString& path, qreal ratio)
     TApplication::Instance().Guard([&] {
         const FigureFormat format = FigureFormatOf(path).value_or(FigureFormat::Png);
         const QByteArray bytes = FigureFileBytes(*in, format, OutputFor(*in, ratio));
-        std::optional<QString> failure;
-        if (bytes.isEmpty())
-            failure = QStringLiteral("no data");
-        else
-            failure = SaveWholeFile(path, bytes);
+        // No bytes: the picture could not be made in memory.
+        const std::optional<QString> failure = bytes.isEmpty()
+                                                   ? std::optional<QString>(WriteFailureText(ENOMEM, {}, WindowLanguage()))
+                                                   : SaveWholeFile(NativePath(path), bytes, WindowLanguage());
         if (failure) {
             TApplication::Instance().ShowException(
                 CannotSaveText(WindowLanguage(), QDir::toNativeSeparators(path), *failure));
