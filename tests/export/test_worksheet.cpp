@@ -4,6 +4,7 @@
 // figure, the fitting scale and the PNG's resolution on the command line, and
 // a clean SVG with the figure's description.
 #include "export_fixture.h"
+#include "process_start.h"
 
 #include "language/figure_description.h"
 #include "output/fit_scale.h"
@@ -130,6 +131,7 @@ const FigureCase kInsideCases[] = {
 
 TEST_F(ExportTest, SvgAndPdfShowNothingOutsideTheFigureAtAnyZoom)
 {
+    RZ_SKIP_UNLESS_PROCESSES_START();
     for (const FigureCase& c : kInsideCases) {
         for (bool crop : {false, true}) {
             // Cropped: one figure with the squares, one with the rectangles.
@@ -166,6 +168,7 @@ TEST_F(ExportTest, SvgAndPdfShowNothingOutsideTheFigureAtAnyZoom)
 // the SVG as on the screen (the colours where the shapes cross the edge).
 TEST_F(ExportTest, ShapesCrossingTheEdgeAreCutThere)
 {
+    RZ_SKIP_UNLESS_PROCESSES_START();
     SetFigure({"legs_5_12_off_the_area", "5", "12", 40, false});
     ASSERT_TRUE(menu_->SaveFigureTo(Path(QStringLiteral("off.svg"))));
     const QImage svg = RenderSvg(Path(QStringLiteral("off.svg")), 1, Path(QStringLiteral("off.png")));
@@ -188,6 +191,7 @@ TEST_F(ExportTest, ShapesCrossingTheEdgeAreCutThere)
 
 TEST_F(ExportTest, TrueSizeMakesOneUnitTheLengthAskedFor)
 {
+    RZ_SKIP_UNLESS_PROCESSES_START();
     struct Case {
         QStringList options;
         double unitMm;
@@ -271,6 +275,7 @@ double SquareSideMm(qint64 count, double dotsPerMm, double penMm)
 
 TEST_F(ExportTest, PrintedAtTrueSizeTheLegsMeasureThirtyAndFortyMillimetres)
 {
+    RZ_SKIP_UNLESS_PROCESSES_START();
     menu_->SetTrueSize(true);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -310,6 +315,7 @@ TEST_F(ExportTest, PrintedAtTrueSizeTheLegsMeasureThirtyAndFortyMillimetres)
 // margin, exactly; the SVG's view the same box.
 TEST_F(ExportTest, CropCutsThePictureToTheFiguresBox)
 {
+    RZ_SKIP_UNLESS_PROCESSES_START();
     const FigureCase cases[] = {
         {"start", "3", "4", 40, false},
         {"leg_theorem_scale_70", "3", "4", 70, true},
@@ -354,6 +360,7 @@ TEST_F(ExportTest, CropCutsThePictureToTheFiguresBox)
 // --scale fit: the scale the window's "fit scale" sets for the same area.
 TEST_F(ExportTest, ScaleFitIsTheWindowsFit)
 {
+    RZ_SKIP_UNLESS_PROCESSES_START();
     const FigureCase cases[] = {
         {"legs_9_40", "9", "40", 40, false},
         {"legs_5_12", "5", "12", 40, true},
@@ -379,6 +386,7 @@ TEST_F(ExportTest, ScaleFitIsTheWindowsFit)
 // under a scale factor of 2 the very pixels of the area.
 TEST_F(ExportTest, RatioTwoIsTheAreaAtRatioTwo)
 {
+    RZ_SKIP_UNLESS_PROCESSES_START();
     const Outcome run = RunProgram({"--export", "r2.png", "--ratio", "2"}, "C.UTF-8", dir_.path());
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QImage png(Path(QStringLiteral("r2.png")));
@@ -447,6 +455,7 @@ TEST_F(ExportTest, SvgIsCleanAndDescribesTheFigure)
 
 TEST(Worksheet, TheProgramNeedsNoQtSvg)
 {
+    RZ_SKIP_UNLESS_PROCESSES_START();
     QProcess ldd;
     ldd.start(QStringLiteral("ldd"), {QStringLiteral(RZ_PROGRAM)});
     ASSERT_TRUE(ldd.waitForFinished(30000));
