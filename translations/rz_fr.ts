@@ -30,6 +30,191 @@
     </message>
 </context>
 <context>
+    <name>WorksheetCommandLine</name>
+    <message>
+        <source>cut the picture to the figure with a small margin</source>
+        <extracomment>help: --crop</extracomment>
+        <translation>recadrer l’image sur la figure avec une petite marge</translation>
+    </message>
+    <message>
+        <source>true size: one unit of length is MM millimetres on paper (PDF, SVG; for PNG its resolution)</source>
+        <extracomment>help: --unit-mm MM</extracomment>
+        <translation>taille réelle : une unité de longueur mesure MM millimètres sur le papier (PDF, SVG ; pour PNG sa résolution)</translation>
+    </message>
+    <message>
+        <source>the largest scale at which the whole figure fits the area, as in the window</source>
+        <extracomment>help: --scale fit</extracomment>
+        <translation>la plus grande échelle à laquelle toute la figure tient dans la zone, comme dans la fenêtre</translation>
+    </message>
+    <message>
+        <source>device pixels per pixel of the PNG, from 1 to 8 (default 1)</source>
+        <extracomment>help: --ratio R</extracomment>
+        <translation>points d’image par pixel du PNG, de 1 à 8 (par défaut 1)</translation>
+    </message>
+    <message>
+        <source>--unit-mm: '%1' is not a length from 0.01 to 1000 millimetres (with a decimal point: 2.5)</source>
+        <extracomment>%1: the value given</extracomment>
+        <translation>--unit-mm : '%1' n’est pas une longueur de 0.01 à 1000 millimètres (avec un point décimal : 2.5)</translation>
+    </message>
+    <message>
+        <source>--ratio: '%1' is not a number from 1 to 8</source>
+        <extracomment>%1: the value given</extracomment>
+        <translation>--ratio : '%1' n’est pas un nombre de 1 à 8</translation>
+    </message>
+    <message>
+        <source>--unit-mm: at %1 mm per unit the page is %2 × %3 mm, larger than the largest PDF page (%4 mm)</source>
+        <extracomment>%1: the value given; %2, %3: the page's width and height; %4: the largest side</extracomment>
+        <translation>--unit-mm : à %1 mm par unité, la page mesure %2 × %3 mm, plus que la plus grande page PDF (%4 mm)</translation>
+    </message>
+    <message>
+        <source>%1: '%2' is too large for a number (%3)</source>
+        <extracomment>%1: the option; %2: its value; %3: the reason</extracomment>
+        <translation>%1 : '%2' est trop grand pour un nombre (%3)</translation>
+    </message>
+    <message>
+        <source>--leg-a %1 and --leg-b %2: the triangle cannot be calculated (%3)</source>
+        <extracomment>%1, %2: the legs given; %3: the reason</extracomment>
+        <translation>--leg-a %1 et --leg-b %2 : le triangle ne peut pas être calculé (%3)</translation>
+    </message>
+    <message>
+        <source>--leg-a %1, --leg-b %2 and --scale %3: the figure is too large to draw (%4)</source>
+        <extracomment>%1, %2: the legs given; %3: the scale; %4: the reason</extracomment>
+        <translation>--leg-a %1, --leg-b %2 et --scale %3 : la figure est trop grande pour être dessinée (%4)</translation>
+    </message>
+    <message>
+        <source>floating-point overflow</source>
+        <extracomment>a reason</extracomment>
+        <translation>dépassement de capacité en virgule flottante</translation>
+    </message>
+    <message>
+        <source>invalid floating-point operation</source>
+        <extracomment>a reason</extracomment>
+        <translation>opération en virgule flottante non valide</translation>
+    </message>
+    <message>
+        <source>division by zero</source>
+        <extracomment>a reason</extracomment>
+        <translation>division par zéro</translation>
+    </message>
+    <message>
+        <source>a coordinate lies beyond the 64-bit range</source>
+        <extracomment>a reason</extracomment>
+        <translation>une coordonnée dépasse la plage de 64 bits</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetMenu</name>
+    <message>
+        <source>Crop</source>
+        <extracomment>menu choice: saved and copied pictures cut to the figure</extracomment>
+        <translation>Recadrer</translation>
+    </message>
+    <message>
+        <source>Print size: 1 unit = 1 cm</source>
+        <extracomment>menu choice: print (and save) at true size</extracomment>
+        <translation>Taille d’impression : 1 unité = 1 cm</translation>
+    </message>
+    <message>
+        <source>PNG image, double resolution (*.png)</source>
+        <extracomment>name filter of the file dialog</extracomment>
+        <translation>Image PNG, résolution double (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image, fourfold resolution (*.png)</source>
+        <extracomment>name filter of the file dialog</extracomment>
+        <translation>Image PNG, résolution quadruple (*.png)</translation>
+    </message>
+    <message>
+        <source>At 1 unit = 1 cm the figure needs %1 × %2 mm; the page has room for %3 × %4 mm</source>
+        <extracomment>%1, %2: the figure's width and height; %3, %4: the printable area's</extracomment>
+        <translation>À 1 unité = 1 cm, la figure occupe %1 × %2 mm ; la page offre %3 × %4 mm</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriting</name>
+    <message>
+        <source>no space left on the disk</source>
+        <extracomment>the disk or file system is full</extracomment>
+        <translation>plus de place sur le disque</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <extracomment>the user's share of the disk is full</extracomment>
+        <translation>le quota de disque est épuisé</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <extracomment>mounted read-only, or a write-protected medium</extracomment>
+        <translation>le système de fichiers est en lecture seule</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <extracomment>the user may not write the file or create files in the folder</extracomment>
+        <translation>permission refusée</translation>
+    </message>
+    <message>
+        <source>operation not permitted</source>
+        <extracomment>the system does not allow the operation to this user</extracomment>
+        <translation>opération non permise</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <extracomment>a folder of the path does not exist</extracomment>
+        <translation>fichier ou dossier introuvable</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>une partie du chemin n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>this is a folder</source>
+        <extracomment>the name given is that of a folder</extracomment>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>the file name is too long</source>
+        <translation>le nom de fichier est trop long</translation>
+    </message>
+    <message>
+        <source>too many levels of symbolic links</source>
+        <translation>trop de niveaux de liens symboliques</translation>
+    </message>
+    <message>
+        <source>input/output error</source>
+        <extracomment>the disk or the network file system failed</extracomment>
+        <translation>erreur d’entrée/sortie</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>the file is in use by a running program</source>
+        <translation>le fichier est utilisé par un programme en cours</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>le fichier est trop volumineux</translation>
+    </message>
+    <message>
+        <source>the file or folder is busy</source>
+        <translation>le fichier ou le dossier est occupé</translation>
+    </message>
+    <message>
+        <source>not a regular file (a pipe, socket or device)</source>
+        <extracomment>the name is that of something other than a file</extracomment>
+        <translation>pas un fichier ordinaire (un tube, une socket ou un périphérique)</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineOutput</name>
+    <message>
+        <source>the text cannot be written to the standard output: %1</source>
+        <extracomment>after --help or --version; %1: the system's reason</extracomment>
+        <translation>le texte ne peut pas être écrit sur la sortie standard : %1</translation>
+    </message>
+</context>
+<context>
     <name>WindowZoom</name>
     <message>
         <source>View</source>
@@ -111,9 +296,9 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: %1 [--export FILE [--leg-a A] [--leg-b B] [--scale S] [--leg-theorem] [--size WxH]]</source>
+        <source>Usage: %1 [--export FILE [--leg-a A] [--leg-b B] [--scale S|fit] [--leg-theorem] [--size WxH] [--crop] [--unit-mm MM] [--ratio R]]</source>
         <extracomment>first line of --help; %1: the program's name; option names stay as they are</extracomment>
-        <translation>Usage : %1 [--export FICHIER [--leg-a A] [--leg-b B] [--scale S] [--leg-theorem] [--size LxH]]</translation>
+        <translation>Usage : %1 [--export FICHIER [--leg-a A] [--leg-b B] [--scale S|fit] [--leg-theorem] [--size LxH] [--crop] [--unit-mm MM] [--ratio R]]</translation>
     </message>
     <message>
         <source>Without options the program opens its window. With --export it draws the figure into FILE without a display and ends.</source>

@@ -30,6 +30,191 @@
     </message>
 </context>
 <context>
+    <name>WorksheetCommandLine</name>
+    <message>
+        <source>cut the picture to the figure with a small margin</source>
+        <extracomment>help: --crop</extracomment>
+        <translation>imaginem ad figuram cum margine parva resecare</translation>
+    </message>
+    <message>
+        <source>true size: one unit of length is MM millimetres on paper (PDF, SVG; for PNG its resolution)</source>
+        <extracomment>help: --unit-mm MM</extracomment>
+        <translation>magnitudo vera: una unitas longitudinis MM millimetra in charta est (PDF, SVG; PNG: eius subtilitas)</translation>
+    </message>
+    <message>
+        <source>the largest scale at which the whole figure fits the area, as in the window</source>
+        <extracomment>help: --scale fit</extracomment>
+        <translation>modulus maximus quo tota figura in aream convenit, ut in fenestra</translation>
+    </message>
+    <message>
+        <source>device pixels per pixel of the PNG, from 1 to 8 (default 1)</source>
+        <extracomment>help: --ratio R</extracomment>
+        <translation>puncta per pixellum imaginis PNG, ab 1 ad 8 (praefinitum 1)</translation>
+    </message>
+    <message>
+        <source>--unit-mm: '%1' is not a length from 0.01 to 1000 millimetres (with a decimal point: 2.5)</source>
+        <extracomment>%1: the value given</extracomment>
+        <translation>--unit-mm: '%1' non est longitudo ab 0.01 ad 1000 millimetra (cum puncto decimali: 2.5)</translation>
+    </message>
+    <message>
+        <source>--ratio: '%1' is not a number from 1 to 8</source>
+        <extracomment>%1: the value given</extracomment>
+        <translation>--ratio: '%1' non est numerus ab 1 ad 8</translation>
+    </message>
+    <message>
+        <source>--unit-mm: at %1 mm per unit the page is %2 × %3 mm, larger than the largest PDF page (%4 mm)</source>
+        <extracomment>%1: the value given; %2, %3: the page's width and height; %4: the largest side</extracomment>
+        <translation>--unit-mm: ad %1 mm per unitatem pagina %2 × %3 mm est, maior quam maxima pagina PDF (%4 mm)</translation>
+    </message>
+    <message>
+        <source>%1: '%2' is too large for a number (%3)</source>
+        <extracomment>%1: the option; %2: its value; %3: the reason</extracomment>
+        <translation>%1: '%2' maior est quam ut numerus sit (%3)</translation>
+    </message>
+    <message>
+        <source>--leg-a %1 and --leg-b %2: the triangle cannot be calculated (%3)</source>
+        <extracomment>%1, %2: the legs given; %3: the reason</extracomment>
+        <translation>--leg-a %1 et --leg-b %2: triangulum computari non potest (%3)</translation>
+    </message>
+    <message>
+        <source>--leg-a %1, --leg-b %2 and --scale %3: the figure is too large to draw (%4)</source>
+        <extracomment>%1, %2: the legs given; %3: the scale; %4: the reason</extracomment>
+        <translation>--leg-a %1, --leg-b %2 et --scale %3: figura maior est quam ut delineari possit (%4)</translation>
+    </message>
+    <message>
+        <source>floating-point overflow</source>
+        <extracomment>a reason</extracomment>
+        <translation>redundantia numeri fluitantis</translation>
+    </message>
+    <message>
+        <source>invalid floating-point operation</source>
+        <extracomment>a reason</extracomment>
+        <translation>operatio numeri fluitantis irrita</translation>
+    </message>
+    <message>
+        <source>division by zero</source>
+        <extracomment>a reason</extracomment>
+        <translation>divisio per nihil</translation>
+    </message>
+    <message>
+        <source>a coordinate lies beyond the 64-bit range</source>
+        <extracomment>a reason</extracomment>
+        <translation>coordinata extra spatium 64 bitorum iacet</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetMenu</name>
+    <message>
+        <source>Crop</source>
+        <extracomment>menu choice: saved and copied pictures cut to the figure</extracomment>
+        <translation>Resecare</translation>
+    </message>
+    <message>
+        <source>Print size: 1 unit = 1 cm</source>
+        <extracomment>menu choice: print (and save) at true size</extracomment>
+        <translation>Magnitudo impressionis: 1 unitas = 1 cm</translation>
+    </message>
+    <message>
+        <source>PNG image, double resolution (*.png)</source>
+        <extracomment>name filter of the file dialog</extracomment>
+        <translation>Imago PNG, duplex subtilitas (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image, fourfold resolution (*.png)</source>
+        <extracomment>name filter of the file dialog</extracomment>
+        <translation>Imago PNG, quadruplex subtilitas (*.png)</translation>
+    </message>
+    <message>
+        <source>At 1 unit = 1 cm the figure needs %1 × %2 mm; the page has room for %3 × %4 mm</source>
+        <extracomment>%1, %2: the figure's width and height; %3, %4: the printable area's</extracomment>
+        <translation>Ad 1 unitatem = 1 cm figura %1 × %2 mm postulat; pagina %3 × %4 mm capit</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriting</name>
+    <message>
+        <source>no space left on the disk</source>
+        <extracomment>the disk or file system is full</extracomment>
+        <translation>in disco spatium non iam est</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <extracomment>the user's share of the disk is full</extracomment>
+        <translation>pars disci concessa consumpta est</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <extracomment>mounted read-only, or a write-protected medium</extracomment>
+        <translation>systema fasciculorum tantum legi potest</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <extracomment>the user may not write the file or create files in the folder</extracomment>
+        <translation>licentia negata</translation>
+    </message>
+    <message>
+        <source>operation not permitted</source>
+        <extracomment>the system does not allow the operation to this user</extracomment>
+        <translation>actio non permissa</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <extracomment>a folder of the path does not exist</extracomment>
+        <translation>fasciculus aut directorium non exstat</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>pars viae directorium non est</translation>
+    </message>
+    <message>
+        <source>this is a folder</source>
+        <extracomment>the name given is that of a folder</extracomment>
+        <translation>hoc directorium est</translation>
+    </message>
+    <message>
+        <source>the file name is too long</source>
+        <translation>nomen fasciculi nimis longum est</translation>
+    </message>
+    <message>
+        <source>too many levels of symbolic links</source>
+        <translation>nimis multi gradus nexuum symbolicorum</translation>
+    </message>
+    <message>
+        <source>input/output error</source>
+        <extracomment>the disk or the network file system failed</extracomment>
+        <translation>error introitus et exitus</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>memoria non sufficit</translation>
+    </message>
+    <message>
+        <source>the file is in use by a running program</source>
+        <translation>fasciculus a programmate currente adhibetur</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>fasciculus nimis magnus est</translation>
+    </message>
+    <message>
+        <source>the file or folder is busy</source>
+        <translation>fasciculus aut directorium occupatum est</translation>
+    </message>
+    <message>
+        <source>not a regular file (a pipe, socket or device)</source>
+        <extracomment>the name is that of something other than a file</extracomment>
+        <translation>non fasciculus ordinarius (tubus, nidus aut instrumentum)</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineOutput</name>
+    <message>
+        <source>the text cannot be written to the standard output: %1</source>
+        <extracomment>after --help or --version; %1: the system's reason</extracomment>
+        <translation>textus in exitum ordinarium scribi non potest: %1</translation>
+    </message>
+</context>
+<context>
     <name>WindowZoom</name>
     <message>
         <source>View</source>
@@ -111,9 +296,9 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: %1 [--export FILE [--leg-a A] [--leg-b B] [--scale S] [--leg-theorem] [--size WxH]]</source>
+        <source>Usage: %1 [--export FILE [--leg-a A] [--leg-b B] [--scale S|fit] [--leg-theorem] [--size WxH] [--crop] [--unit-mm MM] [--ratio R]]</source>
         <extracomment>first line of --help; %1: the program's name; option names stay as they are</extracomment>
-        <translation>Usus: %1 [--export FASCICULUS [--leg-a A] [--leg-b B] [--scale S] [--leg-theorem] [--size LxA]]</translation>
+        <translation>Usus: %1 [--export FASCICULUS [--leg-a A] [--leg-b B] [--scale S|fit] [--leg-theorem] [--size LxA] [--crop] [--unit-mm MM] [--ratio R]]</translation>
     </message>
     <message>
         <source>Without options the program opens its window. With --export it draws the figure into FILE without a display and ends.</source>

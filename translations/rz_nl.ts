@@ -30,6 +30,191 @@
     </message>
 </context>
 <context>
+    <name>WorksheetCommandLine</name>
+    <message>
+        <source>cut the picture to the figure with a small margin</source>
+        <extracomment>help: --crop</extracomment>
+        <translation>de afbeelding bijsnijden tot de figuur met een smalle rand</translation>
+    </message>
+    <message>
+        <source>true size: one unit of length is MM millimetres on paper (PDF, SVG; for PNG its resolution)</source>
+        <extracomment>help: --unit-mm MM</extracomment>
+        <translation>ware grootte: één lengte-eenheid is MM millimeter op papier (PDF, SVG; bij PNG de resolutie)</translation>
+    </message>
+    <message>
+        <source>the largest scale at which the whole figure fits the area, as in the window</source>
+        <extracomment>help: --scale fit</extracomment>
+        <translation>de grootste schaal waarbij de hele figuur in het vlak past, zoals in het venster</translation>
+    </message>
+    <message>
+        <source>device pixels per pixel of the PNG, from 1 to 8 (default 1)</source>
+        <extracomment>help: --ratio R</extracomment>
+        <translation>beeldpunten per pixel van de PNG, van 1 tot 8 (standaard 1)</translation>
+    </message>
+    <message>
+        <source>--unit-mm: '%1' is not a length from 0.01 to 1000 millimetres (with a decimal point: 2.5)</source>
+        <extracomment>%1: the value given</extracomment>
+        <translation>--unit-mm: '%1' is geen lengte van 0.01 tot 1000 millimeter (met decimale punt: 2.5)</translation>
+    </message>
+    <message>
+        <source>--ratio: '%1' is not a number from 1 to 8</source>
+        <extracomment>%1: the value given</extracomment>
+        <translation>--ratio: '%1' is geen getal van 1 tot 8</translation>
+    </message>
+    <message>
+        <source>--unit-mm: at %1 mm per unit the page is %2 × %3 mm, larger than the largest PDF page (%4 mm)</source>
+        <extracomment>%1: the value given; %2, %3: the page's width and height; %4: the largest side</extracomment>
+        <translation>--unit-mm: bij %1 mm per eenheid wordt de pagina %2 × %3 mm, groter dan de grootste PDF-pagina (%4 mm)</translation>
+    </message>
+    <message>
+        <source>%1: '%2' is too large for a number (%3)</source>
+        <extracomment>%1: the option; %2: its value; %3: the reason</extracomment>
+        <translation>%1: '%2' is te groot voor een getal (%3)</translation>
+    </message>
+    <message>
+        <source>--leg-a %1 and --leg-b %2: the triangle cannot be calculated (%3)</source>
+        <extracomment>%1, %2: the legs given; %3: the reason</extracomment>
+        <translation>--leg-a %1 en --leg-b %2: de driehoek kan niet worden berekend (%3)</translation>
+    </message>
+    <message>
+        <source>--leg-a %1, --leg-b %2 and --scale %3: the figure is too large to draw (%4)</source>
+        <extracomment>%1, %2: the legs given; %3: the scale; %4: the reason</extracomment>
+        <translation>--leg-a %1, --leg-b %2 en --scale %3: de figuur is te groot om te tekenen (%4)</translation>
+    </message>
+    <message>
+        <source>floating-point overflow</source>
+        <extracomment>a reason</extracomment>
+        <translation>overloop bij drijvende komma</translation>
+    </message>
+    <message>
+        <source>invalid floating-point operation</source>
+        <extracomment>a reason</extracomment>
+        <translation>ongeldige bewerking met drijvende komma</translation>
+    </message>
+    <message>
+        <source>division by zero</source>
+        <extracomment>a reason</extracomment>
+        <translation>deling door nul</translation>
+    </message>
+    <message>
+        <source>a coordinate lies beyond the 64-bit range</source>
+        <extracomment>a reason</extracomment>
+        <translation>een coördinaat ligt buiten het 64-bitbereik</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetMenu</name>
+    <message>
+        <source>Crop</source>
+        <extracomment>menu choice: saved and copied pictures cut to the figure</extracomment>
+        <translation>Bijsnijden</translation>
+    </message>
+    <message>
+        <source>Print size: 1 unit = 1 cm</source>
+        <extracomment>menu choice: print (and save) at true size</extracomment>
+        <translation>Afdrukgrootte: 1 eenheid = 1 cm</translation>
+    </message>
+    <message>
+        <source>PNG image, double resolution (*.png)</source>
+        <extracomment>name filter of the file dialog</extracomment>
+        <translation>PNG-afbeelding, dubbele resolutie (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image, fourfold resolution (*.png)</source>
+        <extracomment>name filter of the file dialog</extracomment>
+        <translation>PNG-afbeelding, viervoudige resolutie (*.png)</translation>
+    </message>
+    <message>
+        <source>At 1 unit = 1 cm the figure needs %1 × %2 mm; the page has room for %3 × %4 mm</source>
+        <extracomment>%1, %2: the figure's width and height; %3, %4: the printable area's</extracomment>
+        <translation>Bij 1 eenheid = 1 cm heeft de figuur %1 × %2 mm nodig; op de pagina is ruimte voor %3 × %4 mm</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriting</name>
+    <message>
+        <source>no space left on the disk</source>
+        <extracomment>the disk or file system is full</extracomment>
+        <translation>geen ruimte meer op de schijf</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <extracomment>the user's share of the disk is full</extracomment>
+        <translation>het schijfquotum is op</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <extracomment>mounted read-only, or a write-protected medium</extracomment>
+        <translation>het bestandssysteem is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <extracomment>the user may not write the file or create files in the folder</extracomment>
+        <translation>toegang geweigerd</translation>
+    </message>
+    <message>
+        <source>operation not permitted</source>
+        <extracomment>the system does not allow the operation to this user</extracomment>
+        <translation>bewerking niet toegestaan</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <extracomment>a folder of the path does not exist</extracomment>
+        <translation>bestand of map bestaat niet</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>een deel van het pad is geen map</translation>
+    </message>
+    <message>
+        <source>this is a folder</source>
+        <extracomment>the name given is that of a folder</extracomment>
+        <translation>dit is een map</translation>
+    </message>
+    <message>
+        <source>the file name is too long</source>
+        <translation>de bestandsnaam is te lang</translation>
+    </message>
+    <message>
+        <source>too many levels of symbolic links</source>
+        <translation>te veel niveaus van symbolische koppelingen</translation>
+    </message>
+    <message>
+        <source>input/output error</source>
+        <extracomment>the disk or the network file system failed</extracomment>
+        <translation>invoer-/uitvoerfout</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>onvoldoende geheugen</translation>
+    </message>
+    <message>
+        <source>the file is in use by a running program</source>
+        <translation>het bestand is in gebruik door een draaiend programma</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>het bestand is te groot</translation>
+    </message>
+    <message>
+        <source>the file or folder is busy</source>
+        <translation>het bestand of de map is bezet</translation>
+    </message>
+    <message>
+        <source>not a regular file (a pipe, socket or device)</source>
+        <extracomment>the name is that of something other than a file</extracomment>
+        <translation>geen gewoon bestand (een pipe, socket of apparaat)</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineOutput</name>
+    <message>
+        <source>the text cannot be written to the standard output: %1</source>
+        <extracomment>after --help or --version; %1: the system's reason</extracomment>
+        <translation>de tekst kan niet naar de standaarduitvoer worden geschreven: %1</translation>
+    </message>
+</context>
+<context>
     <name>WindowZoom</name>
     <message>
         <source>View</source>
@@ -111,9 +296,9 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: %1 [--export FILE [--leg-a A] [--leg-b B] [--scale S] [--leg-theorem] [--size WxH]]</source>
+        <source>Usage: %1 [--export FILE [--leg-a A] [--leg-b B] [--scale S|fit] [--leg-theorem] [--size WxH] [--crop] [--unit-mm MM] [--ratio R]]</source>
         <extracomment>first line of --help; %1: the program's name; option names stay as they are</extracomment>
-        <translation>Gebruik: %1 [--export BESTAND [--leg-a A] [--leg-b B] [--scale S] [--leg-theorem] [--size BxH]]</translation>
+        <translation>Gebruik: %1 [--export BESTAND [--leg-a A] [--leg-b B] [--scale S|fit] [--leg-theorem] [--size BxH] [--crop] [--unit-mm MM] [--ratio R]]</translation>
     </message>
     <message>
         <source>Without options the program opens its window. With --export it draws the figure into FILE without a display and ends.</source>

@@ -30,6 +30,191 @@
     </message>
 </context>
 <context>
+    <name>WorksheetCommandLine</name>
+    <message>
+        <source>cut the picture to the figure with a small margin</source>
+        <extracomment>help: --crop</extracomment>
+        <translation>обрезать изображение по фигуре с небольшим полем</translation>
+    </message>
+    <message>
+        <source>true size: one unit of length is MM millimetres on paper (PDF, SVG; for PNG its resolution)</source>
+        <extracomment>help: --unit-mm MM</extracomment>
+        <translation>истинный размер: единица длины равна MM миллиметрам на бумаге (PDF, SVG; для PNG его разрешение)</translation>
+    </message>
+    <message>
+        <source>the largest scale at which the whole figure fits the area, as in the window</source>
+        <extracomment>help: --scale fit</extracomment>
+        <translation>наибольший масштаб, при котором вся фигура помещается в область, как в окне</translation>
+    </message>
+    <message>
+        <source>device pixels per pixel of the PNG, from 1 to 8 (default 1)</source>
+        <extracomment>help: --ratio R</extracomment>
+        <translation>точек на пиксель в PNG, от 1 до 8 (по умолчанию 1)</translation>
+    </message>
+    <message>
+        <source>--unit-mm: '%1' is not a length from 0.01 to 1000 millimetres (with a decimal point: 2.5)</source>
+        <extracomment>%1: the value given</extracomment>
+        <translation>--unit-mm: '%1' — не длина от 0.01 до 1000 миллиметров (с десятичной точкой: 2.5)</translation>
+    </message>
+    <message>
+        <source>--ratio: '%1' is not a number from 1 to 8</source>
+        <extracomment>%1: the value given</extracomment>
+        <translation>--ratio: '%1' — не число от 1 до 8</translation>
+    </message>
+    <message>
+        <source>--unit-mm: at %1 mm per unit the page is %2 × %3 mm, larger than the largest PDF page (%4 mm)</source>
+        <extracomment>%1: the value given; %2, %3: the page's width and height; %4: the largest side</extracomment>
+        <translation>--unit-mm: при %1 мм на единицу страница имеет размер %2 × %3 мм, больше наибольшей страницы PDF (%4 мм)</translation>
+    </message>
+    <message>
+        <source>%1: '%2' is too large for a number (%3)</source>
+        <extracomment>%1: the option; %2: its value; %3: the reason</extracomment>
+        <translation>%1: '%2' — слишком большое число (%3)</translation>
+    </message>
+    <message>
+        <source>--leg-a %1 and --leg-b %2: the triangle cannot be calculated (%3)</source>
+        <extracomment>%1, %2: the legs given; %3: the reason</extracomment>
+        <translation>--leg-a %1 и --leg-b %2: треугольник невозможно вычислить (%3)</translation>
+    </message>
+    <message>
+        <source>--leg-a %1, --leg-b %2 and --scale %3: the figure is too large to draw (%4)</source>
+        <extracomment>%1, %2: the legs given; %3: the scale; %4: the reason</extracomment>
+        <translation>--leg-a %1, --leg-b %2 и --scale %3: фигура слишком велика для рисования (%4)</translation>
+    </message>
+    <message>
+        <source>floating-point overflow</source>
+        <extracomment>a reason</extracomment>
+        <translation>переполнение с плавающей точкой</translation>
+    </message>
+    <message>
+        <source>invalid floating-point operation</source>
+        <extracomment>a reason</extracomment>
+        <translation>недопустимая операция с плавающей точкой</translation>
+    </message>
+    <message>
+        <source>division by zero</source>
+        <extracomment>a reason</extracomment>
+        <translation>деление на ноль</translation>
+    </message>
+    <message>
+        <source>a coordinate lies beyond the 64-bit range</source>
+        <extracomment>a reason</extracomment>
+        <translation>координата выходит за пределы 64-битного диапазона</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetMenu</name>
+    <message>
+        <source>Crop</source>
+        <extracomment>menu choice: saved and copied pictures cut to the figure</extracomment>
+        <translation>Обрезать</translation>
+    </message>
+    <message>
+        <source>Print size: 1 unit = 1 cm</source>
+        <extracomment>menu choice: print (and save) at true size</extracomment>
+        <translation>Размер печати: 1 единица = 1 см</translation>
+    </message>
+    <message>
+        <source>PNG image, double resolution (*.png)</source>
+        <extracomment>name filter of the file dialog</extracomment>
+        <translation>Изображение PNG, двойное разрешение (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image, fourfold resolution (*.png)</source>
+        <extracomment>name filter of the file dialog</extracomment>
+        <translation>Изображение PNG, четырёхкратное разрешение (*.png)</translation>
+    </message>
+    <message>
+        <source>At 1 unit = 1 cm the figure needs %1 × %2 mm; the page has room for %3 × %4 mm</source>
+        <extracomment>%1, %2: the figure's width and height; %3, %4: the printable area's</extracomment>
+        <translation>При 1 единица = 1 см фигура занимает %1 × %2 мм; на странице есть место для %3 × %4 мм</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriting</name>
+    <message>
+        <source>no space left on the disk</source>
+        <extracomment>the disk or file system is full</extracomment>
+        <translation>на диске не осталось места</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <extracomment>the user's share of the disk is full</extracomment>
+        <translation>дисковая квота исчерпана</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <extracomment>mounted read-only, or a write-protected medium</extracomment>
+        <translation>файловая система доступна только для чтения</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <extracomment>the user may not write the file or create files in the folder</extracomment>
+        <translation>доступ запрещён</translation>
+    </message>
+    <message>
+        <source>operation not permitted</source>
+        <extracomment>the system does not allow the operation to this user</extracomment>
+        <translation>операция не разрешена</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <extracomment>a folder of the path does not exist</extracomment>
+        <translation>нет такого файла или папки</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>часть пути не является папкой</translation>
+    </message>
+    <message>
+        <source>this is a folder</source>
+        <extracomment>the name given is that of a folder</extracomment>
+        <translation>это папка</translation>
+    </message>
+    <message>
+        <source>the file name is too long</source>
+        <translation>имя файла слишком длинное</translation>
+    </message>
+    <message>
+        <source>too many levels of symbolic links</source>
+        <translation>слишком много уровней символических ссылок</translation>
+    </message>
+    <message>
+        <source>input/output error</source>
+        <extracomment>the disk or the network file system failed</extracomment>
+        <translation>ошибка ввода-вывода</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>the file is in use by a running program</source>
+        <translation>файл используется работающей программой</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>файл слишком большой</translation>
+    </message>
+    <message>
+        <source>the file or folder is busy</source>
+        <translation>файл или папка заняты</translation>
+    </message>
+    <message>
+        <source>not a regular file (a pipe, socket or device)</source>
+        <extracomment>the name is that of something other than a file</extracomment>
+        <translation>не обычный файл (канал, сокет или устройство)</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineOutput</name>
+    <message>
+        <source>the text cannot be written to the standard output: %1</source>
+        <extracomment>after --help or --version; %1: the system's reason</extracomment>
+        <translation>невозможно записать текст в стандартный вывод: %1</translation>
+    </message>
+</context>
+<context>
     <name>WindowZoom</name>
     <message>
         <source>View</source>
@@ -111,9 +296,9 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: %1 [--export FILE [--leg-a A] [--leg-b B] [--scale S] [--leg-theorem] [--size WxH]]</source>
+        <source>Usage: %1 [--export FILE [--leg-a A] [--leg-b B] [--scale S|fit] [--leg-theorem] [--size WxH] [--crop] [--unit-mm MM] [--ratio R]]</source>
         <extracomment>first line of --help; %1: the program's name; option names stay as they are</extracomment>
-        <translation>Вызов: %1 [--export ФАЙЛ [--leg-a A] [--leg-b B] [--scale S] [--leg-theorem] [--size ШxВ]]</translation>
+        <translation>Вызов: %1 [--export ФАЙЛ [--leg-a A] [--leg-b B] [--scale S|fit] [--leg-theorem] [--size ШxВ] [--crop] [--unit-mm MM] [--ratio R]]</translation>
     </message>
     <message>
         <source>Without options the program opens its window. With --export it draws the figure into FILE without a display and ends.</source>
