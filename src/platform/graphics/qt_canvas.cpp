@@ -20,6 +20,7 @@
 #include <QRectF>
 #include <QScreen>
 #include <QTextLayout>
+#include <QThread>
 #include <QTextOption>
 #include <QVarLengthArray>
 
@@ -164,12 +165,32 @@ struct Shaped {
 // font, shaped at their first use and kept for the same text in the same
 // font (the letters of the figure in every drawing). nullptr for a text that
 // drawText lays out otherwise than one plain line (right to left, tabs, line
-// breaks, control characters) or in a decorated font: those are drawn by
-// drawText itself.
+// breaks, control characters) or in a decorated font, and for painting
+// outside the application's own thread or without an application: those are
+// drawn by drawText itself. The glyphs hold their fonts; they are let go
+// when the application ends, before its fonts are.
+std::vector<Shaped>& KeptShapes()
+{
+    static std::vector<Shaped> kept;
+    return kept;
+}
+
 const QList<QGlyphRun>* ShapedText(const QPainter& p, const QString& text)
 {
     constexpr std::size_t kKept = 32;
-    thread_local std::vector<Shaped> kept;
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread())
+        return nullptr;
+    static bool releasedAtExit = false;
+    if (!releasedAtExit) {
+        qAddPostRoutine([] {
+            KeptShapes().clear();
+            KeptShapes().shrink_to_fit();
+            releasedAtExit = false;  // a later application registers again
+        });
+        releasedAtExit = true;
+    }
+    std::vector<Shaped>& kept = KeptShapes();
     const QFont& font = p.font();
     if (text.isEmpty() || p.layoutDirection() == Qt::RightToLeft || text.isRightToLeft() || font.underline() ||
         font.overline() || font.strikeOut())
