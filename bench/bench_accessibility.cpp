@@ -5,8 +5,8 @@
 // alone, with the legs alternating so that every name changes each time.
 //   build/bench/bench_accessibility
 #include "platform/controls/application.h"
-#include "form_accessibility.h"
-#include "tform1.h"
+#include "accessibility/form_accessibility.h"
+#include "app/tform1.h"
 #include "triangle/triangle_values.h"
 
 #include <benchmark/benchmark.h>

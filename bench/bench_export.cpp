@@ -5,7 +5,7 @@
 // file's bytes in memory. Target: each at most 20 ms.
 //
 //   build/bench/bench_export --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
-#include "figure_export.h"
+#include "output/figure_export.h"
 
 #include <QGuiApplication>
 

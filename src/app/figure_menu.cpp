@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "figure_menu.h"
+#include "app/figure_menu.h"
 
-#include "figure_export.h"
-#include "figure_menu_texts.h"
-#include "tform1.h"
+#include "output/figure_export.h"
+#include "app/figure_menu_texts.h"
+#include "app/tform1.h"
 
 #include <QAction>
 #include <QApplication>

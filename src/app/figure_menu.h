@@ -10,7 +10,7 @@
 // error report as there, and nothing is copied, written or printed).
 #pragma once
 
-#include "fit_scale.h"
+#include "output/fit_scale.h"
 #include "figure/figure_layout.h"
 
 #include <QObject>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "form_bindings.h"
+#include "app/form_bindings.h"
 
-#include "form_layout.h"
-#include "tform1.h"
+#include "app/form_layout.h"
+#include "app/tform1.h"
 
 #include <type_traits>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "form_layout.h"
+#include "app/form_layout.h"
 
 #include <array>
 

@@ -4,6 +4,8 @@
 // fonts they use. TForm1 is built from these tables and nothing else.
 #pragma once
 
+#include "triangle/defaults.h"
+
 #include <QColor>
 #include <QSize>
 
@@ -75,9 +77,9 @@ inline constexpr int kFirstLanguage = 0;
 
 // UpDown1.
 inline constexpr const char* kUpDownAssociate = "Edit3";
-inline constexpr int kScaleMin = 5;
-inline constexpr int kScaleMax = 100;
-inline constexpr int kScalePosition = 40;
+inline constexpr int kScaleMin = defaults::kScaleMin;
+inline constexpr int kScaleMax = defaults::kScaleMax;
+inline constexpr int kScalePosition = defaults::kScale;
 
 // Timer1.
 inline constexpr bool kTimerEnabled = false;

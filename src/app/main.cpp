@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Rechtwinkliges Zuvazaz: the right triangle for geometry lessons.
-#include "command_line.h"
-#include "startup_texts.h"
-#include "figure_menu.h"
-#include "form_layout.h"
-#include "startup.h"
-#include "tform1.h"
+#include "cli/command_line.h"
+#include "desktop/startup_texts.h"
+#include "app/figure_menu.h"
+#include "app/form_layout.h"
+#include "desktop/startup.h"
+#include "app/tform1.h"
 #include "errors/errors.h"
+#include "language/language.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -39,9 +40,10 @@ try {
     application.Initialize();
     rz::TForm1 form;
     rz::InstallFigureMenu(form);
-    rz::ReportStartupTime(form);
+    if (rz::StartupTimeLogged())
+        QObject::connect(&form, &rz::TForm1::FirstFigureOnScreen, &form, &rz::LogFirstFigureOnScreen);
     rz::ShowMainWindow(form);
     return qtApplication.exec();
 } catch (...) {
-    return rz::ReportStartupFailure(rz::startup_texts::kStartup[rz::CommandLineLanguage()].cannotStart);
+    return rz::ReportStartupFailure(rz::startup_texts::kStartup[rz::IndexOf(rz::MessageLanguage())].cannotStart);
 }

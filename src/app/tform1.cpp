@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tform1.h"
+#include "app/tform1.h"
 
-#include "form_accessibility.h"
-#include "form_bindings.h"
-#include "form_layout.h"
+#include "accessibility/form_accessibility.h"
+#include "app/form_bindings.h"
+#include "app/form_layout.h"
 #include "animation/animation_step.h"
 #include "figure/figure.h"
 #include "language/embedded_font.h"

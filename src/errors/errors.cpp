@@ -8,6 +8,39 @@
 
 namespace rz {
 
+std::string CurrentExceptionText() noexcept
+{
+    try {
+        try {
+            throw;
+        } catch (const Exception& e) {
+            return e.Message();
+        } catch (const std::bad_alloc&) {
+            return EOutOfMemory().Message();
+        } catch (const std::exception& e) {
+            return e.what();
+        } catch (...) {
+            return "Unbekannter Fehler";
+        }
+    } catch (...) {
+        return {};
+    }
+}
+
+std::string WithFullStop(std::string text)
+{
+    if (text.empty())
+        return text;
+    // The last character's first byte: UTF-8 continuation bytes are skipped.
+    std::size_t last = text.size() - 1;
+    while (last > 0 && (static_cast<unsigned char>(text[last]) & 0xC0) == 0x80)
+        --last;
+    const auto lead = static_cast<unsigned char>(text[last]);
+    if (lead > static_cast<unsigned char>('.'))
+        text += '.';
+    return text;
+}
+
 void WriteErrorLine(std::string_view what) noexcept
 {
     std::fputs(kProgramName, stderr);

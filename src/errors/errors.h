@@ -78,6 +78,15 @@ public:
     using Exception::Exception;
 };
 
+// Inside a catch block: the text of the exception being handled, as the
+// error report shows it before its full stop (Message() of the program's own
+// errors, "Zu wenig Arbeitsspeicher" for exhausted memory, what() of others).
+std::string CurrentExceptionText() noexcept;
+
+// The error report's full-stop rule: a text whose last character's code is
+// above '.' gets a '.' appended (UTF-8; an empty text stays empty).
+std::string WithFullStop(std::string text);
+
 // The name every line the program writes to the standard error starts with.
 inline constexpr char kProgramName[] = "rechtwinkliges-zuvazaz";
 

@@ -2,6 +2,7 @@
 #include "triangle_values.h"
 
 #include "fpu.h"
+#include "defaults.h"
 #include "numtext.h"
 
 #include <cmath>
@@ -50,13 +51,13 @@ TriangleValues ComputeTriangleValues(TriangleFields& fields)
 
     // 2. Empty fields get their defaults (a text of blanks is not empty).
     if (fields.LegText(Leg::A).empty())
-        fields.SetLegText(Leg::A, "3");
+        fields.SetLegText(Leg::A, defaults::kLegAText);
     if (fields.LegText(Leg::B).empty())
-        fields.SetLegText(Leg::B, "4");
+        fields.SetLegText(Leg::B, defaults::kLegBText);
 
     // 3., 4. Leg a is finished, write-back included, before b is read.
-    const double a = ReadLeg(fields, Leg::A, "3", 3.0);
-    const double b = ReadLeg(fields, Leg::B, "4", 4.0);
+    const double a = ReadLeg(fields, Leg::A, defaults::kLegAText, defaults::kLegA);
+    const double b = ReadLeg(fields, Leg::B, defaults::kLegBText, defaults::kLegB);
     r.a = a;
     r.b = b;
     const Extended ea = a;

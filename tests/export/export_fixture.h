@@ -5,8 +5,8 @@
 
 #include "window_fixture.h"
 
-#include "figure_export.h"
-#include "figure_menu.h"
+#include "output/figure_export.h"
+#include "app/figure_menu.h"
 
 #include <QDir>
 #include <QImage>

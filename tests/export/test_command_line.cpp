@@ -3,8 +3,9 @@
 // every option and every error as one table, then what the files hold.
 #include "export_fixture.h"
 
-#include "command_line.h"
-#include "command_line_texts.h"
+#include "cli/command_line.h"
+#include "language/language.h"
+#include "cli/command_line_texts.h"
 
 #include <QFile>
 #include <QProcess>
@@ -149,7 +150,7 @@ TEST(CommandLine, LanguageFollowsTheMessageLocale)
         qputenv("LC_ALL", e.all);
         qputenv("LC_MESSAGES", e.messages);
         qputenv("LANG", e.lang);
-        EXPECT_EQ(CommandLineLanguage(), e.language) << e.all << "/" << e.messages << "/" << e.lang;
+        EXPECT_EQ(IndexOf(MessageLanguage()), e.language) << e.all << "/" << e.messages << "/" << e.lang;
     }
     qunsetenv("LC_ALL");
     qunsetenv("LC_MESSAGES");

@@ -4,8 +4,8 @@
 // window's shortcuts; and the window's own bindings left as they were.
 #include "export_fixture.h"
 
-#include "figure_menu_texts.h"
-#include "form_bindings.h"
+#include "app/figure_menu_texts.h"
+#include "app/form_bindings.h"
 
 #include <QAction>
 #include <QClipboard>

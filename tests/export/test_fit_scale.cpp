@@ -5,7 +5,7 @@
 #include "export_fixture.h"
 
 #include "figure/recording_canvas.h"
-#include "fit_scale.h"
+#include "output/fit_scale.h"
 #include "triangle/numtext.h"
 
 #include <QFont>

@@ -7,7 +7,7 @@
 #include "language/windows1252.h"
 
 #include "platform/controls/application.h"
-#include "tform1.h"
+#include "app/tform1.h"
 
 #include <gtest/gtest.h>
 

@@ -17,9 +17,9 @@
 // paint request of the drawing area is served; the timer itself keeps its
 // 25 ms interval, so a few of its own ticks come in between as well.
 #include "platform/controls/application.h"
-#include "form_layout.h"
-#include "startup.h"
-#include "tform1.h"
+#include "app/form_layout.h"
+#include "desktop/startup.h"
+#include "app/tform1.h"
 #include "errors/charconv.h"
 #include "triangle/numtext.h"
 

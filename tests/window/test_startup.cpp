@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the window opens, and the check for a display before Qt starts.
-#include "startup.h"
+#include "desktop/startup.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/controls/application.h"
-#include "tform1.h"
+#include "app/tform1.h"
 #include "triangle/numtext.h"
 
 #include <gtest/gtest.h>

@@ -13,10 +13,10 @@
 // no window: the pace the machine itself allows, to tell its wake-up delays
 // from the time the window's ticks take.
 #include "platform/controls/application.h"
-#include "form_layout.h"
+#include "app/form_layout.h"
 #include "platform/controls/ttimer.h"
-#include "startup.h"
-#include "tform1.h"
+#include "desktop/startup.h"
+#include "app/tform1.h"
 #include "errors/charconv.h"
 
 #include <QApplication>

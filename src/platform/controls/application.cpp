@@ -80,17 +80,7 @@ TApplication::ErrorReport TApplication::SetErrorReport(ErrorReport report)
 
 QString TApplication::CurrentExceptionMessage() noexcept
 {
-    try {
-        throw;
-    } catch (const Exception& e) {
-        return QString::fromStdString(e.Message());
-    } catch (const std::bad_alloc&) {
-        return QString::fromStdString(EOutOfMemory().Message());
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("Unbekannter Fehler");
-    }
+    return QString::fromStdString(CurrentExceptionText());
 }
 
 void TApplication::ShowException(const QString& message) noexcept

@@ -14,8 +14,6 @@ class QWidget;
 
 namespace rz {
 
-class TForm1;
-
 // The platforms Qt will try, in order, as Qt forms the list: QT_QPA_PLATFORM
 // when set (options after ':' dropped), else "wayland" and "xcb" in a
 // session whose XDG_SESSION_TYPE is wayland, else "xcb".
@@ -64,11 +62,15 @@ bool ManagerTiesMaximizeToResizing();
 // and again after showing.
 void ForbidFrameResizing(QWidget& window, bool keepResizing);
 
+// Whether the start-up time is wanted: the log category "rz.startup" is off
+// unless Qt's logging rules turn it on (QT_LOGGING_RULES="rz.startup.info=true");
+// tools/measure-startup reads it.
+bool StartupTimeLogged();
+
 // Writes "first figure on screen at <ns>" (nanoseconds of the system clock
-// since 1970) to the log category "rz.startup" when the window's first figure
-// has been painted. The category is off unless Qt's logging rules turn it
-// on (QT_LOGGING_RULES="rz.startup.info=true"); tools/measure-startup reads it.
-void ReportStartupTime(TForm1& form);
+// since 1970) to the log category "rz.startup": called when the window's
+// first figure has been painted.
+void LogFirstFigureOnScreen();
 
 // Places `dialog`, whose size is final and which is not mapped yet, so that
 // its frame is centred over the frame of its parent's window, kept on the

@@ -12,6 +12,8 @@
 // be written.
 #pragma once
 
+#include "triangle/defaults.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -19,20 +21,15 @@
 
 namespace rz {
 
-// The language of the command line's texts: the first of LC_ALL,
-// LC_MESSAGES and LANG that is set, when it names one of the window's seven
-// languages (de, fr, en, la, ru, nl, es); English otherwise.
-int CommandLineLanguage();
-
 // What the options ask for, checked.
 struct ExportRequest {
     QString file;
-    std::string legA = "3";
-    std::string legB = "4";
-    int scale = 40;
+    std::string legA = defaults::kLegAText;
+    std::string legB = defaults::kLegBText;
+    int scale = defaults::kScale;
     bool legTheorem = false;
-    int width = 791;
-    int height = 612;
+    int width = defaults::kAreaWidth;
+    int height = defaults::kAreaHeight;
 };
 
 struct CommandLine {

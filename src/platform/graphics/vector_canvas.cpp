@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "vector_canvas.h"
+#include "platform/graphics/vector_canvas.h"
 
 #include "errors/errors.h"
 #include "platform/graphics/qt_canvas.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "figure_export.h"
+#include "output/figure_export.h"
 
 #include "errors/errors.h"
 #include "platform/graphics/qimage_bitmap.h"

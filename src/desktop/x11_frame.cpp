@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "x11_frame.h"
+#include "desktop/x11_frame.h"
 
 #include <QGuiApplication>
 #include <QWidget>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fit_scale.h"
+#include "output/fit_scale.h"
 
-#include "form_layout.h"
+#include "triangle/defaults.h"
 #include "platform/graphics/qt_canvas.h"
 #include "errors/errors.h"
 
@@ -95,12 +95,12 @@ bool FigureFits(const FigureInput& in, const LetterCells& letters)
 
 std::int32_t FittingScale(FigureInput in, const LetterCells& letters)
 {
-    for (std::int32_t s = layout::kScaleMax; s >= layout::kScaleMin; --s) {
+    for (std::int32_t s = defaults::kScaleMax; s >= defaults::kScaleMin; --s) {
         in.scale = s;
         if (FigureFits(in, letters))
             return s;
     }
-    return layout::kScaleMin;
+    return defaults::kScaleMin;
 }
 
 } // namespace rz

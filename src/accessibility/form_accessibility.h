@@ -18,15 +18,24 @@
 // Keyboard: Return or Enter in Edit1 or Edit2 clicks Button1.
 #pragma once
 
-#include "accessibility_texts.h"
+#include "accessibility/accessibility_texts.h"
 
 #include <QObject>
+
+class QWidget;
 
 #include <optional>
 
 namespace rz {
 
-class TForm1;
+class TButton;
+class TCheckBox;
+class TEdit;
+class TLabel;
+class TPaintBox;
+class TPanel;
+class TRadioGroup;
+class TUpDown;
 struct TriangleValues;
 
 class FormAccessibility final : public QObject {
@@ -36,8 +45,9 @@ public:
     // before the window and its components are made.
     static void Install();
 
-    // Names, relations and keys for the components of `form`, which exist.
-    explicit FormAccessibility(TForm1& form);
+    // Names, relations and keys for the components of `form`, found by their
+    // layout names; they exist. Made as a child of `form`.
+    explicit FormAccessibility(QWidget& form);
 
     // The captions or the language may have changed: every name again.
     void CaptionsChanged();
@@ -55,7 +65,21 @@ private:
     void DescribeArea();
     void AnnounceScale();
 
-    TForm1& form_;
+    // The window's components this works on.
+    struct Controls {
+        TPanel *Panel2, *Panel3;
+        TLabel *Label0, *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8,
+            *Label9, *Label10, *Label11, *Label12, *Label13, *Label14, *Label15, *Label16;
+        TEdit *Edit1, *Edit2, *Edit3;
+        TUpDown* UpDown1;
+        TButton *Button1, *Button2;
+        TCheckBox* CheckBox1;
+        TRadioGroup* RadioGroup1;
+        TPaintBox* PaintBox1;
+    };
+    static Controls Find(QWidget& form);
+
+    Controls form_;
     std::optional<FigureNumbers> figure_;
     bool figureLegTheorem_ = false;
     bool figureFailed_ = false;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "form_accessibility.h"
+#include "accessibility/form_accessibility.h"
 
-#include "tform1.h"
+#include "platform/controls/controls.h"
+#include "triangle/triangle_values.h"
 #include "platform/controls/accessible_controls.h"
 #include "language/display_font_text.h"
 #include "language/embedded_font.h"
@@ -56,7 +57,8 @@ void SetDescription(QWidget& control, const QString& description)
 }
 
 // The caption of each value label, and the label.
-std::array<std::pair<TLabel*, TLabel*>, 7> ValueLabels(const TForm1& form)
+template <class Form>
+std::array<std::pair<TLabel*, TLabel*>, 7> ValueLabels(const Form& form)
 {
     return {{
         {form.Label3, form.Label10}, {form.Label4, form.Label11}, {form.Label5, form.Label12},
@@ -82,7 +84,34 @@ void FormAccessibility::Install()
     (void)installed;
 }
 
-FormAccessibility::FormAccessibility(TForm1& form) : QObject(&form), form_(form)
+// The component of `form` with the layout name `name`, which exists.
+template <class Control>
+Control* Component(QWidget& form, const char* name)
+{
+    auto* control = form.findChild<Control*>(QString::fromLatin1(name));
+    Q_ASSERT(control != nullptr);
+    return control;
+}
+
+FormAccessibility::Controls FormAccessibility::Find(QWidget& form)
+{
+#define RZ_FIND(kind, name) Component<kind>(form, #name)
+    return Controls{
+        RZ_FIND(TPanel, Panel2),   RZ_FIND(TPanel, Panel3),   RZ_FIND(TLabel, Label0),
+        RZ_FIND(TLabel, Label1),   RZ_FIND(TLabel, Label2),   RZ_FIND(TLabel, Label3),
+        RZ_FIND(TLabel, Label4),   RZ_FIND(TLabel, Label5),   RZ_FIND(TLabel, Label6),
+        RZ_FIND(TLabel, Label7),   RZ_FIND(TLabel, Label8),   RZ_FIND(TLabel, Label9),
+        RZ_FIND(TLabel, Label10),  RZ_FIND(TLabel, Label11),  RZ_FIND(TLabel, Label12),
+        RZ_FIND(TLabel, Label13),  RZ_FIND(TLabel, Label14),  RZ_FIND(TLabel, Label15),
+        RZ_FIND(TLabel, Label16),  RZ_FIND(TEdit, Edit1),     RZ_FIND(TEdit, Edit2),
+        RZ_FIND(TEdit, Edit3),     RZ_FIND(TUpDown, UpDown1), RZ_FIND(TButton, Button1),
+        RZ_FIND(TButton, Button2), RZ_FIND(TCheckBox, CheckBox1),
+        RZ_FIND(TRadioGroup, RadioGroup1), RZ_FIND(TPaintBox, PaintBox1),
+    };
+#undef RZ_FIND
+}
+
+FormAccessibility::FormAccessibility(QWidget& form) : QObject(&form), form_(Find(form))
 {
     // Label-for and labelled-by: Qt relates a label to its buddy. No caption
     // holds an '&', so the buddies add no mnemonic and change no pixel.

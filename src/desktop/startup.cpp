@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "startup.h"
+#include "desktop/startup.h"
 
-#include "tform1.h"
-#include "x11_frame.h"
-#include "command_line.h"
-#include "startup_texts.h"
+#include "desktop/x11_frame.h"
+#include "language/language.h"
+#include "desktop/startup_texts.h"
 #include "errors/errors.h"
 #include "platform/controls/application.h"
 
@@ -96,7 +95,7 @@ bool DisplayAvailable(std::string& why)
         qputenv("QT_QPA_PLATFORM", "wayland");
         return true;
     }
-    const startup_texts::StartupTexts& t = startup_texts::kStartup[CommandLineLanguage()];
+    const startup_texts::StartupTexts& t = startup_texts::kStartup[IndexOf(MessageLanguage())];
     why = std::string("rechtwinkliges-zuvazaz: ") + t.noDisplay + "; " +
           startup_texts::Fill(t.virtualDisplay, "xvfb-run -a rechtwinkliges-zuvazaz");
     return false;
@@ -120,7 +119,7 @@ void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString
         const bool wayland = std::getenv("QT_QPA_PLATFORM") != nullptr &&
                              std::strncmp(std::getenv("QT_QPA_PLATFORM"), "wayland", 7) == 0;
         const char* display = std::getenv(wayland ? "WAYLAND_DISPLAY" : "DISPLAY");
-        const startup_texts::StartupTexts& t = startup_texts::kStartup[CommandLineLanguage()];
+        const startup_texts::StartupTexts& t = startup_texts::kStartup[IndexOf(MessageLanguage())];
         std::string line = startup_texts::Fill(wayland ? t.cannotOpenWayland : t.cannotOpen,
                                                display != nullptr ? display : "");
         // What the platform layer said first, on the same line.
@@ -206,16 +205,17 @@ void ForbidFrameResizing(QWidget& window, bool keepResizing)
     x11::SetMotifHints(window, hints);
 }
 
-void ReportStartupTime(TForm1& form)
+bool StartupTimeLogged()
 {
-    if (!lcStartup().isInfoEnabled())
-        return;
-    QObject::connect(&form, &TForm1::FirstFigureOnScreen, &form, [] {
-        const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-            std::chrono::system_clock::now().time_since_epoch());
-        qCInfo(lcStartup).noquote() << "first figure on screen at"
-                                    << QString::number(static_cast<qint64>(now.count()));
-    });
+    return lcStartup().isInfoEnabled();
+}
+
+void LogFirstFigureOnScreen()
+{
+    const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::system_clock::now().time_since_epoch());
+    qCInfo(lcStartup).noquote() << "first figure on screen at"
+                                << QString::number(static_cast<qint64>(now.count()));
 }
 
 namespace {

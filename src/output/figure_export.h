@@ -9,7 +9,7 @@
 #pragma once
 
 #include "figure/figure.h"
-#include "vector_canvas.h"
+#include "platform/graphics/vector_canvas.h"
 
 #include <QByteArray>
 #include <QImage>

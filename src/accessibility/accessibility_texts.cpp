@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessibility_texts.h"
+#include "accessibility/accessibility_texts.h"
 
 #include <iterator>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "command_line.h"
+#include "cli/command_line.h"
 
-#include "command_line_texts.h"
-#include "figure_export.h"
-#include "platform/controls/application.h"
+#include "cli/command_line_texts.h"
+#include "language/language.h"
+#include "output/figure_export.h"
 #include "errors/errors.h"
 #include "triangle/numtext.h"
 #include "triangle/triangle_values.h"
@@ -131,23 +131,6 @@ void KeepQuietButSerious(QtMsgType type, const QMessageLogContext& context, cons
 
 } // namespace
 
-int CommandLineLanguage()
-{
-    static constexpr const char* kCodes[] = {"de", "fr", "en", "la", "ru", "nl", "es"};
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (value == nullptr || *value == '\0')
-            continue;
-        for (int i = 0; i < 7; ++i) {
-            if (value[0] == kCodes[i][0] && value[1] == kCodes[i][1] &&
-                (value[2] == '\0' || value[2] == '_' || value[2] == '.' || value[2] == '@'))
-                return i;
-        }
-        return command_line_texts::kEnglish;
-    }
-    return command_line_texts::kEnglish;
-}
-
 CommandLine ParseCommandLine(const QStringList& arguments, int language)
 {
     const command_line_texts::CommandLineTexts& t = Texts(language);
@@ -253,7 +236,7 @@ int ExportFigure(const ExportRequest& request, int language, QString& error)
         bytes = FigureFileBytes(in, FigureFormatOf(request.file).value_or(FigureFormat::Png), 1.0);
     } catch (...) {
         // As the window's report says it.
-        error = ErrorReportText(TApplication::CurrentExceptionMessage());
+        error = QString::fromStdString(WithFullStop(CurrentExceptionText()));
         return 1;
     }
     const std::optional<QString> failure =
@@ -270,7 +253,7 @@ int RunCommandLine(int argc, char* argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    const int language = CommandLineLanguage();
+    const int language = IndexOf(MessageLanguage());
     const CommandLine command = ParseCommandLine(arguments, language);
     switch (command.action) {
     case CommandLine::Action::Help:
