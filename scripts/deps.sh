@@ -21,12 +21,13 @@ packages=(
 )
 # The Windows edition (scripts/windows.sh): the MinGW-w64 cross compiler,
 # the tools that fetch and unpack Debian's source packages of Qt and
-# GoogleTest, the installer maker, the zip and Wine for its tests.
+# GoogleTest, the installer maker, the zip, and Wine and a text reader
+# (the value shown in the window under Wine) for its tests.
 windows_packages=(
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
   binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
   debian-archive-keyring ninja-build perl
-  nsis zip unzip wine wine64
+  nsis zip unzip wine wine64 tesseract-ocr
 )
 if [[ "${1:-}" == "--windows" ]]; then
   packages+=("${windows_packages[@]}")

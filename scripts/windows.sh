@@ -97,7 +97,7 @@ qt_options=(
   -DFEATURE_printsupport=ON -DFEATURE_widgets=ON -DFEATURE_gui=ON
   -DFEATURE_tabletevent=OFF -DFEATURE_vulkan=OFF
   -DFEATURE_icu=OFF -DFEATURE_zstd=OFF -DFEATURE_pkg_config=OFF
-  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
+  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_direct2d=OFF -DFEATURE_freetype=OFF
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF
   -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF
   -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF
@@ -160,3 +160,95 @@ build_gtest() {
 build_qt
 build_gtest
 [[ "$mode" == qt ]] && exit 0
+
+# ---- The program ------------------------------------------------------------
+version=$(sed -n 's/^project([A-Za-z]* VERSION \([0-9.]*\).*/\1/p' "$top/CMakeLists.txt")
+build=$top/build-windows
+name=rechtwinkliges-zuvazaz-$version-windows-x86_64
+tests=OFF
+[[ "$mode" == test ]] && tests=ON
+if [[ -z "${SOURCE_DATE_EPOCH:-}" ]]; then
+  SOURCE_DATE_EPOCH=$(git -C "$top" log -1 --format=%ct 2>/dev/null || echo 0)
+fi
+export SOURCE_DATE_EPOCH
+
+log "building the program $version for Windows in $build"
+# Qt's toolchain file names Qt and the host's tools and then loads ours.
+cmake -S "$top" -B "$build" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
+  -DCMAKE_BUILD_TYPE=Release \
+  -DRZ_WITH_QT_SVG=OFF -DRZ_BUILD_BENCH=OFF -DRZ_BUILD_TESTS=$tests \
+  -DGTest_DIR="$gtest_prefix/lib/cmake/GTest" >"$build.configure.log" \
+  || { cat "$build.configure.log" >&2; exit 1; }
+cmake --build "$build" -j "$jobs"
+
+# ---- What travels with it: Qt, the MinGW runtime, licences -------------------
+stage=$build/stage/rechtwinkliges-zuvazaz-$version
+rm -rf "$build/stage"
+mkdir -p "$stage/platforms" "$stage/styles" "$stage/licenses"
+objdump=x86_64-w64-mingw32-objdump
+gcc_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
+dll_dirs=("$qt_prefix/bin" "$gcc_runtime" /usr/x86_64-w64-mingw32/lib)
+
+# Copies the DLLs that $1 needs (and that they need) beside the program;
+# the system's own DLLs are found in none of the folders and stay behind.
+copy_needed_dlls() {
+  local dll dir
+  for dll in $("$objdump" -p "$1" | sed -n 's/^\s*DLL Name: //p'); do
+    [[ -f "$stage/$dll" ]] && continue
+    for dir in "${dll_dirs[@]}"; do
+      if [[ -f "$dir/$dll" ]]; then
+        cp "$dir/$dll" "$stage/$dll"
+        copy_needed_dlls "$stage/$dll"
+        break
+      fi
+    done
+  done
+}
+cp "$build/src/app/rechtwinkliges-zuvazaz.exe" "$stage/"
+x86_64-w64-mingw32-strip "$stage/rechtwinkliges-zuvazaz.exe"
+cp "$qt_prefix/plugins/platforms/qwindows.dll" "$stage/platforms/"
+cp "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
+for pe in "$stage/rechtwinkliges-zuvazaz.exe" "$stage"/platforms/*.dll "$stage"/styles/*.dll; do
+  copy_needed_dlls "$pe"
+done
+for runtime in "$stage"/lib*.dll; do
+  x86_64-w64-mingw32-strip --strip-unneeded "$runtime"
+done
+
+# Windows's editors want CRLF line ends and a known extension.
+crlf() { sed 's/\r*$/\r/' "$1" >"$2"; }
+crlf "$top/COPYING" "$stage/licenses/COPYING.txt"
+crlf "$top/resources/fonts/LICENSE-DejaVu.txt" "$stage/licenses/Kovrex7t-font-LICENSE.txt"
+for f in "$qt_prefix/licenses"/*; do
+  crlf "$f" "$stage/licenses/Qt-$(basename "$f" .txt).txt"
+done
+crlf /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licenses/MinGW-GCC-runtime-copyright.txt"
+crlf /usr/share/doc/mingw-w64-common/copyright "$stage/licenses/MinGW-w64-copyright.txt"
+crlf "$top/resources/windows/README.txt" "$stage/README.txt"
+
+# Every file with the time of the commit, so the zip has the same bytes.
+find "$stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+zip_file=$build/$name.zip
+rm -f "$zip_file"
+(cd "$build/stage" && find . -mindepth 1 -printf '%P\n' | LC_ALL=C sort | zip -X -q -9 "$zip_file" -@)
+
+# ---- The installer ----------------------------------------------------------
+setup=$build/$name-setup.exe
+list=$build/stage-uninstall.nsh
+{
+  (cd "$stage" && find . -type f -printf '%P\n' | LC_ALL=C sort) | sed 's|/|\\|g; s|^|  Delete "$INSTDIR\\|; s|$|"|'
+  (cd "$stage" && find . -mindepth 1 -type d -printf '%P\n' | LC_ALL=C sort -r) | sed 's|/|\\|g; s|^|  RMDir "$INSTDIR\\|; s|$|"|'
+} >"$list"
+makensis -V2 -INPUTCHARSET UTF8 \
+  -DVERSION="$version" -DSTAGE="$stage" -DSTAGE_LIST="$list" \
+  -DICON="$top/resources/icons/rechtwinkliges-zuvazaz.ico" -DOUTFILE="$setup" \
+  "$top/resources/windows/installer.nsi" >"$build/makensis.log" \
+  || { cat "$build/makensis.log" >&2; exit 1; }
+
+if [[ "$mode" == test ]]; then
+  "$top/tests/windows/run.sh" "$build" "$zip_file" "$setup"
+fi
+echo "$zip_file"
+echo "$setup"

@@ -4,6 +4,7 @@
 #include "output/figure_export.h"
 #include "app/figure_menu_texts.h"
 #include "app/tform1.h"
+#include "desktop/startup.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,6 +18,8 @@
 #include <QPrinter>
 #include <QShortcut>
 #include <QStandardPaths>
+
+#include <tuple>
 
 namespace rz {
 
@@ -131,17 +134,27 @@ void FigureMenu::CopyFigure()
 void FigureMenu::SaveFigureAs()
 {
     const menu_texts::FigureMenuTexts& t = menu_texts::FigureMenu(Language());
-    const QStringList filters = {Text(t.pngFilter), Text(t.svgFilter), Text(t.pdfFilter)};
-    static constexpr const char* kSuffixes[] = {"png", "svg", "pdf"};
+    // The types this build writes.
+    QStringList filters;
+    QStringList suffixes;
+    for (const auto& [format, filter, suffix] :
+         {std::tuple{FigureFormat::Png, t.pngFilter, "png"}, std::tuple{FigureFormat::Svg, t.svgFilter, "svg"},
+          std::tuple{FigureFormat::Pdf, t.pdfFilter, "pdf"}}) {
+        if (!FigureFormatAvailable(format))
+            continue;
+        filters.append(Text(filter));
+        suffixes.append(QLatin1String(suffix));
+    }
     if (lastDirectory_.isEmpty()) {
         lastDirectory_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
         if (lastDirectory_.isEmpty() || !QDir(lastDirectory_).exists())
             lastDirectory_ = QDir::homePath();
     }
-    // Qt's own dialog, the same on every desktop.
+    // Qt's own dialog, the same on every Linux desktop; on Windows the
+    // system's.
     QFileDialog dialog(&form_, Text(t.saveCaption), lastDirectory_);
     dialog.setObjectName(QStringLiteral("SaveFigureDialog"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, !SystemFileDialog());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(filters);
@@ -153,7 +166,7 @@ void FigureMenu::SaveFigureAs()
             return;
         const QStringList chosen = dialog.selectedFiles();
         const QString base = chosen.isEmpty() ? QStringLiteral("zuvazaz") : QFileInfo(chosen.first()).completeBaseName();
-        dialog.selectFile(base + QLatin1Char('.') + QLatin1String(kSuffixes[index]));
+        dialog.selectFile(base + QLatin1Char('.') + suffixes[index]);
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
@@ -161,7 +174,7 @@ void FigureMenu::SaveFigureAs()
     lastDirectory_ = QFileInfo(path).absolutePath();
     if (!FigureFormatOf(path)) {
         const qsizetype index = std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()));
-        path += QLatin1Char('.') + QLatin1String(kSuffixes[index]);
+        path += QLatin1Char('.') + suffixes[index];
     }
     SaveFigureTo(path);
 }
@@ -174,6 +187,11 @@ bool FigureMenu::SaveFigureTo(const QString& path)
     bool saved = false;
     TApplication::Instance().Guard([&] {
         const FigureFormat format = FigureFormatOf(path).value_or(FigureFormat::Png);
+        if (!FigureFormatAvailable(format)) {
+            const menu_texts::FigureMenuTexts& t = menu_texts::FigureMenu(Language());
+            TApplication::Instance().ShowException(Text(t.cannotSave).arg(QDir::toNativeSeparators(path), Text(t.noSvg)));
+            return;
+        }
         const QByteArray bytes = FigureFileBytes(*in, format, form_.PaintBox1->devicePixelRatioF());
         std::optional<QString> failure;
         if (bytes.isEmpty())

@@ -2,6 +2,7 @@
 #include "cli/command_line.h"
 
 #include "cli/command_line_texts.h"
+#include "cli/console.h"
 #include "language/language.h"
 #include "output/figure_export.h"
 #include "errors/errors.h"
@@ -181,6 +182,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, int language)
         return fail(T(t.missingValue).arg(QStringLiteral("--export")));
     if (!FigureFormatOf(request.file) || QFileInfo(request.file).completeBaseName().isEmpty())
         return fail(T(t.fileType).arg(request.file));
+    if (!FigureFormatAvailable(*FigureFormatOf(request.file)))
+        return fail(T(t.cannotSave).arg(QDir::toNativeSeparators(request.file), T(t.noSvg)));
 
     SetDecimalSeparator(U'.');
     if (parser.isSet(legA)) {
@@ -250,32 +253,29 @@ int ExportFigure(const ExportRequest& request, int language, QString& error)
 
 int RunCommandLine(int argc, char* argv[])
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const QStringList arguments = ProgramArguments(argc, argv);
     const int language = IndexOf(MessageLanguage());
     const CommandLine command = ParseCommandLine(arguments, language);
     switch (command.action) {
     case CommandLine::Action::Help:
     case CommandLine::Action::Version:
-        std::fputs((command.message + (command.message.endsWith('\n') ? "" : "\n")).toLocal8Bit().constData(),
-                   stdout);
+        WriteLine(stdout, command.message);
         return 0;
     case CommandLine::Action::Fail:
-        std::fputs((command.message + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+        WriteLine(stderr, command.message);
         return command.exitCode;
     case CommandLine::Action::Export:
         break;
     }
     // No display needed: Qt draws, measures and renders text off screen.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseHeadlessPlatform();
     qInstallMessageHandler(KeepQuietButSerious);
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
     QString error;
     const int status = ExportFigure(command.request, language, error);
     if (status != 0)
-        std::fputs((error + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+        WriteLine(stderr, error);
     return status;
 }
 

@@ -33,6 +33,7 @@ struct CommandLineTexts {
     const char* badScale;         // %1 value
     const char* badSize;          // %1 value
     const char* cannotSave;       // %1 file, %2 the system's reason
+    const char* noSvg;            // the reason when the build writes no SVG
 };
 
 inline constexpr int kEnglish = 2;
@@ -54,7 +55,8 @@ inline constexpr std::array<CommandLineTexts, 7> kCommandLine = {{
      "%1: '%2' ist keine Zahl (mit Dezimalpunkt: 3.5)", "%1: '%2' muss größer als 0 sein",
      "--scale: '%1' ist keine ganze Zahl von 5 bis 100",
      "--size: '%1' ist nicht BREITExHÖHE mit ganzen Zahlen von 1 bis 8192",
-     "'%1' kann nicht gespeichert werden: %2"},
+     "'%1' kann nicht gespeichert werden: %2",
+     "diese Ausgabe des Programms schreibt keine SVG-Dateien"},
     {"Usage : %1 [--export FICHIER [--leg-a A] [--leg-b B] [--scale S] [--leg-theorem] [--size LxH]]",
      "Sans options, le programme ouvre sa fenêtre. Avec --export, il dessine la figure dans FICHIER "
      "sans écran et se termine.",
@@ -71,7 +73,8 @@ inline constexpr std::array<CommandLineTexts, 7> kCommandLine = {{
      "%1 : '%2' n’est pas un nombre (avec point décimal : 3.5)", "%1 : '%2' doit être supérieur à 0",
      "--scale : '%1' n’est pas un nombre entier de 5 à 100",
      "--size : '%1' n’est pas LARGEURxHAUTEUR en nombres entiers de 1 à 8192",
-     "'%1' ne peut pas être enregistré : %2"},
+     "'%1' ne peut pas être enregistré : %2",
+     "cette version du programme n’écrit pas de fichiers SVG"},
     {"Usage: %1 [--export FILE [--leg-a A] [--leg-b B] [--scale S] [--leg-theorem] [--size WxH]]",
      "Without options the program opens its window. With --export it draws the figure into FILE "
      "without a display and ends.",
@@ -88,7 +91,8 @@ inline constexpr std::array<CommandLineTexts, 7> kCommandLine = {{
      "%1: '%2' is not a number (with a decimal point: 3.5)", "%1: '%2' must be greater than 0",
      "--scale: '%1' is not a whole number from 5 to 100",
      "--size: '%1' is not WIDTHxHEIGHT with whole numbers from 1 to 8192",
-     "'%1' cannot be saved: %2"},
+     "'%1' cannot be saved: %2",
+     "this build of the program does not write SVG files"},
     {"Usus: %1 [--export FASCICULUS [--leg-a A] [--leg-b B] [--scale S] [--leg-theorem] [--size LxA]]",
      "Sine optionibus programma fenestram suam aperit. Cum --export figuram in FASCICULUM sine "
      "monitorio pingit et finit.",
@@ -105,7 +109,8 @@ inline constexpr std::array<CommandLineTexts, 7> kCommandLine = {{
      "%1: '%2' numerus non est (cum puncto decimali: 3.5)", "%1: '%2' maior quam 0 esse debet",
      "--scale: '%1' numerus integer a 5 ad 100 non est",
      "--size: '%1' non est LATITUDOxALTITUDO numeris integris a 1 ad 8192",
-     "'%1' servari non potest: %2"},
+     "'%1' servari non potest: %2",
+     "haec editio programmatis fasciculos SVG non scribit"},
     {"Вызов: %1 [--export ФАЙЛ [--leg-a A] [--leg-b B] [--scale S] [--leg-theorem] [--size ШxВ]]",
      "Без параметров программа открывает своё окно. С --export она рисует фигуру в ФАЙЛ без экрана "
      "и завершается.",
@@ -122,7 +127,8 @@ inline constexpr std::array<CommandLineTexts, 7> kCommandLine = {{
      "%1: '%2' не число (с десятичной точкой: 3.5)", "%1: '%2' должно быть больше 0",
      "--scale: '%1' не целое число от 5 до 100",
      "--size: '%1' не ШИРИНАxВЫСОТА из целых чисел от 1 до 8192",
-     "Невозможно сохранить '%1': %2"},
+     "Невозможно сохранить '%1': %2",
+     "эта сборка программы не записывает файлы SVG"},
     {"Gebruik: %1 [--export BESTAND [--leg-a A] [--leg-b B] [--scale S] [--leg-theorem] [--size BxH]]",
      "Zonder opties opent het programma zijn venster. Met --export tekent het de figuur zonder "
      "beeldscherm in BESTAND en stopt.",
@@ -139,7 +145,8 @@ inline constexpr std::array<CommandLineTexts, 7> kCommandLine = {{
      "%1: '%2' is geen getal (met decimale punt: 3.5)", "%1: '%2' moet groter dan 0 zijn",
      "--scale: '%1' is geen geheel getal van 5 tot 100",
      "--size: '%1' is niet BREEDTExHOOGTE met gehele getallen van 1 tot 8192",
-     "'%1' kan niet worden opgeslagen: %2"},
+     "'%1' kan niet worden opgeslagen: %2",
+     "deze uitgave van het programma schrijft geen SVG-bestanden"},
     {"Uso: %1 [--export ARCHIVO [--leg-a A] [--leg-b B] [--scale S] [--leg-theorem] [--size AxA]]",
      "Sin opciones el programa abre su ventana. Con --export dibuja la figura en ARCHIVO sin pantalla "
      "y termina.",
@@ -156,7 +163,8 @@ inline constexpr std::array<CommandLineTexts, 7> kCommandLine = {{
      "%1: '%2' no es un número (con punto decimal: 3.5)", "%1: '%2' debe ser mayor que 0",
      "--scale: '%1' no es un número entero de 5 a 100",
      "--size: '%1' no es ANCHOxALTO con números enteros de 1 a 8192",
-     "No se puede guardar '%1': %2"},
+     "No se puede guardar '%1': %2",
+     "esta versión del programa no escribe archivos SVG"},
 }};
 
 } // namespace rz::command_line_texts

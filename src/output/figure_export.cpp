@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/figure_export.h"
 
+#include "output/figure_svg.h"
+
 #include "errors/errors.h"
 #include "platform/graphics/qimage_bitmap.h"
 #include "platform/graphics/qt_canvas.h"
@@ -14,7 +16,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 
 #include <cmath>
 
@@ -22,7 +23,6 @@ namespace rz {
 
 namespace {
 
-constexpr double kFileDpi = 96;
 
 QSize AreaOf(const FigureInput& in)
 {
@@ -105,26 +105,6 @@ void PaintFigurePicture(const VectorPicture& picture, QSize area, QPainter& pain
 
 namespace {
 
-QByteArray SvgBytes(const FigureInput& in)
-{
-    const std::unique_ptr<VectorPicture> picture = FigurePicture(in);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setResolution(static_cast<int>(kFileDpi));
-    svg.setSize(AreaOf(in));
-    svg.setViewBox(QRectF(0, 0, in.width, in.height));
-    svg.setTitle(QStringLiteral("Rechtwinkliges Zuvazaz"));
-    QPainter painter;
-    if (!painter.begin(&svg))
-        return {};
-    PaintFigurePicture(*picture, AreaOf(in), painter, QRectF(0, 0, in.width, in.height));
-    painter.end();
-    return bytes;
-}
-
 QByteArray PdfBytes(const FigureInput& in)
 {
     const std::unique_ptr<VectorPicture> picture = FigurePicture(in);
@@ -159,6 +139,11 @@ QByteArray PngBytes(const QImage& image)
 }
 
 } // namespace
+
+bool FigureFormatAvailable(FigureFormat format)
+{
+    return format != FigureFormat::Svg || kSvgAvailable;
+}
 
 QByteArray FigureFileBytes(const FigureInput& in, FigureFormat format, qreal ratio)
 {

@@ -31,6 +31,9 @@ enum class FigureFormat { Png, Svg, Pdf };
 // ".svg", ".pdf"; nothing for any other name.
 std::optional<FigureFormat> FigureFormatOf(const QString& path);
 
+// Whether this build writes files of `format` (SVG may be left out of it).
+bool FigureFormatAvailable(FigureFormat format);
+
 // The pixels the drawing area shows for `in` after a repaint, at `ratio`
 // device pixels per pixel (RGB32, the ratio set on the image).
 QImage FigureImage(const FigureInput& in, qreal ratio);
@@ -46,7 +49,8 @@ void PaintFigurePicture(const VectorPicture& picture, QSize area, QPainter& pain
 
 // The file's bytes: PNG of FigureImage at `ratio` (its resolution 96 dpi
 // times the ratio); SVG or PDF of the area's size at 96 dpi (a page of
-// W x H pixels), the letters as text.
+// W x H pixels), the letters as text. Empty for a format this build does
+// not write.
 QByteArray FigureFileBytes(const FigureInput& in, FigureFormat format, qreal ratio);
 
 // The clipboard's content: the image, and the same as "image/png".

@@ -165,7 +165,7 @@ TEST(CommandLine, EveryLanguageHasEveryText)
                              t.help,         t.version,       t.numbers,         t.missingValue,
                              t.unknownOption, t.unexpectedValue, t.unexpectedArgument, t.needsExport,
                              t.fileType,     t.notANumber,    t.notPositive,     t.badScale,
-                             t.badSize,      t.cannotSave};
+                             t.badSize,      t.cannotSave,    t.noSvg};
         for (const char* text : all)
             EXPECT_GT(std::string_view(text).size(), 4u);
         EXPECT_TRUE(QString::fromUtf8(t.numbers).contains(QStringLiteral("3.5")));

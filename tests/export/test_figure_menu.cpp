@@ -131,7 +131,7 @@ TEST(FigureMenuTexts, EveryLanguageHasEveryText)
 {
     for (const menu_texts::FigureMenuTexts& t : menu_texts::kFigureMenu) {
         for (const char* text : {t.copy, t.saveAs, t.print, t.fitScale, t.saveCaption, t.pngFilter,
-                                 t.svgFilter, t.pdfFilter, t.cannotSave, t.cannotPrint})
+                                 t.svgFilter, t.pdfFilter, t.cannotSave, t.cannotPrint, t.noSvg})
             EXPECT_GT(std::string_view(text).size(), 3u);
         EXPECT_TRUE(QString::fromUtf8(t.saveAs).endsWith(QChar(0x2026)));
         EXPECT_TRUE(QString::fromUtf8(t.print).endsWith(QChar(0x2026)));
