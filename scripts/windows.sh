@@ -206,7 +206,7 @@ copy_needed_dlls() {
     done
   done
 }
-cp "$build/src/app/rechtwinkliges-zuvazaz.exe" "$stage/"
+cp "$build/rechtwinkliges-zuvazaz.exe" "$stage/"
 x86_64-w64-mingw32-strip "$stage/rechtwinkliges-zuvazaz.exe"
 cp "$qt_prefix/plugins/platforms/qwindows.dll" "$stage/platforms/"
 cp "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"

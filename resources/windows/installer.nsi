@@ -7,7 +7,8 @@
 ; programs folder) or for all users (/AllUsers, in the programs folder);
 ; /S installs without asking. A Start-menu entry with the program's icon,
 ; an entry under "Apps" with the uninstaller, nothing else on the system.
-Unicode true
+; A 64-bit installer for the 64-bit program (and for Wine without its 32-bit part).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 ; The same bytes from the same input.
 SetDateSave off

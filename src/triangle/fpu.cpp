@@ -5,6 +5,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <cstdint>
 
 namespace rz {
 namespace fpu {
@@ -22,6 +23,46 @@ void Clear() noexcept
     asm volatile("ldmxcsr %0" ::"m"(csr) : "memory");
 #else
     std::feclearexcept(FE_ALL_EXCEPT);
+#endif
+}
+
+Flags PendingFlags() noexcept
+{
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    std::uint16_t status = 0;
+    asm volatile("fnstsw %0" : "=m"(status)::"memory");
+    unsigned int csr = 0;
+    asm volatile("stmxcsr %0" : "=m"(csr)::"memory");
+    return {status & 0x3Fu, csr & 0x3Fu};
+#else
+    return {static_cast<unsigned>(std::fetestexcept(FE_ALL_EXCEPT)), 0};
+#endif
+}
+
+void RestoreFlags(Flags flags) noexcept
+{
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    // The x87 environment: control, status and tag words and the last
+    // instruction's pointers, 28 bytes. fnstenv masks every fault as it
+    // stores; fldenv brings the stored control word back.
+    struct X87Environment {
+        std::uint16_t control, unused0, status, unused1, tags, unused2;
+        std::uint32_t instruction;
+        std::uint16_t selector, opcode;
+        std::uint32_t operand;
+        std::uint16_t operandSelector, unused3;
+    } environment;
+    static_assert(sizeof(X87Environment) == 28);
+    asm volatile("fnstenv %0" : "=m"(environment)::"memory");
+    environment.status = static_cast<std::uint16_t>((environment.status & ~0x3Fu) | (flags.x87 & 0x3Fu));
+    asm volatile("fldenv %0" ::"m"(environment) : "memory");
+    unsigned int csr = 0;
+    asm volatile("stmxcsr %0" : "=m"(csr)::"memory");
+    csr = (csr & ~0x3Fu) | (flags.sse & 0x3Fu);
+    asm volatile("ldmxcsr %0" ::"m"(csr) : "memory");
+#else
+    std::feclearexcept(FE_ALL_EXCEPT);
+    std::feraiseexcept(static_cast<int>(flags.x87));
 #endif
 }
 

@@ -26,6 +26,21 @@ namespace fpu {
 // Forgets every pending exception flag.
 void Clear() noexcept;
 
+// The pending exception flags of the x87 unit and of SSE, kept to be put back.
+struct Flags {
+    unsigned x87 = 0;
+    unsigned sse = 0;
+};
+
+// The flags pending now.
+Flags PendingFlags() noexcept;
+
+// Makes exactly `flags` pending again; the exception masks, the precision
+// and the rounding mode stay as they are. (MinGW-w64's fesetexceptflag
+// rewrites the SSE control word: its masks are lost and the faults would
+// trap.)
+void RestoreFlags(Flags flags) noexcept;
+
 // Throws the error of the first pending fault (invalid, then zero-divide, then
 // overflow) and clears the flags; returns normally when none is pending.
 void Check();
@@ -44,6 +59,20 @@ inline Extended Checked(Extended v)
     v = Materialize(v);
     Check();
     return v;
+}
+
+// The square root by the x87 unit itself (fsqrt): correctly rounded in
+// extended precision, and a negative argument raises the invalid-operation
+// flag, as the C library on Linux does. (MinGW-w64's sqrtl, which the
+// compiler calls for a negative argument, leaves the flag clear.)
+inline Extended Sqrt(Extended v) noexcept
+{
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+    asm volatile("fsqrt" : "+t"(v));
+    return v;
+#else
+    return __builtin_sqrtl(v);
+#endif
 }
 
 // Rounds v to the nearest double, as storing into a double variable does.

@@ -60,17 +60,13 @@ bool IsDigit(char c)
 // and puts them back afterwards, so a conversion is neutral to the flags.
 class FlagScope {
 public:
-    FlagScope() noexcept
-    {
-        std::fegetexceptflag(&saved_, FE_ALL_EXCEPT);
-        std::feclearexcept(FE_ALL_EXCEPT);
-    }
-    ~FlagScope() { std::fesetexceptflag(&saved_, FE_ALL_EXCEPT); }
+    FlagScope() noexcept : saved_(fpu::PendingFlags()) { fpu::Clear(); }
+    ~FlagScope() { fpu::RestoreFlags(saved_); }
     FlagScope(const FlagScope&) = delete;
     FlagScope& operator=(const FlagScope&) = delete;
 
 private:
-    std::fexcept_t saved_{};
+    fpu::Flags saved_;
 };
 
 // The text's parts, as the grammar found them.
@@ -281,7 +277,7 @@ Extended ArcSin(Extended x)
     Extended r = 0;
     {
         FlagScope flags;
-        r = fpu::Materialize(std::atan2(x, std::sqrt(1 - x * x)));
+        r = fpu::Materialize(std::atan2(x, fpu::Sqrt(1 - x * x)));
         invalid = std::fetestexcept(FE_INVALID) != 0;
     }
     if (invalid)

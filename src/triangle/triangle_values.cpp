@@ -68,7 +68,7 @@ TriangleValues ComputeTriangleValues(TriangleFields& fields)
 
     // 5. Hypotenuse.
     fpu::Clear();
-    const double c = fpu::Store(std::sqrt(ea * ea + eb * eb));
+    const double c = fpu::Store(fpu::Sqrt(ea * ea + eb * eb));
     r.c = c;
     fields.SetValueCaption(Value::C, Text(c));
 
@@ -103,7 +103,7 @@ TriangleValues ComputeTriangleValues(TriangleFields& fields)
 
     // 11. The height, from the stored segments; its label is written last.
     fpu::Clear();
-    const double h = fpu::Store(std::sqrt(static_cast<Extended>(p) * q));
+    const double h = fpu::Store(fpu::Sqrt(static_cast<Extended>(p) * q));
     r.h = h;
     fields.SetValueCaption(Value::H, Text(h));
     return r;

@@ -92,3 +92,64 @@ TEST(CheckFaults, MessagesAreTheGermanTexts)
 
 } // namespace
 } // namespace rz
+
+namespace rz {
+namespace {
+
+struct ControlWords {
+    std::uint16_t x87;
+    std::uint32_t sse;
+};
+
+ControlWords Controls()
+{
+    ControlWords c{};
+    asm volatile("fnstcw %0" : "=m"(c.x87));
+    asm volatile("stmxcsr %0" : "=m"(c.sse));
+    c.sse &= ~0x3Fu;  // the flags are not control
+    return c;
+}
+
+TEST(KeptFlags, ComeBackExactlyWithMasksAndModesUnchanged)
+{
+    const ControlWords before = Controls();
+    for (const int raised : {0, FE_INEXACT, FE_OVERFLOW | FE_INEXACT, FE_INVALID, FE_DIVBYZERO | FE_UNDERFLOW,
+                             FE_ALL_EXCEPT}) {
+        fpu::Clear();
+        std::feraiseexcept(raised);
+        const fpu::Flags kept = fpu::PendingFlags();
+        fpu::Clear();
+        volatile double one = 1, three = 3;
+        volatile double third = one / three;  // inexact, pending meanwhile
+        (void)third;
+        fpu::RestoreFlags(kept);
+        EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), raised) << raised;
+        const ControlWords after = Controls();
+        EXPECT_EQ(after.x87, before.x87) << raised;
+        EXPECT_EQ(after.sse, before.sse) << raised;
+    }
+    fpu::Clear();
+    // With every fault still masked, a fault after the restore gives a
+    // result and a flag, not a trap.
+    volatile double zero = 0;
+    EXPECT_TRUE(std::isnan(zero / zero));
+    EXPECT_TRUE(std::fetestexcept(FE_INVALID));
+    fpu::Clear();
+}
+
+TEST(SquareRoot, CorrectlyRoundedAndNegativeIsInvalid)
+{
+    fpu::Clear();
+    EXPECT_EQ(fpu::Sqrt(25.0L), 5.0L);
+    EXPECT_EQ(fpu::Sqrt(2.0L), std::sqrt(2.0L));
+    EXPECT_EQ(fpu::Sqrt(0x1p-16382L), 0x1p-8191L);
+    EXPECT_FALSE(std::fetestexcept(FE_INVALID));
+    EXPECT_TRUE(std::signbit(fpu::Sqrt(-0.0L)));
+    EXPECT_FALSE(std::fetestexcept(FE_INVALID));  // the root of -0 is -0, valid
+    volatile long double negative = -12;
+    EXPECT_TRUE(std::isnan(fpu::Sqrt(negative)));
+    EXPECT_THROW(fpu::Check(), EInvalidOp);
+}
+
+} // namespace
+} // namespace rz
