@@ -55,6 +55,26 @@ finish() {
 }
 trap finish EXIT
 
+# The display first: Wine's desktop process, started by the first program,
+# stays for the later ones and must have a display to draw on.
+display=""
+for n in $(seq ${RZ_WINDOWS_DISPLAYS:-180 189}); do
+  [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
+  display=$n
+  break
+done
+[[ -n "$display" ]] || { fail "no free display number"; exit 1; }
+Xvfb ":$display" -noreset -screen 0 1280x1024x24 >/dev/null 2>&1 &
+server_pid=$!
+export DISPLAY=:$display
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+openbox >/dev/null 2>&1 &
+manager_pid=$!
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 0x && break
+  sleep 0.05
+done
+
 echo "== the Wine prefix"
 start=$SECONDS
 "$wine" wineboot --init >/dev/null 2>&1
@@ -67,13 +87,15 @@ ctest --test-dir "$build" --output-on-failure -j "${RZ_JOBS:-2}" || fail "the Qt
 echo "== the program from the zip, its command line"
 unzip -q "$zip_file" -d "$work/zip"
 program=$(echo "$work"/zip/*/rechtwinkliges-zuvazaz.exe)
-run() { "$wine" "$program" "$@"; }
+# Windows's text streams end lines with CR LF.
+run() { "$wine" "$program" "$@" | tr -d '\r'; return "${PIPESTATUS[0]}"; }
 version=$(run --version) || fail "--version: exit code $?"
 check "--version" "rechtwinkliges-zuvazaz $(sed -n 's/^project([A-Za-z]* VERSION \([0-9.]*\).*/\1/p' "$top/CMakeLists.txt")" "$version"
 help=$(LANG=de_DE.UTF-8 run --help) || fail "--help: exit code $?"
-check "--help in German" "Aufruf: rechtwinkliges-zuvazaz [--export DATEI" "$(head -n 1 <<<"$help" | cut -c1-45)"
+check "--help in German" "Aufruf: rechtwinkliges-zuvazaz [--export DATEI" "$(head -n 1 <<<"$help" | grep -o '^Aufruf: [^[]* \[--export DATEI')"
 set +e
-refused=$(LANG=fr_FR.UTF-8 run --leg-a 3 2>&1 >/dev/null); code=$?
+refused=$(LANG=fr_FR.UTF-8 "$wine" "$program" --leg-a 3 2>&1 >/dev/null); code=$?
+refused=${refused%$'\r'}
 set -e
 check "an option without --export: exit code" 2 "$code"
 check "an option without --export: message" "rechtwinkliges-zuvazaz: --leg-a : seulement avec --export FICHIER" "$refused"
@@ -96,25 +118,6 @@ if [[ -x "$linux_program" ]]; then
 else
   fail "no Linux program at $linux_program to compare the export with (scripts/test.sh builds it)"
 fi
-
-echo "== the window on a virtual display"
-display=""
-for n in $(seq ${RZ_WINDOWS_DISPLAYS:-180 189}); do
-  [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
-  display=$n
-  break
-done
-[[ -n "$display" ]] || { fail "no free display number"; exit 1; }
-Xvfb ":$display" -noreset -screen 0 1280x1024x24 >/dev/null 2>&1 &
-server_pid=$!
-export DISPLAY=:$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-openbox >/dev/null 2>&1 &
-manager_pid=$!
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 0x && break
-  sleep 0.05
-done
 
 shot() { import -window root "$shots/$1.png"; }
 pixel() { convert "$1" -crop "1x1+$2+$3" +repage txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
@@ -151,6 +154,7 @@ locate_area() {  # locate_area <shot name> <figure.png>
   return 1
 }
 
+echo "== the window on a virtual display"
 if start_window "$program"; then
   if locate_area start "$work/linux.png"; then
     echo "ok:   the figure for 3 and 4 where the drawing area puts it ($AX, $AY on the screen)"
@@ -173,7 +177,7 @@ if start_window "$program"; then
     fi
     # Label10, the hypotenuse's value, at 128, 148 in the client area.
     convert "$shots/a5.png" -crop "72x18+$((X + 124))+$((Y + 146))" +repage -colorspace gray \
-      -scale 400% "$shots/hypotenuse.png"
+      -scale 400% -bordercolor white -border 20 "$shots/hypotenuse.png"
     read_off=$(tesseract "$shots/hypotenuse.png" - --psm 7 -c tessedit_char_whitelist=0123456789.,- 2>/dev/null \
       | tr -d ' \n')
     check "hypotenuse read off the screen" "6.403" "$read_off"
@@ -193,8 +197,8 @@ if start_window "$program"; then
       echo "ok:   the error report appears"
       sleep 0.5
       shot error-report
-      xdotool windowactivate --sync "$box" 2>/dev/null || true
-      xdotool key --window "$box" Return
+      # The box has the focus: Enter presses its OK button.
+      xdotool key Return
       gone=no
       for _ in $(seq 100); do
         windows_named | grep -qx "$box" || { gone=yes; break; }
@@ -216,7 +220,7 @@ fi
 
 echo "== the installer"
 users_dir=$(ls -d "$WINEPREFIX"/drive_c/users/*/AppData/Local/Programs 2>/dev/null | head -n 1 || true)
-[[ -n "$users_dir" ]] || users_dir=$WINEPREFIX/drive_c/users/$USER/AppData/Local/Programs
+[[ -n "$users_dir" ]] || users_dir=$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Programs
 "$wine" "$setup" /S || fail "the silent installation: exit code $?"
 per_user="$users_dir/Rechtwinkliges Zuvazaz"
 check "installed for the user" yes "$([[ -f "$per_user/rechtwinkliges-zuvazaz.exe" ]] && echo yes || echo no)"
@@ -246,7 +250,7 @@ check "Start-menu entry removed" no \
 machine="$WINEPREFIX/drive_c/Program Files/Rechtwinkliges Zuvazaz"
 check "installed for all users" yes "$([[ -f "$machine/rechtwinkliges-zuvazaz.exe" ]] && echo yes || echo no)"
 check "the installed program runs" "rechtwinkliges-zuvazaz" \
-  "$("$wine" "$machine/rechtwinkliges-zuvazaz.exe" --version | cut -d' ' -f1)"
+  "$("$wine" "$machine/rechtwinkliges-zuvazaz.exe" --version | tr -d '\r' | cut -d' ' -f1)"
 "$wine" "$machine/uninstall.exe" /S /AllUsers || true
 for _ in $(seq 100); do [[ -e "$machine" ]] || break; sleep 0.2; done
 check "uninstalled for all users" no "$([[ -e "$machine" ]] && echo yes || echo no)"
