@@ -120,14 +120,16 @@ build_qt() {
     -DCMAKE_INSTALL_PREFIX="$qt_prefix" \
     -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    "${qt_options[@]}" >"$cache/build/qt-$qt_key.configure.log"
-  cmake --build "$bld" -j "$jobs"
-  cmake --install "$bld" --strip >/dev/null
+    "${qt_options[@]}" >"$bld.log" 2>&1 || { tail -n 40 "$bld.log" >&2; exit 1; }
+  # Qt's compiler warnings would fill the log of a CI run: they go to the
+  # build's log, and only a failure's end is shown.
+  cmake --build "$bld" -j "$jobs" >>"$bld.log" 2>&1 || { grep -A 5 -m 20 'error:' "$bld.log" >&2; tail -n 20 "$bld.log" >&2; exit 1; }
+  cmake --install "$bld" --strip >>"$bld.log" 2>&1
   # The licence texts travel with the DLLs.
   mkdir -p "$qt_prefix/licenses"
   cp "$src/LICENSES/"* "$qt_prefix/licenses/"
   cp "$src/debian/copyright" "$qt_prefix/licenses/debian-copyright"
-  rm -rf "$bld"
+  rm -rf "$bld" "$bld.log"
   touch "$qt_prefix/.complete"
   log "Qt built in $(( (SECONDS - start) / 60 )) min $(( (SECONDS - start) % 60 )) s"
 }
@@ -146,14 +148,15 @@ build_gtest() {
   local src=$cache/src/googletest-$gtest_version bld=$cache/build/googletest-$gtest_key
   fetch_source googletest "$gtest_version" "$src"
   rm -rf "$bld" "$gtest_prefix"
+  mkdir -p "$cache/build"
   cmake -S "$src" -B "$bld" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_INSTALL_PREFIX="$gtest_prefix" \
     -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
-    -Dgtest_disable_pthreads=OFF >/dev/null
-  cmake --build "$bld" -j "$jobs"
-  cmake --install "$bld" >/dev/null
-  rm -rf "$bld"
+    -Dgtest_disable_pthreads=OFF >"$bld.log" 2>&1 || { tail -n 40 "$bld.log" >&2; exit 1; }
+  cmake --build "$bld" -j "$jobs" >>"$bld.log" 2>&1 || { tail -n 40 "$bld.log" >&2; exit 1; }
+  cmake --install "$bld" >>"$bld.log" 2>&1
+  rm -rf "$bld" "$bld.log"
   touch "$gtest_prefix/.complete"
 }
 
