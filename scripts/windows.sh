@@ -216,6 +216,15 @@ cp "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
 for pe in "$stage/rechtwinkliges-zuvazaz.exe" "$stage"/platforms/*.dll "$stage"/styles/*.dll; do
   copy_needed_dlls "$pe"
 done
+# Qt's own texts (file and print dialogs, the edit fields' menu) in the
+# window's languages, where Qt has them; qt.conf makes the program's folder
+# Qt's prefix, so Qt finds them in translations/.
+mkdir -p "$stage/translations"
+for code in de fr en ru nl es; do
+  qm=/usr/share/qt6/translations/qtbase_$code.qm
+  [[ -f "$qm" ]] && cp "$qm" "$stage/translations/"
+done
+printf '[Paths]\r\nPrefix = .\r\n' >"$stage/qt.conf"
 for runtime in "$stage"/lib*.dll; do
   x86_64-w64-mingw32-strip --strip-unneeded "$runtime"
 done

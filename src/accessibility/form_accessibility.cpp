@@ -132,9 +132,9 @@ FormAccessibility::FormAccessibility(QWidget& form) : QObject(&form), form_(Find
     CaptionsChanged();
 }
 
-int FormAccessibility::Language() const
+Language FormAccessibility::WindowLanguage() const
 {
-    return form_.RadioGroup1->ItemIndex();
+    return LanguageAt(form_.RadioGroup1->ItemIndex());
 }
 
 void FormAccessibility::CaptionsChanged()
@@ -148,8 +148,8 @@ void FormAccessibility::CaptionsChanged()
     SetName(*form_.Edit2, ReadableCaption(*form_.Label2));
     SetName(*form_.Edit3, ReadableCaption(*form_.Label0));
     SetName(*form_.UpDown1, ReadableCaption(*form_.Label0));
-    SetName(*form_.UpDown1->UpButton(), ArrowName(Language(), true));
-    SetName(*form_.UpDown1->DownButton(), ArrowName(Language(), false));
+    SetName(*form_.UpDown1->UpButton(), ArrowName(WindowLanguage(), true));
+    SetName(*form_.UpDown1->DownButton(), ArrowName(WindowLanguage(), false));
     SetName(*form_.Button1, ReadableCaption(*form_.Button1));
     SetName(*form_.Button2, ReadableCaption(*form_.Button2));
     SetName(*form_.CheckBox1, ReadableCaption(*form_.CheckBox1));
@@ -185,8 +185,8 @@ void FormAccessibility::NameValueLabels()
 FigureText FormAccessibility::Figure() const
 {
     if (figure_)
-        return DescribeFigure(Language(), *figure_, figureLegTheorem_);
-    return DescribeNoFigure(Language(), figureFailed_);
+        return DescribeFigure(WindowLanguage(), *figure_, figureLegTheorem_);
+    return DescribeNoFigure(WindowLanguage(), figureFailed_);
 }
 
 void FormAccessibility::DescribeArea()

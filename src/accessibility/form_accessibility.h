@@ -60,7 +60,7 @@ public:
     FigureText Figure() const;
 
 private:
-    int Language() const;
+    rz::Language WindowLanguage() const;
     void NameValueLabels();
     void DescribeArea();
     void AnnounceScale();

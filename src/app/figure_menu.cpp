@@ -2,9 +2,9 @@
 #include "app/figure_menu.h"
 
 #include "output/figure_export.h"
-#include "app/figure_menu_texts.h"
 #include "app/tform1.h"
 #include "desktop/startup.h"
+#include "language/translations.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,9 +25,10 @@ namespace rz {
 
 namespace {
 
-QString Text(const char* utf8)
+// The menu's texts: context "FigureMenu" of the translation files.
+QString Text(Language language, const char* source)
 {
-    return QString::fromUtf8(utf8);
+    return Translate(language, "FigureMenu", source);
 }
 
 // The figure's input for the window's present fields and drawing area.
@@ -80,18 +81,18 @@ FigureMenu::FigureMenu(TForm1& form) : QObject(&form), form_(form)
             [this, area] { OpenMenu(area->mapToGlobal(area->rect().center())); });
 }
 
-int FigureMenu::Language() const
+Language FigureMenu::WindowLanguage() const
 {
-    return form_.RadioGroup1->ItemIndex();
+    return LanguageAt(form_.RadioGroup1->ItemIndex());
 }
 
 void FigureMenu::UpdateTexts()
 {
-    const menu_texts::FigureMenuTexts& t = menu_texts::FigureMenu(Language());
-    copy_->setText(Text(t.copy));
-    save_->setText(Text(t.saveAs));
-    print_->setText(Text(t.print));
-    fit_->setText(Text(t.fitScale));
+    const Language language = WindowLanguage();
+    copy_->setText(Text(language, QT_TRANSLATE_NOOP("FigureMenu", "Copy figure")));
+    save_->setText(Text(language, QT_TRANSLATE_NOOP("FigureMenu", "Save figure as…")));
+    print_->setText(Text(language, QT_TRANSLATE_NOOP("FigureMenu", "Print figure…")));
+    fit_->setText(Text(language, QT_TRANSLATE_NOOP("FigureMenu", "Fit scale to the area")));
 }
 
 QMenu* FigureMenu::OpenMenu(QPoint global)
@@ -133,16 +134,17 @@ void FigureMenu::CopyFigure()
 
 void FigureMenu::SaveFigureAs()
 {
-    const menu_texts::FigureMenuTexts& t = menu_texts::FigureMenu(Language());
+    const Language language = WindowLanguage();
     // The types this build writes.
     QStringList filters;
     QStringList suffixes;
     for (const auto& [format, filter, suffix] :
-         {std::tuple{FigureFormat::Png, t.pngFilter, "png"}, std::tuple{FigureFormat::Svg, t.svgFilter, "svg"},
-          std::tuple{FigureFormat::Pdf, t.pdfFilter, "pdf"}}) {
+         {std::tuple{FigureFormat::Png, QT_TRANSLATE_NOOP("FigureMenu", "PNG image (*.png)"), "png"},
+          std::tuple{FigureFormat::Svg, QT_TRANSLATE_NOOP("FigureMenu", "SVG drawing (*.svg)"), "svg"},
+          std::tuple{FigureFormat::Pdf, QT_TRANSLATE_NOOP("FigureMenu", "PDF document (*.pdf)"), "pdf"}}) {
         if (!FigureFormatAvailable(format))
             continue;
-        filters.append(Text(filter));
+        filters.append(Text(language, filter));
         suffixes.append(QLatin1String(suffix));
     }
     if (lastDirectory_.isEmpty()) {
@@ -152,7 +154,8 @@ void FigureMenu::SaveFigureAs()
     }
     // Qt's own dialog, the same on every Linux desktop; on Windows the
     // system's.
-    QFileDialog dialog(&form_, Text(t.saveCaption), lastDirectory_);
+    const QString caption = Text(language, QT_TRANSLATE_NOOP("FigureMenu", "Save figure as"));
+    QFileDialog dialog(&form_, caption, lastDirectory_);
     dialog.setObjectName(QStringLiteral("SaveFigureDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog, !SystemFileDialog());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -188,8 +191,8 @@ bool FigureMenu::SaveFigureTo(const QString& path)
     TApplication::Instance().Guard([&] {
         const FigureFormat format = FigureFormatOf(path).value_or(FigureFormat::Png);
         if (!FigureFormatAvailable(format)) {
-            const menu_texts::FigureMenuTexts& t = menu_texts::FigureMenu(Language());
-            TApplication::Instance().ShowException(Text(t.cannotSave).arg(QDir::toNativeSeparators(path), Text(t.noSvg)));
+            TApplication::Instance().ShowException(CannotSaveText(
+                WindowLanguage(), QDir::toNativeSeparators(path), NoSvgText(WindowLanguage())));
             return;
         }
         const QByteArray bytes = FigureFileBytes(*in, format, form_.PaintBox1->devicePixelRatioF());
@@ -199,9 +202,8 @@ bool FigureMenu::SaveFigureTo(const QString& path)
         else
             failure = SaveWholeFile(path, bytes);
         if (failure) {
-            const menu_texts::FigureMenuTexts& t = menu_texts::FigureMenu(Language());
             TApplication::Instance().ShowException(
-                Text(t.cannotSave).arg(QDir::toNativeSeparators(path), *failure));
+                CannotSaveText(WindowLanguage(), QDir::toNativeSeparators(path), *failure));
             return;
         }
         saved = true;
@@ -214,7 +216,8 @@ void FigureMenu::PrintFigureWithDialog()
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, &form_);
     dialog.setObjectName(QStringLiteral("PrintFigureDialog"));
-    dialog.setWindowTitle(Text(menu_texts::FigureMenu(Language()).print).remove(QStringLiteral("…")));
+    const QString entry = Text(WindowLanguage(), QT_TRANSLATE_NOOP("FigureMenu", "Print figure…"));
+    dialog.setWindowTitle(QString(entry).remove(QStringLiteral("…")));
     if (dialog.exec() != QDialog::Accepted)
         return;
     PrintFigureOn(printer);
@@ -229,7 +232,8 @@ bool FigureMenu::PrintFigureOn(QPrinter& printer)
     TApplication::Instance().Guard([&] {
         printed = PrintFigure(*in, printer);
         if (!printed)
-            TApplication::Instance().ShowException(Text(menu_texts::FigureMenu(Language()).cannotPrint));
+            TApplication::Instance().ShowException(
+                Text(WindowLanguage(), QT_TRANSLATE_NOOP("FigureMenu", "The printer cannot be used")));
     });
     return printed;
 }

@@ -12,6 +12,7 @@
 
 #include "output/fit_scale.h"
 #include "figure/figure_layout.h"
+#include "language/language.h"
 
 #include <QObject>
 #include <QPoint>
@@ -56,7 +57,7 @@ public:
     QMenu* Menu() const { return menu_; }
 
 private:
-    int Language() const;
+    rz::Language WindowLanguage() const;
     void UpdateTexts();
 
     TForm1& form_;

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Rechtwinkliges Zuvazaz: the right triangle for geometry lessons.
 #include "cli/command_line.h"
-#include "desktop/startup_texts.h"
 #include "app/figure_menu.h"
 #include "app/form_layout.h"
 #include "desktop/startup.h"
 #include "app/tform1.h"
 #include "errors/errors.h"
 #include "language/language.h"
+#include "language/translations.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -45,5 +45,7 @@ try {
     rz::ShowMainWindow(form);
     return qtApplication.exec();
 } catch (...) {
-    return rz::ReportStartupFailure(rz::startup_texts::kStartup[rz::IndexOf(rz::MessageLanguage())].cannotStart);
+    return rz::ReportStartupFailure(rz::TranslateUtf8(
+        rz::MessageLanguage(), "Startup",
+        QT_TRANSLATE_NOOP("Startup", "cannot start")));
 }

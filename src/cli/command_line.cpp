@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/command_line.h"
 
-#include "cli/command_line_texts.h"
 #include "cli/console.h"
 #include "language/language.h"
+#include "language/translations.h"
 #include "output/figure_export.h"
 #include "errors/errors.h"
 #include "triangle/numtext.h"
@@ -31,15 +31,62 @@ namespace {
 constexpr const char* kProgram = "rechtwinkliges-zuvazaz";
 constexpr int kLargestSide = 8192;
 
-const command_line_texts::CommandLineTexts& Texts(int language)
-{
-    return command_line_texts::kCommandLine[language >= 0 && language < 7 ? language
-                                                                            : command_line_texts::kEnglish];
-}
+// The English sources, the keys of the translations ("CommandLine" in
+// translations/rz_<code>.ts).
+constexpr const char* kUsage =  // %1 the program's name
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "Usage: %1 [--export FILE [--leg-a A] [--leg-b B] [--scale S] [--leg-theorem] [--size "
+                      "WxH]]");
+constexpr const char* kAbout =  // what the program does with and without options
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "Without options the program opens its window. With --export it draws the figure into "
+                      "FILE without a display and ends.");
+constexpr const char* kExportFile =  // --export FILE
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "draw the figure into FILE; the type follows the extension: .png, .svg or .pdf");
+constexpr const char* kLegA =  // --leg-a A
+    QT_TRANSLATE_NOOP("CommandLine", "leg a (default 3)");
+constexpr const char* kLegB =  // --leg-b B
+    QT_TRANSLATE_NOOP("CommandLine", "leg b (default 4)");
+constexpr const char* kScale =  // --scale S
+    QT_TRANSLATE_NOOP("CommandLine", "scale in pixels per unit, a whole number from 5 to 100 (default 40)");
+constexpr const char* kLegTheorem =  // --leg-theorem
+    QT_TRANSLATE_NOOP("CommandLine", "the leg-theorem rectangles instead of the square over the hypotenuse");
+constexpr const char* kSize =  // --size WxH
+    QT_TRANSLATE_NOOP("CommandLine", "size of the drawing area in pixels (default 791x612)");
+constexpr const char* kHelp =  // --help
+    QT_TRANSLATE_NOOP("CommandLine", "show this help and end");
+constexpr const char* kVersion =  // --version
+    QT_TRANSLATE_NOOP("CommandLine", "show the version and end");
+constexpr const char* kNumbers =  // the decimal point
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "Numbers are written with a decimal point (3.5), whatever the regional settings.");
+constexpr const char* kMissingValue =  // %1 option
+    QT_TRANSLATE_NOOP("CommandLine", "%1: the value is missing");
+constexpr const char* kUnknownOption =  // %1 option
+    QT_TRANSLATE_NOOP("CommandLine", "%1: unknown option");
+constexpr const char* kUnexpectedValue =  // %1 option
+    QT_TRANSLATE_NOOP("CommandLine", "%1: takes no value");
+constexpr const char* kUnexpectedArgument =  // %1 argument
+    QT_TRANSLATE_NOOP("CommandLine", "'%1': unexpected argument");
+constexpr const char* kNeedsExport =  // %1 option
+    QT_TRANSLATE_NOOP("CommandLine", "%1: only together with --export FILE");
+constexpr const char* kFileType =  // %1 file
+    QT_TRANSLATE_NOOP("CommandLine", "--export: '%1' does not end in .png, .svg or .pdf");
+constexpr const char* kNotANumber =  // %1 option, %2 value
+    QT_TRANSLATE_NOOP("CommandLine", "%1: '%2' is not a number (with a decimal point: 3.5)");
+constexpr const char* kNotPositive =  // %1 option, %2 value
+    QT_TRANSLATE_NOOP("CommandLine", "%1: '%2' must be greater than 0");
+constexpr const char* kBadScale =  // %1 value
+    QT_TRANSLATE_NOOP("CommandLine", "--scale: '%1' is not a whole number from 5 to 100");
+constexpr const char* kBadSize =  // %1 value
+    QT_TRANSLATE_NOOP("CommandLine", "--size: '%1' is not WIDTHxHEIGHT with whole numbers from 1 to 8192");
 
-QString T(const char* utf8)
+// The command line's texts: context "CommandLine" of the translation files.
+// Option names stay as they are in every language.
+QString T(Language language, const char* source)
 {
-    return QString::fromUtf8(utf8);
+    return Translate(language, "CommandLine", source);
 }
 
 QString Line(const QString& text)
@@ -51,58 +98,58 @@ QString Line(const QString& text)
 const QStringList kValueOptions = {"export", "leg-a", "leg-b", "scale", "size"};
 
 // Which option a failed parse is about, and what is wrong with it.
-QString ParseFailure(const QCommandLineParser& parser, const QStringList& arguments,
-                     const command_line_texts::CommandLineTexts& t)
+QString ParseFailure(const QCommandLineParser& parser, const QStringList& arguments, Language language)
 {
     if (!parser.unknownOptionNames().isEmpty()) {
         const QString name = parser.unknownOptionNames().first();
-        return T(t.unknownOption).arg((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
+        return T(language, kUnknownOption)
+            .arg((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
     }
     // A value option as the last argument: its value is missing.
     const QString last = arguments.size() > 1 ? arguments.last() : QString();
     for (const QString& name : kValueOptions) {
         if (last == QStringLiteral("--") + name || last == QStringLiteral("-") + name)
-            return T(t.missingValue).arg(QStringLiteral("--") + name);
+            return T(language, kMissingValue).arg(QStringLiteral("--") + name);
     }
     for (const QString& argument : arguments.mid(1)) {
         if (argument.startsWith(QStringLiteral("--")) && argument.contains(QLatin1Char('=')))
-            return T(t.unexpectedValue).arg(argument.section(QLatin1Char('='), 0, 0));
+            return T(language, kUnexpectedValue).arg(argument.section(QLatin1Char('='), 0, 0));
     }
     return parser.errorText();
 }
 
 // A leg's text: a number greater than 0, read with ".". The recalculation
 // reads it again; a number too large for it fails there, as in the window.
-std::optional<QString> CheckLeg(const QString& option, const QString& text,
-                                const command_line_texts::CommandLineTexts& t)
+std::optional<QString> CheckLeg(const QString& option, const QString& text, Language language)
 {
     try {
         if (StrToFloat(text.toStdString()) > 0)
             return std::nullopt;
-        return T(t.notPositive).arg(option, text);
+        return T(language, kNotPositive).arg(option, text);
     } catch (const EConvertError&) {
-        return T(t.notANumber).arg(option, text);
+        return T(language, kNotANumber).arg(option, text);
     } catch (const EMathError&) {
         return std::nullopt;  // too large: the recalculation reports it
     }
 }
 
-QString HelpText(const command_line_texts::CommandLineTexts& t)
+QString HelpText(Language language)
 {
     struct Row {
         const char* names;
         const char* text;
     };
     const Row rows[] = {
-        {"--export FILE", t.exportFile}, {"--leg-a A", t.legA},      {"--leg-b B", t.legB},
-        {"--scale S", t.scale},          {"--leg-theorem", t.legTheorem}, {"--size WxH", t.size},
-        {"--help", t.help},              {"--version", t.version},
+        {"--export FILE", kExportFile}, {"--leg-a A", kLegA},            {"--leg-b B", kLegB},
+        {"--scale S", kScale},          {"--leg-theorem", kLegTheorem}, {"--size WxH", kSize},
+        {"--help", kHelp},              {"--version", kVersion},
     };
-    QString text = T(t.usage).arg(QString::fromLatin1(kProgram)) + QStringLiteral("\n\n") + T(t.about) +
-                   QStringLiteral("\n\n");
+    QString text = T(language, kUsage).arg(QString::fromLatin1(kProgram)) + QStringLiteral("\n\n") +
+                   T(language, kAbout) + QStringLiteral("\n\n");
     for (const Row& row : rows)
-        text += QStringLiteral("  %1  %2\n").arg(QString::fromLatin1(row.names).leftJustified(16), T(row.text));
-    text += QStringLiteral("\n") + T(t.numbers) + QStringLiteral("\n");
+        text += QStringLiteral("  %1  %2\n")
+                    .arg(QString::fromLatin1(row.names).leftJustified(16), T(language, row.text));
+    text += QStringLiteral("\n") + T(language, kNumbers) + QStringLiteral("\n");
     return text;
 }
 
@@ -132,9 +179,8 @@ void KeepQuietButSerious(QtMsgType type, const QMessageLogContext& context, cons
 
 } // namespace
 
-CommandLine ParseCommandLine(const QStringList& arguments, int language)
+CommandLine ParseCommandLine(const QStringList& arguments, Language language)
 {
-    const command_line_texts::CommandLineTexts& t = Texts(language);
     CommandLine result;
     const auto fail = [&](const QString& text) {
         result.action = CommandLine::Action::Fail;
@@ -154,13 +200,13 @@ CommandLine ParseCommandLine(const QStringList& arguments, int language)
     const QCommandLineOption version(QStringLiteral("version"));
     parser.addOptions({exportFile, legA, legB, scale, legTheorem, size, help, version});
     if (!parser.parse(arguments))
-        return fail(ParseFailure(parser, arguments, t));
+        return fail(ParseFailure(parser, arguments, language));
     if (!parser.positionalArguments().isEmpty())
-        return fail(T(t.unexpectedArgument).arg(parser.positionalArguments().first()));
+        return fail(T(language, kUnexpectedArgument).arg(parser.positionalArguments().first()));
 
     if (parser.isSet(help)) {
         result.action = CommandLine::Action::Help;
-        result.message = HelpText(t);
+        result.message = HelpText(language);
         result.exitCode = 0;
         return result;
     }
@@ -172,27 +218,27 @@ CommandLine ParseCommandLine(const QStringList& arguments, int language)
     }
     if (!parser.isSet(exportFile)) {
         for (const QString& name : parser.optionNames())
-            return fail(T(t.needsExport).arg(QStringLiteral("--") + name));
-        return fail(T(t.missingValue).arg(QStringLiteral("--export")));
+            return fail(T(language, kNeedsExport).arg(QStringLiteral("--") + name));
+        return fail(T(language, kMissingValue).arg(QStringLiteral("--export")));
     }
 
     ExportRequest& request = result.request;
     request.file = parser.value(exportFile);
     if (request.file.isEmpty())
-        return fail(T(t.missingValue).arg(QStringLiteral("--export")));
+        return fail(T(language, kMissingValue).arg(QStringLiteral("--export")));
     if (!FigureFormatOf(request.file) || QFileInfo(request.file).completeBaseName().isEmpty())
-        return fail(T(t.fileType).arg(request.file));
+        return fail(T(language, kFileType).arg(request.file));
     if (!FigureFormatAvailable(*FigureFormatOf(request.file)))
-        return fail(T(t.cannotSave).arg(QDir::toNativeSeparators(request.file), T(t.noSvg)));
+        return fail(CannotSaveText(language, QDir::toNativeSeparators(request.file), NoSvgText(language)));
 
     SetDecimalSeparator(U'.');
     if (parser.isSet(legA)) {
-        if (auto wrong = CheckLeg(QStringLiteral("--leg-a"), parser.value(legA), t))
+        if (auto wrong = CheckLeg(QStringLiteral("--leg-a"), parser.value(legA), language))
             return fail(*wrong);
         request.legA = parser.value(legA).toStdString();
     }
     if (parser.isSet(legB)) {
-        if (auto wrong = CheckLeg(QStringLiteral("--leg-b"), parser.value(legB), t))
+        if (auto wrong = CheckLeg(QStringLiteral("--leg-b"), parser.value(legB), language))
             return fail(*wrong);
         request.legB = parser.value(legB).toStdString();
     }
@@ -201,7 +247,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, int language)
         static const QRegularExpression kWhole(QStringLiteral("^[0-9]{1,3}$"));
         const int value = kWhole.match(text).hasMatch() ? text.toInt() : 0;
         if (value < 5 || value > 100)
-            return fail(T(t.badScale).arg(text));
+            return fail(T(language, kBadScale).arg(text));
         request.scale = value;
     }
     if (parser.isSet(size)) {
@@ -211,7 +257,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, int language)
         const int w = m.hasMatch() ? m.captured(1).toInt() : 0;
         const int h = m.hasMatch() ? m.captured(2).toInt() : 0;
         if (w < 1 || h < 1 || w > kLargestSide || h > kLargestSide)
-            return fail(T(t.badSize).arg(text));
+            return fail(T(language, kBadSize).arg(text));
         request.width = w;
         request.height = h;
     }
@@ -221,9 +267,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, int language)
     return result;
 }
 
-int ExportFigure(const ExportRequest& request, int language, QString& error)
+int ExportFigure(const ExportRequest& request, Language language, QString& error)
 {
-    const command_line_texts::CommandLineTexts& t = Texts(language);
     SetDecimalSeparator(U'.');
     QByteArray bytes;
     try {
@@ -245,7 +290,7 @@ int ExportFigure(const ExportRequest& request, int language, QString& error)
     const std::optional<QString> failure =
         bytes.isEmpty() ? std::optional<QString>(QStringLiteral("no data")) : SaveWholeFile(request.file, bytes);
     if (failure) {
-        error = Line(T(t.cannotSave).arg(QDir::toNativeSeparators(request.file), *failure));
+        error = Line(CannotSaveText(language, QDir::toNativeSeparators(request.file), *failure));
         return 1;
     }
     return 0;
@@ -254,7 +299,7 @@ int ExportFigure(const ExportRequest& request, int language, QString& error)
 int RunCommandLine(int argc, char* argv[])
 {
     const QStringList arguments = ProgramArguments(argc, argv);
-    const int language = IndexOf(MessageLanguage());
+    const Language language = MessageLanguage();
     const CommandLine command = ParseCommandLine(arguments, language);
     switch (command.action) {
     case CommandLine::Action::Help:

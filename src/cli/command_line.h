@@ -12,6 +12,7 @@
 // be written.
 #pragma once
 
+#include "language/language.h"
 #include "triangle/defaults.h"
 
 #include <QString>
@@ -42,12 +43,12 @@ struct CommandLine {
 
 // Parses `arguments` (the program's name first) in `language`. Sets the
 // decimal separator to "." to read the legs.
-CommandLine ParseCommandLine(const QStringList& arguments, int language);
+CommandLine ParseCommandLine(const QStringList& arguments, Language language);
 
 // Draws what `request` asks for into its file. Returns the exit status and
 // sets `error` to the line for stderr when it is not 0. Needs a Qt GUI
 // application; sets the decimal separator to ".".
-int ExportFigure(const ExportRequest& request, int language, QString& error);
+int ExportFigure(const ExportRequest& request, Language language, QString& error);
 
 // The whole command line for main(): parses, prints, exports. Returns the
 // exit status. Starts Qt on the offscreen platform only to export.

@@ -6,7 +6,7 @@
 
 #include "desktop/x11_frame.h"
 #include "language/language.h"
-#include "desktop/startup_texts.h"
+#include "language/translations.h"
 #include "errors/errors.h"
 #include "platform/controls/application.h"
 
@@ -28,6 +28,23 @@
 #include <unistd.h>
 
 namespace rz {
+
+namespace {
+
+std::string Tr(Language language, const char* source)
+{
+    return TranslateUtf8(language, "Startup", source);
+}
+
+// How to run the program on a virtual display, in `language`.
+std::string VirtualDisplayHint(Language language)
+{
+    return Translate(language, "Startup", QT_TRANSLATE_NOOP("Startup", "to run it on a virtual display: %1"))
+        .arg(QStringLiteral("xvfb-run -a ") + QString::fromLatin1(kProgramName))
+        .toStdString();
+}
+
+} // namespace
 
 namespace {
 
@@ -95,9 +112,10 @@ bool DisplayAvailable(std::string& why)
         qputenv("QT_QPA_PLATFORM", "wayland");
         return true;
     }
-    const startup_texts::StartupTexts& t = startup_texts::kStartup[IndexOf(MessageLanguage())];
-    why = std::string("rechtwinkliges-zuvazaz: ") + t.noDisplay + "; " +
-          startup_texts::Fill(t.virtualDisplay, "xvfb-run -a rechtwinkliges-zuvazaz");
+    const Language language = MessageLanguage();
+    why = std::string(kProgramName) + ": " +
+          Tr(language, QT_TRANSLATE_NOOP("Startup", "no display (DISPLAY is not set)")) + "; " +
+          VirtualDisplayHint(language);
     return false;
 }
 
@@ -119,9 +137,13 @@ void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString
         const bool wayland = std::getenv("QT_QPA_PLATFORM") != nullptr &&
                              std::strncmp(std::getenv("QT_QPA_PLATFORM"), "wayland", 7) == 0;
         const char* display = std::getenv(wayland ? "WAYLAND_DISPLAY" : "DISPLAY");
-        const startup_texts::StartupTexts& t = startup_texts::kStartup[IndexOf(MessageLanguage())];
-        std::string line = startup_texts::Fill(wayland ? t.cannotOpenWayland : t.cannotOpen,
-                                               display != nullptr ? display : "");
+        const Language language = MessageLanguage();
+        const QString shown = QString::fromLocal8Bit(display != nullptr ? display : "");
+        std::string line =
+            (wayland ? Translate(language, "Startup", QT_TRANSLATE_NOOP("Startup", "cannot open the Wayland display %1"))
+                     : Translate(language, "Startup", QT_TRANSLATE_NOOP("Startup", "cannot open the display %1")))
+                .arg(shown)
+                .toStdString();
         // What the platform layer said first, on the same line.
         for (const HeldMessage& m : *heldMessages) {
             if (!m.category.startsWith("qt.qpa"))
@@ -129,7 +151,7 @@ void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString
             line += " (" + m.text.simplified().toLocal8Bit().toStdString() + ")";
             break;
         }
-        line += "; " + startup_texts::Fill(t.virtualDisplay, "xvfb-run -a rechtwinkliges-zuvazaz");
+        line += "; " + VirtualDisplayHint(language);
         EndAtStartup(line);
     }
     heldMessages->push_back({type, QByteArray(context.category ? context.category : ""), text});
@@ -271,5 +293,6 @@ void ShowMainWindow(QWidget& window)
     ForbidFrameResizing(window, keepResizing);
     window.activateWindow();
 }
+
 
 } // namespace rz

@@ -4,6 +4,7 @@
 #include "output/figure_svg.h"
 
 #include "errors/errors.h"
+#include "language/translations.h"
 #include "platform/graphics/qimage_bitmap.h"
 #include "platform/graphics/qt_canvas.h"
 
@@ -197,6 +198,18 @@ std::optional<QString> SaveWholeFile(const QString& path, const QByteArray& byte
     if (!file.commit())
         return file.errorString();
     return std::nullopt;
+}
+
+QString CannotSaveText(Language language, const QString& file, const QString& reason)
+{
+    return Translate(language, "SaveFigure", QT_TRANSLATE_NOOP("SaveFigure", "'%1' cannot be saved: %2"))
+        .arg(file, reason);
+}
+
+QString NoSvgText(Language language)
+{
+    return Translate(language, "SaveFigure",
+                     QT_TRANSLATE_NOOP("SaveFigure", "this build of the program does not write SVG files"));
 }
 
 } // namespace rz

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "figure/figure.h"
+#include "language/language.h"
 #include "platform/graphics/vector_canvas.h"
 
 #include <QByteArray>
@@ -65,5 +66,14 @@ bool PrintFigure(const FigureInput& in, QPrinter& printer);
 // changed and the system's reason is returned. An existing file that may not
 // be written is not replaced.
 std::optional<QString> SaveWholeFile(const QString& path, const QByteArray& bytes);
+
+// The report of a figure file that could not be written, as the window and
+// the command line give it: English "'%1' cannot be saved: %2" with the file
+// (as the system writes paths) and the reason SaveWholeFile returned.
+QString CannotSaveText(Language language, const QString& file, const QString& reason);
+
+// The reason for CannotSaveText where this build writes no SVG: English
+// "this build of the program does not write SVG files".
+QString NoSvgText(Language language);
 
 } // namespace rz

@@ -2,13 +2,14 @@
 // The real program's command line, run as a user runs it, without a display:
 // every option and every error as one table, then what the files hold.
 #include "export_fixture.h"
+#include "environment_guard.h"
 
 #include "cli/command_line.h"
 #include "language/language.h"
-#include "cli/command_line_texts.h"
 
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QSvgRenderer>
 
 namespace rz::test {
@@ -146,32 +147,51 @@ TEST(CommandLine, LanguageFollowsTheMessageLocale)
         {"", "", "la", 3},          {"", "", "C.UTF-8", 2},         {"", "", "it_IT.UTF-8", 2},
         {"", "", "", 2},            {"", "", "deu", 2},
     };
+    const test::EnvironmentGuard guard{"LC_ALL", "LC_MESSAGES", "LANG"};
     for (const Env& e : envs) {
         qputenv("LC_ALL", e.all);
         qputenv("LC_MESSAGES", e.messages);
         qputenv("LANG", e.lang);
         EXPECT_EQ(IndexOf(MessageLanguage()), e.language) << e.all << "/" << e.messages << "/" << e.lang;
     }
-    qunsetenv("LC_ALL");
-    qunsetenv("LC_MESSAGES");
-    qputenv("LANG", "C.UTF-8");
 }
 
-TEST(CommandLine, EveryLanguageHasEveryText)
+// In every language the help names every option with a text of its own, the
+// usage line keeps the option names and the last line the decimal point; the
+// errors name the option and the value. (That no translation is empty or
+// lacks a placeholder, the translation files' own test checks.)
+TEST(CommandLine, EveryLanguageHelpsAndReportsInFull)
 {
-    for (const command_line_texts::CommandLineTexts& t : command_line_texts::kCommandLine) {
-        const char* all[] = {t.usage,        t.about,         t.exportFile,      t.legA,
-                             t.legB,         t.scale,         t.legTheorem,      t.size,
-                             t.help,         t.version,       t.numbers,         t.missingValue,
-                             t.unknownOption, t.unexpectedValue, t.unexpectedArgument, t.needsExport,
-                             t.fileType,     t.notANumber,    t.notPositive,     t.badScale,
-                             t.badSize,      t.cannotSave,    t.noSvg};
-        for (const char* text : all)
-            EXPECT_GT(std::string_view(text).size(), 4u);
-        EXPECT_TRUE(QString::fromUtf8(t.numbers).contains(QStringLiteral("3.5")));
-        EXPECT_TRUE(QString::fromUtf8(t.usage).contains(QStringLiteral("--leg-theorem")));
-        EXPECT_TRUE(QString::fromUtf8(t.notANumber).contains(QStringLiteral("%2")));
+    const QString prog = QStringLiteral("rechtwinkliges-zuvazaz");
+    QSet<QString> helps;
+    for (const Language language : kLanguages) {
+        SCOPED_TRACE(LanguageCode(language));
+        const CommandLine help = ParseCommandLine({prog, QStringLiteral("--help")}, language);
+        ASSERT_EQ(help.action, CommandLine::Action::Help);
+        const QStringList lines = help.message.split(QLatin1Char('\n'));
+        ASSERT_GE(lines.size(), 14);
+        EXPECT_TRUE(lines[0].contains(prog + QStringLiteral(" [--export "))) << lines[0].toStdString();
+        EXPECT_TRUE(lines[0].contains(QStringLiteral("[--leg-theorem]"))) << lines[0].toStdString();
+        EXPECT_GT(lines[2].size(), 40) << "what the program does";
+        QSet<QString> rowTexts;
+        for (int row = 4; row < 12; ++row) {
+            EXPECT_TRUE(lines[row].startsWith(QStringLiteral("  --"))) << lines[row].toStdString();
+            const QString text = lines[row].mid(20);
+            EXPECT_GT(text.size(), 4) << lines[row].toStdString();
+            rowTexts.insert(text);
+        }
+        EXPECT_EQ(rowTexts.size(), 8) << "each option its own text";
+        EXPECT_TRUE(lines[13].contains(QStringLiteral("3.5"))) << lines[13].toStdString();
+        helps.insert(help.message);
+
+        const CommandLine nan = ParseCommandLine(
+            {prog, QStringLiteral("--export"), QStringLiteral("f.png"), QStringLiteral("--leg-a"), QStringLiteral("x7")},
+            language);
+        EXPECT_TRUE(nan.message.startsWith(prog + QStringLiteral(": --leg-a"))) << nan.message.toStdString();
+        EXPECT_TRUE(nan.message.contains(QStringLiteral("'x7'"))) << nan.message.toStdString();
+        EXPECT_FALSE(nan.message.contains(QLatin1Char('%'))) << nan.message.toStdString();
     }
+    EXPECT_EQ(helps.size(), kLanguageCount);
 }
 
 // What the files hold: the type the extension names, the size asked for,

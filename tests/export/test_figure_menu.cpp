@@ -4,7 +4,8 @@
 // window's shortcuts; and the window's own bindings left as they were.
 #include "export_fixture.h"
 
-#include "app/figure_menu_texts.h"
+#include "language/translations.h"
+#include "output/figure_export.h"
 #include "app/form_bindings.h"
 
 #include <QAction>
@@ -127,19 +128,25 @@ TEST_F(ExportTest, ShortcutsOfTheWindow)
     }
 }
 
-TEST(FigureMenuTexts, EveryLanguageHasEveryText)
+// What the menu's texts must keep in every language: the dots of the entries
+// that open a dialog, the patterns of the file types, the file and the reason
+// in the report. (That no translation is empty or lacks a placeholder, the
+// translation files' own test checks.)
+TEST(FigureMenuTexts, EveryLanguageKeepsWhatTheMenuNeeds)
 {
-    for (const menu_texts::FigureMenuTexts& t : menu_texts::kFigureMenu) {
-        for (const char* text : {t.copy, t.saveAs, t.print, t.fitScale, t.saveCaption, t.pngFilter,
-                                 t.svgFilter, t.pdfFilter, t.cannotSave, t.cannotPrint, t.noSvg})
-            EXPECT_GT(std::string_view(text).size(), 3u);
-        EXPECT_TRUE(QString::fromUtf8(t.saveAs).endsWith(QChar(0x2026)));
-        EXPECT_TRUE(QString::fromUtf8(t.print).endsWith(QChar(0x2026)));
-        EXPECT_TRUE(QString::fromUtf8(t.pngFilter).endsWith(QStringLiteral("(*.png)")));
-        EXPECT_TRUE(QString::fromUtf8(t.svgFilter).endsWith(QStringLiteral("(*.svg)")));
-        EXPECT_TRUE(QString::fromUtf8(t.pdfFilter).endsWith(QStringLiteral("(*.pdf)")));
-        EXPECT_TRUE(QString::fromUtf8(t.cannotSave).contains(QStringLiteral("'%1'")));
-        EXPECT_TRUE(QString::fromUtf8(t.cannotSave).contains(QStringLiteral("%2")));
+    for (const Language language : kLanguages) {
+        SCOPED_TRACE(LanguageCode(language));
+        const auto text = [language](const char* source) { return Translate(language, "FigureMenu", source); };
+        EXPECT_TRUE(text("Save figure as…").endsWith(QChar(0x2026)));
+        EXPECT_TRUE(text("Print figure…").endsWith(QChar(0x2026)));
+        EXPECT_FALSE(text("Save figure as").endsWith(QChar(0x2026)));
+        EXPECT_TRUE(text("PNG image (*.png)").endsWith(QStringLiteral(" (*.png)")));
+        EXPECT_TRUE(text("SVG drawing (*.svg)").endsWith(QStringLiteral(" (*.svg)")));
+        EXPECT_TRUE(text("PDF document (*.pdf)").endsWith(QStringLiteral(" (*.pdf)")));
+        const QString report = CannotSaveText(language, QStringLiteral("/tmp/x.png"), QStringLiteral("No space"));
+        EXPECT_TRUE(report.contains(QStringLiteral("'/tmp/x.png'"))) << report.toStdString();
+        EXPECT_TRUE(report.contains(QStringLiteral("No space"))) << report.toStdString();
+        EXPECT_FALSE(report.contains(QLatin1Char('%'))) << report.toStdString();
     }
 }
 

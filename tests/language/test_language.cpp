@@ -5,20 +5,49 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace rz {
 namespace {
 
+// Sets `name` to `value`, or removes it for nullptr.
 void SetVariable(const char* name, const char* value)
 {
 #ifdef _WIN32
-    _putenv_s(name, value);
+    _putenv_s(name, value != nullptr ? value : "");  // "" removes it
 #else
-    setenv(name, value, 1);
+    if (value == nullptr)
+        unsetenv(name);
+    else
+        setenv(name, value, 1);
 #endif
 }
+
+// Puts the locale variables back as they were when the test ends.
+class LocaleVariablesGuard {
+public:
+    LocaleVariablesGuard()
+    {
+        for (std::size_t i = 0; i < kNames.size(); ++i) {
+            const char* value = std::getenv(kNames[i]);
+            saved_[i] = value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+        }
+    }
+    ~LocaleVariablesGuard()
+    {
+        for (std::size_t i = 0; i < kNames.size(); ++i)
+            SetVariable(kNames[i], saved_[i] ? saved_[i]->c_str() : nullptr);
+    }
+    LocaleVariablesGuard(const LocaleVariablesGuard&) = delete;
+    LocaleVariablesGuard& operator=(const LocaleVariablesGuard&) = delete;
+
+private:
+    static constexpr std::array<const char*, 3> kNames = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::array<std::optional<std::string>, 3> saved_;
+};
 
 TEST(Language, LocaleNamesByTheirFirstTwoLetters)
 {
@@ -56,6 +85,7 @@ TEST(Language, IndexCodeAndFallback)
 
 TEST(Language, FirstSetVariableDecides)
 {
+    const LocaleVariablesGuard guard;
     struct Env {
         const char *all, *messages, *lang;
         Language language;
@@ -77,11 +107,10 @@ TEST(Language, FirstSetVariableDecides)
     }
     // None set: the system's own choice, which names one of the seven or
     // none (English).
-    SetVariable("LC_ALL", "");
-    SetVariable("LC_MESSAGES", "");
-    SetVariable("LANG", "");
+    SetVariable("LC_ALL", nullptr);
+    SetVariable("LC_MESSAGES", nullptr);
+    SetVariable("LANG", nullptr);
     EXPECT_EQ(MessageLanguage(), LanguageOfLocale(SystemMessageLocale()).value_or(Language::English));
-    SetVariable("LANG", "C.UTF-8");
 }
 
 TEST(Language, SystemLocaleHasTheVariablesShape)

@@ -218,8 +218,8 @@ TEST_F(AccessibilityTest, EveryLanguageNamesEveryCaption)
             else
                 EXPECT_EQ(name, caption.trimmed()) << what;
         }
-        EXPECT_EQ(Name(f.UpDown1->UpButton()), ArrowName(language, true));
-        EXPECT_EQ(Figure(), DescribeFigure(language, {"3", "4", "5", "2.4", "1.8", "3.2"}, false));
+        EXPECT_EQ(Name(f.UpDown1->UpButton()), ArrowName(LanguageAt(language), true));
+        EXPECT_EQ(Figure(), DescribeFigure(LanguageAt(language), {"3", "4", "5", "2.4", "1.8", "3.2"}, false));
     }
     EXPECT_EQ(Name(f.Label0), QString::fromUtf8("Maßstab"));
 }
@@ -247,17 +247,17 @@ TEST_F(AccessibilityTest, ValueNamesFollowEveryRecalculation)
 TEST_F(AccessibilityTest, FigureIsDescribedFromTheLastRecalculation)
 {
     const FigureText start = Figure();
-    EXPECT_EQ(start, DescribeFigure(0, {"3", "4", "5", "2.4", "1.8", "3.2"}, false));
+    EXPECT_EQ(start, DescribeFigure(Language::German, {"3", "4", "5", "2.4", "1.8", "3.2"}, false));
     EXPECT_TRUE(start.description.startsWith("Der rechte Winkel liegt oben bei C")) << start.description.toStdString();
 
     form_->Edit1->SetText("6");
     form_->Edit2->SetText("8");
     EXPECT_EQ(Figure(), start);
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
-    EXPECT_EQ(Figure(), DescribeFigure(0, {"6", "8", "10", "4.8", "3.6", "6.4"}, false));
+    EXPECT_EQ(Figure(), DescribeFigure(Language::German, {"6", "8", "10", "4.8", "3.6", "6.4"}, false));
 
     QTest::keyClick(form_->CheckBox1, Qt::Key_Space);
-    EXPECT_EQ(Figure(), DescribeFigure(0, {"6", "8", "10", "4.8", "3.6", "6.4"}, true));
+    EXPECT_EQ(Figure(), DescribeFigure(Language::German, {"6", "8", "10", "4.8", "3.6", "6.4"}, true));
     Select(2);
     EXPECT_EQ(Figure().name, "Right triangle with legs 6 and 8 and hypotenuse 10, the square over the "
                              "hypotenuse divided into the rectangles c·p and c·q");
@@ -266,7 +266,7 @@ TEST_F(AccessibilityTest, FigureIsDescribedFromTheLastRecalculation)
     form_->Edit1->SetText("x");
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     ASSERT_EQ(reports_.size(), 1u);
-    EXPECT_EQ(Figure(), DescribeNoFigure(2, true));
+    EXPECT_EQ(Figure(), DescribeNoFigure(Language::English, true));
     EXPECT_EQ(Figure().description, "No figure: the last calculation failed.");
     Select(0);
     EXPECT_EQ(Figure().name, "Keine Abbildung");
@@ -275,7 +275,7 @@ TEST_F(AccessibilityTest, FigureIsDescribedFromTheLastRecalculation)
     form_->Edit1->SetText("");
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     EXPECT_EQ(form_->Edit1->Text(), "3");
-    EXPECT_EQ(Figure(), DescribeFigure(0, {"3", "8", "8.544", "2.809", "1.053", "7.491"}, true));
+    EXPECT_EQ(Figure(), DescribeFigure(Language::German, {"3", "8", "8.544", "2.809", "1.053", "7.491"}, true));
 }
 
 TEST_F(AccessibilityTest, DescriptionUsesTheDecimalSeparatorOfTheValues)

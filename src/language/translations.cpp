@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "language/translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <array>
+#include <memory>
+
+namespace rz {
+
+namespace {
+
+// One translator per language, loaded at its first use from the program's
+// resources (":/i18n/rz_<code>.qm").
+const QTranslator& OwnTranslator(Language language)
+{
+    static std::array<std::unique_ptr<QTranslator>, kLanguageCount> translators;
+    auto& slot = translators[static_cast<std::size_t>(IndexOf(LanguageAt(IndexOf(language))))];
+    if (!slot) {
+        slot = std::make_unique<QTranslator>();
+        const QString code = QString::fromLatin1(LanguageCode(language).data(),
+                                                 static_cast<qsizetype>(LanguageCode(language).size()));
+        // A missing file leaves the translator empty: the English source shows.
+        (void)slot->load(QStringLiteral(":/i18n/rz_") + code + QStringLiteral(".qm"));
+    }
+    return *slot;
+}
+
+} // namespace
+
+QString Translate(Language language, const char* context, const char* source)
+{
+    const QString text = OwnTranslator(language).translate(context, source);
+    return text.isEmpty() ? QString::fromUtf8(source) : text;
+}
+
+std::string TranslateUtf8(Language language, const char* context, const char* source)
+{
+    return Translate(language, context, source).toStdString();
+}
+
+bool UseQtTranslations(Language language)
+{
+    static QTranslator* installed = nullptr;
+    if (installed != nullptr) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+        installed = nullptr;
+    }
+    if (language == Language::Latin || language == Language::English)
+        return language == Language::English || language == Language::Latin;
+    auto translator = std::make_unique<QTranslator>();
+    const QString code = QString::fromLatin1(LanguageCode(language).data(),
+                                             static_cast<qsizetype>(LanguageCode(language).size()));
+    if (!translator->load(QStringLiteral("qtbase_") + code,
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    QCoreApplication::installTranslator(translator.get());
+    installed = translator.release();
+    return true;
+}
+
+} // namespace rz

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's own interface texts beyond the text table (menus, the command
+// line, start-up lines, accessible names), in the seven languages. They live
+// in Qt's translation files, one per language (translations/rz_<code>.ts),
+// compiled into the program at build time; the source text in the code is
+// English and is also the key.
+//
+//     Translate(Language::German, "FigureMenu", "Copy figure")  // "Figur kopieren"
+//
+// Qt's own texts (file and print dialogs, the edit fields' menu, shortcut
+// names) come from Qt's translations, installed for the window's language by
+// UseQtTranslations.
+#pragma once
+
+#include "language/language.h"
+
+#include <QString>
+
+#include <string>
+
+namespace rz {
+
+// The text `source` of `context` in `language`; the source itself where the
+// language's file has no translation for it. Needs no Qt application: the
+// start-up checks ask before Qt runs.
+QString Translate(Language language, const char* context, const char* source);
+
+// The same as UTF-8, for the Qt-free callers' lines.
+std::string TranslateUtf8(Language language, const char* context, const char* source);
+
+// Makes Qt's own texts speak `language` (German, French, English, Russian,
+// Dutch, Spanish from Qt's translations; Latin, which Qt does not have, in
+// English), replacing what an earlier call installed. Needs the Qt
+// application. False where Qt's translation for the language is not found
+// (Qt's texts then stay English).
+bool UseQtTranslations(Language language);
+
+} // namespace rz

@@ -1,0 +1,244 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Startup</name>
+    <message>
+        <source>no display (DISPLAY is not set)</source>
+        <extracomment>nothing names a display</extracomment>
+        <translation>keine Anzeige (DISPLAY ist nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>cannot open the display %1</source>
+        <extracomment>%1: the X display</extracomment>
+        <translation>die Anzeige %1 lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>cannot open the Wayland display %1</source>
+        <extracomment>%1: the Wayland display</extracomment>
+        <translation>die Wayland-Anzeige %1 lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>to run it on a virtual display: %1</source>
+        <extracomment>%1: the command</extracomment>
+        <translation>auf einer virtuellen Anzeige starten mit: %1</translation>
+    </message>
+    <message>
+        <source>cannot start</source>
+        <extracomment>heading of a failure while the window is built</extracomment>
+        <translation>Start nicht möglich</translation>
+    </message>
+</context>
+<context>
+    <name>FigureMenu</name>
+    <message>
+        <source>Copy figure</source>
+        <extracomment>menu entry: puts the figure on the clipboard</extracomment>
+        <translation>Figur kopieren</translation>
+    </message>
+    <message>
+        <source>Save figure as…</source>
+        <extracomment>menu entry: opens the file dialog</extracomment>
+        <translation>Figur speichern unter…</translation>
+    </message>
+    <message>
+        <source>Print figure…</source>
+        <extracomment>menu entry: opens the print dialog</extracomment>
+        <translation>Figur drucken…</translation>
+    </message>
+    <message>
+        <source>Fit scale to the area</source>
+        <extracomment>menu entry: sets the scale so the figure fills the drawing area</extracomment>
+        <translation>Maßstab an die Fläche anpassen</translation>
+    </message>
+    <message>
+        <source>Save figure as</source>
+        <extracomment>caption of the file dialog</extracomment>
+        <translation>Figur speichern unter</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <extracomment>file type in the file dialog; keep (*.png)</extracomment>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <extracomment>file type in the file dialog; keep (*.svg)</extracomment>
+        <translation>SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <extracomment>file type in the file dialog; keep (*.pdf)</extracomment>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The printer cannot be used</source>
+        <extracomment>report: the printer could not be started</extracomment>
+        <translation>Der Drucker kann nicht benutzt werden</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFigure</name>
+    <message>
+        <source>'%1' cannot be saved: %2</source>
+        <extracomment>report: a figure file could not be written; %1: the file, %2: the system's reason</extracomment>
+        <translation>'%1' kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>this build of the program does not write SVG files</source>
+        <extracomment>the reason for "cannot be saved" where the program was built without an SVG writer</extracomment>
+        <translation>diese Ausgabe des Programms schreibt keine SVG-Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [--export FILE [--leg-a A] [--leg-b B] [--scale S] [--leg-theorem] [--size WxH]]</source>
+        <extracomment>first line of --help; %1: the program's name; option names stay as they are</extracomment>
+        <translation>Aufruf: %1 [--export DATEI [--leg-a A] [--leg-b B] [--scale S] [--leg-theorem] [--size BxH]]</translation>
+    </message>
+    <message>
+        <source>Without options the program opens its window. With --export it draws the figure into FILE without a display and ends.</source>
+        <extracomment>--help: what the program does with and without options</extracomment>
+        <translation>Ohne Optionen öffnet das Programm sein Fenster. Mit --export zeichnet es die Figur ohne Bildschirm in DATEI und endet.</translation>
+    </message>
+    <message>
+        <source>draw the figure into FILE; the type follows the extension: .png, .svg or .pdf</source>
+        <extracomment>--help: --export FILE</extracomment>
+        <translation>die Figur in DATEI zeichnen; der Typ folgt der Endung: .png, .svg oder .pdf</translation>
+    </message>
+    <message>
+        <source>leg a (default 3)</source>
+        <extracomment>--help: --leg-a A</extracomment>
+        <translation>Seite a (Vorgabe 3)</translation>
+    </message>
+    <message>
+        <source>leg b (default 4)</source>
+        <extracomment>--help: --leg-b B</extracomment>
+        <translation>Seite b (Vorgabe 4)</translation>
+    </message>
+    <message>
+        <source>scale in pixels per unit, a whole number from 5 to 100 (default 40)</source>
+        <extracomment>--help: --scale S</extracomment>
+        <translation>Maßstab in Pixeln je Einheit, eine ganze Zahl von 5 bis 100 (Vorgabe 40)</translation>
+    </message>
+    <message>
+        <source>the leg-theorem rectangles instead of the square over the hypotenuse</source>
+        <extracomment>--help: --leg-theorem</extracomment>
+        <translation>die Rechtecke des Kathetensatzes statt des Quadrats über der Hypotenuse</translation>
+    </message>
+    <message>
+        <source>size of the drawing area in pixels (default 791x612)</source>
+        <extracomment>--help: --size WxH</extracomment>
+        <translation>Größe der Zeichenfläche in Pixeln (Vorgabe 791x612)</translation>
+    </message>
+    <message>
+        <source>show this help and end</source>
+        <extracomment>--help: --help</extracomment>
+        <translation>diese Hilfe zeigen und enden</translation>
+    </message>
+    <message>
+        <source>show the version and end</source>
+        <extracomment>--help: --version</extracomment>
+        <translation>die Version zeigen und enden</translation>
+    </message>
+    <message>
+        <source>Numbers are written with a decimal point (3.5), whatever the regional settings.</source>
+        <extracomment>--help: the last line, about the decimal point</extracomment>
+        <translation>Zahlen werden mit Dezimalpunkt geschrieben (3.5), was auch immer die Ländereinstellungen sagen.</translation>
+    </message>
+    <message>
+        <source>%1: the value is missing</source>
+        <extracomment>%1: the option</extracomment>
+        <translation>%1: der Wert fehlt</translation>
+    </message>
+    <message>
+        <source>%1: unknown option</source>
+        <extracomment>%1: the option</extracomment>
+        <translation>%1: unbekannte Option</translation>
+    </message>
+    <message>
+        <source>%1: takes no value</source>
+        <extracomment>%1: the option</extracomment>
+        <translation>%1: nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>'%1': unexpected argument</source>
+        <extracomment>%1: the argument</extracomment>
+        <translation>'%1': unerwartetes Argument</translation>
+    </message>
+    <message>
+        <source>%1: only together with --export FILE</source>
+        <extracomment>%1: the option</extracomment>
+        <translation>%1: nur zusammen mit --export DATEI</translation>
+    </message>
+    <message>
+        <source>--export: '%1' does not end in .png, .svg or .pdf</source>
+        <extracomment>%1: the file</extracomment>
+        <translation>--export: '%1' endet nicht auf .png, .svg oder .pdf</translation>
+    </message>
+    <message>
+        <source>%1: '%2' is not a number (with a decimal point: 3.5)</source>
+        <extracomment>%1: the option, %2: the value</extracomment>
+        <translation>%1: '%2' ist keine Zahl (mit Dezimalpunkt: 3.5)</translation>
+    </message>
+    <message>
+        <source>%1: '%2' must be greater than 0</source>
+        <extracomment>%1: the option, %2: the value</extracomment>
+        <translation>%1: '%2' muss größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>--scale: '%1' is not a whole number from 5 to 100</source>
+        <extracomment>%1: the value</extracomment>
+        <translation>--scale: '%1' ist keine ganze Zahl von 5 bis 100</translation>
+    </message>
+    <message>
+        <source>--size: '%1' is not WIDTHxHEIGHT with whole numbers from 1 to 8192</source>
+        <extracomment>%1: the value</extracomment>
+        <translation>--size: '%1' ist nicht BREITExHÖHE mit ganzen Zahlen von 1 bis 8192</translation>
+    </message>
+</context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Right triangle with legs %1 and %2 and hypotenuse %3, squares over the three sides</source>
+        <extracomment>the figure's accessible name, squares over the three sides; %1 a, %2 b, %3 c</extracomment>
+        <translation>Rechtwinkliges Dreieck mit den Katheten %1 und %2 und der Hypotenuse %3, Quadrate über den drei Seiten</translation>
+    </message>
+    <message>
+        <source>Right triangle with legs %1 and %2 and hypotenuse %3, the square over the hypotenuse divided into the rectangles c·p and c·q</source>
+        <extracomment>the figure's accessible name, leg-theorem view; %1 a, %2 b, %3 c</extracomment>
+        <translation>Rechtwinkliges Dreieck mit den Katheten %1 und %2 und der Hypotenuse %3, das Quadrat über der Hypotenuse geteilt in die Rechtecke c·p und c·q</translation>
+    </message>
+    <message>
+        <source>The right angle is at the top, at C; the hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1, a green one over leg b = %2 and a blue one below the hypotenuse. The height h = %4 runs from C down through the square and divides the hypotenuse into q = %6 next to A and p = %5 next to B. The Thales semicircle over AB passes through C.</source>
+        <extracomment>the figure's accessible description, squares view; %1 a, %2 b, %3 c, %4 h, %5 p, %6 q (q lies next to A, p next to B)</extracomment>
+        <translation>Der rechte Winkel liegt oben bei C, die Hypotenuse AB = %3 waagrecht darunter. Über der Kathete a = %1 steht ein rotes Quadrat, über der Kathete b = %2 ein grünes, unter der Hypotenuse ein blaues. Die Höhe h = %4 führt von C durch das Quadrat nach unten und teilt die Hypotenuse in q = %6 bei A und p = %5 bei B. Der Thaleskreis über AB geht durch C.</translation>
+    </message>
+    <message>
+        <source>The right angle is at the top, at C; the hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1 and a green one over leg b = %2. The height h = %4 divides the hypotenuse into q = %6 next to A and p = %5 next to B, and the square below it into the green rectangle c·q, as large as the square over b, and the red rectangle c·p, as large as the square over a. The Thales semicircle over AB passes through C.</source>
+        <extracomment>the figure's accessible description, leg-theorem view; %1 a, %2 b, %3 c, %4 h, %5 p, %6 q (the rectangle c·q is as large as the square over b, c·p as that over a)</extracomment>
+        <translation>Der rechte Winkel liegt oben bei C, die Hypotenuse AB = %3 waagrecht darunter. Über der Kathete a = %1 steht ein rotes Quadrat, über der Kathete b = %2 ein grünes. Die Höhe h = %4 teilt die Hypotenuse in q = %6 bei A und p = %5 bei B und das Quadrat darunter in das grüne Rechteck c·q, so groß wie das Quadrat über b, und das rote Rechteck c·p, so groß wie das Quadrat über a. Der Thaleskreis über AB geht durch C.</translation>
+    </message>
+    <message>
+        <source>No figure</source>
+        <extracomment>the drawing area's accessible name when it shows no figure</extracomment>
+        <translation>Keine Abbildung</translation>
+    </message>
+    <message>
+        <source>No figure: the last calculation failed.</source>
+        <extracomment>the drawing area's accessible description when the last calculation failed</extracomment>
+        <translation>Keine Abbildung: Die letzte Berechnung ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <extracomment>accessible name of the scale's upper arrow</extracomment>
+        <translation>auf</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <extracomment>accessible name of the scale's lower arrow</extracomment>
+        <translation>ab</translation>
+    </message>
+</context>
+</TS>

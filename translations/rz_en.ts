@@ -1,0 +1,244 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>Startup</name>
+    <message>
+        <source>no display (DISPLAY is not set)</source>
+        <extracomment>nothing names a display</extracomment>
+        <translation>no display (DISPLAY is not set)</translation>
+    </message>
+    <message>
+        <source>cannot open the display %1</source>
+        <extracomment>%1: the X display</extracomment>
+        <translation>cannot open the display %1</translation>
+    </message>
+    <message>
+        <source>cannot open the Wayland display %1</source>
+        <extracomment>%1: the Wayland display</extracomment>
+        <translation>cannot open the Wayland display %1</translation>
+    </message>
+    <message>
+        <source>to run it on a virtual display: %1</source>
+        <extracomment>%1: the command</extracomment>
+        <translation>to run it on a virtual display: %1</translation>
+    </message>
+    <message>
+        <source>cannot start</source>
+        <extracomment>heading of a failure while the window is built</extracomment>
+        <translation>cannot start</translation>
+    </message>
+</context>
+<context>
+    <name>FigureMenu</name>
+    <message>
+        <source>Copy figure</source>
+        <extracomment>menu entry: puts the figure on the clipboard</extracomment>
+        <translation>Copy figure</translation>
+    </message>
+    <message>
+        <source>Save figure as…</source>
+        <extracomment>menu entry: opens the file dialog</extracomment>
+        <translation>Save figure as…</translation>
+    </message>
+    <message>
+        <source>Print figure…</source>
+        <extracomment>menu entry: opens the print dialog</extracomment>
+        <translation>Print figure…</translation>
+    </message>
+    <message>
+        <source>Fit scale to the area</source>
+        <extracomment>menu entry: sets the scale so the figure fills the drawing area</extracomment>
+        <translation>Fit scale to the area</translation>
+    </message>
+    <message>
+        <source>Save figure as</source>
+        <extracomment>caption of the file dialog</extracomment>
+        <translation>Save figure as</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <extracomment>file type in the file dialog; keep (*.png)</extracomment>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <extracomment>file type in the file dialog; keep (*.svg)</extracomment>
+        <translation>SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <extracomment>file type in the file dialog; keep (*.pdf)</extracomment>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The printer cannot be used</source>
+        <extracomment>report: the printer could not be started</extracomment>
+        <translation>The printer cannot be used</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFigure</name>
+    <message>
+        <source>'%1' cannot be saved: %2</source>
+        <extracomment>report: a figure file could not be written; %1: the file, %2: the system's reason</extracomment>
+        <translation>'%1' cannot be saved: %2</translation>
+    </message>
+    <message>
+        <source>this build of the program does not write SVG files</source>
+        <extracomment>the reason for "cannot be saved" where the program was built without an SVG writer</extracomment>
+        <translation>this build of the program does not write SVG files</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [--export FILE [--leg-a A] [--leg-b B] [--scale S] [--leg-theorem] [--size WxH]]</source>
+        <extracomment>first line of --help; %1: the program's name; option names stay as they are</extracomment>
+        <translation>Usage: %1 [--export FILE [--leg-a A] [--leg-b B] [--scale S] [--leg-theorem] [--size WxH]]</translation>
+    </message>
+    <message>
+        <source>Without options the program opens its window. With --export it draws the figure into FILE without a display and ends.</source>
+        <extracomment>--help: what the program does with and without options</extracomment>
+        <translation>Without options the program opens its window. With --export it draws the figure into FILE without a display and ends.</translation>
+    </message>
+    <message>
+        <source>draw the figure into FILE; the type follows the extension: .png, .svg or .pdf</source>
+        <extracomment>--help: --export FILE</extracomment>
+        <translation>draw the figure into FILE; the type follows the extension: .png, .svg or .pdf</translation>
+    </message>
+    <message>
+        <source>leg a (default 3)</source>
+        <extracomment>--help: --leg-a A</extracomment>
+        <translation>leg a (default 3)</translation>
+    </message>
+    <message>
+        <source>leg b (default 4)</source>
+        <extracomment>--help: --leg-b B</extracomment>
+        <translation>leg b (default 4)</translation>
+    </message>
+    <message>
+        <source>scale in pixels per unit, a whole number from 5 to 100 (default 40)</source>
+        <extracomment>--help: --scale S</extracomment>
+        <translation>scale in pixels per unit, a whole number from 5 to 100 (default 40)</translation>
+    </message>
+    <message>
+        <source>the leg-theorem rectangles instead of the square over the hypotenuse</source>
+        <extracomment>--help: --leg-theorem</extracomment>
+        <translation>the leg-theorem rectangles instead of the square over the hypotenuse</translation>
+    </message>
+    <message>
+        <source>size of the drawing area in pixels (default 791x612)</source>
+        <extracomment>--help: --size WxH</extracomment>
+        <translation>size of the drawing area in pixels (default 791x612)</translation>
+    </message>
+    <message>
+        <source>show this help and end</source>
+        <extracomment>--help: --help</extracomment>
+        <translation>show this help and end</translation>
+    </message>
+    <message>
+        <source>show the version and end</source>
+        <extracomment>--help: --version</extracomment>
+        <translation>show the version and end</translation>
+    </message>
+    <message>
+        <source>Numbers are written with a decimal point (3.5), whatever the regional settings.</source>
+        <extracomment>--help: the last line, about the decimal point</extracomment>
+        <translation>Numbers are written with a decimal point (3.5), whatever the regional settings.</translation>
+    </message>
+    <message>
+        <source>%1: the value is missing</source>
+        <extracomment>%1: the option</extracomment>
+        <translation>%1: the value is missing</translation>
+    </message>
+    <message>
+        <source>%1: unknown option</source>
+        <extracomment>%1: the option</extracomment>
+        <translation>%1: unknown option</translation>
+    </message>
+    <message>
+        <source>%1: takes no value</source>
+        <extracomment>%1: the option</extracomment>
+        <translation>%1: takes no value</translation>
+    </message>
+    <message>
+        <source>'%1': unexpected argument</source>
+        <extracomment>%1: the argument</extracomment>
+        <translation>'%1': unexpected argument</translation>
+    </message>
+    <message>
+        <source>%1: only together with --export FILE</source>
+        <extracomment>%1: the option</extracomment>
+        <translation>%1: only together with --export FILE</translation>
+    </message>
+    <message>
+        <source>--export: '%1' does not end in .png, .svg or .pdf</source>
+        <extracomment>%1: the file</extracomment>
+        <translation>--export: '%1' does not end in .png, .svg or .pdf</translation>
+    </message>
+    <message>
+        <source>%1: '%2' is not a number (with a decimal point: 3.5)</source>
+        <extracomment>%1: the option, %2: the value</extracomment>
+        <translation>%1: '%2' is not a number (with a decimal point: 3.5)</translation>
+    </message>
+    <message>
+        <source>%1: '%2' must be greater than 0</source>
+        <extracomment>%1: the option, %2: the value</extracomment>
+        <translation>%1: '%2' must be greater than 0</translation>
+    </message>
+    <message>
+        <source>--scale: '%1' is not a whole number from 5 to 100</source>
+        <extracomment>%1: the value</extracomment>
+        <translation>--scale: '%1' is not a whole number from 5 to 100</translation>
+    </message>
+    <message>
+        <source>--size: '%1' is not WIDTHxHEIGHT with whole numbers from 1 to 8192</source>
+        <extracomment>%1: the value</extracomment>
+        <translation>--size: '%1' is not WIDTHxHEIGHT with whole numbers from 1 to 8192</translation>
+    </message>
+</context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Right triangle with legs %1 and %2 and hypotenuse %3, squares over the three sides</source>
+        <extracomment>the figure's accessible name, squares over the three sides; %1 a, %2 b, %3 c</extracomment>
+        <translation>Right triangle with legs %1 and %2 and hypotenuse %3, squares over the three sides</translation>
+    </message>
+    <message>
+        <source>Right triangle with legs %1 and %2 and hypotenuse %3, the square over the hypotenuse divided into the rectangles c·p and c·q</source>
+        <extracomment>the figure's accessible name, leg-theorem view; %1 a, %2 b, %3 c</extracomment>
+        <translation>Right triangle with legs %1 and %2 and hypotenuse %3, the square over the hypotenuse divided into the rectangles c·p and c·q</translation>
+    </message>
+    <message>
+        <source>The right angle is at the top, at C; the hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1, a green one over leg b = %2 and a blue one below the hypotenuse. The height h = %4 runs from C down through the square and divides the hypotenuse into q = %6 next to A and p = %5 next to B. The Thales semicircle over AB passes through C.</source>
+        <extracomment>the figure's accessible description, squares view; %1 a, %2 b, %3 c, %4 h, %5 p, %6 q (q lies next to A, p next to B)</extracomment>
+        <translation>The right angle is at the top, at C; the hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1, a green one over leg b = %2 and a blue one below the hypotenuse. The height h = %4 runs from C down through the square and divides the hypotenuse into q = %6 next to A and p = %5 next to B. The Thales semicircle over AB passes through C.</translation>
+    </message>
+    <message>
+        <source>The right angle is at the top, at C; the hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1 and a green one over leg b = %2. The height h = %4 divides the hypotenuse into q = %6 next to A and p = %5 next to B, and the square below it into the green rectangle c·q, as large as the square over b, and the red rectangle c·p, as large as the square over a. The Thales semicircle over AB passes through C.</source>
+        <extracomment>the figure's accessible description, leg-theorem view; %1 a, %2 b, %3 c, %4 h, %5 p, %6 q (the rectangle c·q is as large as the square over b, c·p as that over a)</extracomment>
+        <translation>The right angle is at the top, at C; the hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1 and a green one over leg b = %2. The height h = %4 divides the hypotenuse into q = %6 next to A and p = %5 next to B, and the square below it into the green rectangle c·q, as large as the square over b, and the red rectangle c·p, as large as the square over a. The Thales semicircle over AB passes through C.</translation>
+    </message>
+    <message>
+        <source>No figure</source>
+        <extracomment>the drawing area's accessible name when it shows no figure</extracomment>
+        <translation>No figure</translation>
+    </message>
+    <message>
+        <source>No figure: the last calculation failed.</source>
+        <extracomment>the drawing area's accessible description when the last calculation failed</extracomment>
+        <translation>No figure: the last calculation failed.</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <extracomment>accessible name of the scale's upper arrow</extracomment>
+        <translation>up</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <extracomment>accessible name of the scale's lower arrow</extracomment>
+        <translation>down</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,244 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Startup</name>
+    <message>
+        <source>no display (DISPLAY is not set)</source>
+        <extracomment>nothing names a display</extracomment>
+        <translation>no hay pantalla (DISPLAY no está definida)</translation>
+    </message>
+    <message>
+        <source>cannot open the display %1</source>
+        <extracomment>%1: the X display</extracomment>
+        <translation>no se puede abrir la pantalla %1</translation>
+    </message>
+    <message>
+        <source>cannot open the Wayland display %1</source>
+        <extracomment>%1: the Wayland display</extracomment>
+        <translation>no se puede abrir la pantalla Wayland %1</translation>
+    </message>
+    <message>
+        <source>to run it on a virtual display: %1</source>
+        <extracomment>%1: the command</extracomment>
+        <translation>para ejecutarlo en una pantalla virtual: %1</translation>
+    </message>
+    <message>
+        <source>cannot start</source>
+        <extracomment>heading of a failure while the window is built</extracomment>
+        <translation>no se puede iniciar</translation>
+    </message>
+</context>
+<context>
+    <name>FigureMenu</name>
+    <message>
+        <source>Copy figure</source>
+        <extracomment>menu entry: puts the figure on the clipboard</extracomment>
+        <translation>Copiar figura</translation>
+    </message>
+    <message>
+        <source>Save figure as…</source>
+        <extracomment>menu entry: opens the file dialog</extracomment>
+        <translation>Guardar figura como…</translation>
+    </message>
+    <message>
+        <source>Print figure…</source>
+        <extracomment>menu entry: opens the print dialog</extracomment>
+        <translation>Imprimir figura…</translation>
+    </message>
+    <message>
+        <source>Fit scale to the area</source>
+        <extracomment>menu entry: sets the scale so the figure fills the drawing area</extracomment>
+        <translation>Ajustar la escala al área</translation>
+    </message>
+    <message>
+        <source>Save figure as</source>
+        <extracomment>caption of the file dialog</extracomment>
+        <translation>Guardar figura como</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <extracomment>file type in the file dialog; keep (*.png)</extracomment>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <extracomment>file type in the file dialog; keep (*.svg)</extracomment>
+        <translation>Dibujo SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <extracomment>file type in the file dialog; keep (*.pdf)</extracomment>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The printer cannot be used</source>
+        <extracomment>report: the printer could not be started</extracomment>
+        <translation>No se puede usar la impresora</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFigure</name>
+    <message>
+        <source>'%1' cannot be saved: %2</source>
+        <extracomment>report: a figure file could not be written; %1: the file, %2: the system's reason</extracomment>
+        <translation>No se puede guardar '%1': %2</translation>
+    </message>
+    <message>
+        <source>this build of the program does not write SVG files</source>
+        <extracomment>the reason for "cannot be saved" where the program was built without an SVG writer</extracomment>
+        <translation>esta versión del programa no escribe archivos SVG</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [--export FILE [--leg-a A] [--leg-b B] [--scale S] [--leg-theorem] [--size WxH]]</source>
+        <extracomment>first line of --help; %1: the program's name; option names stay as they are</extracomment>
+        <translation>Uso: %1 [--export ARCHIVO [--leg-a A] [--leg-b B] [--scale S] [--leg-theorem] [--size AxA]]</translation>
+    </message>
+    <message>
+        <source>Without options the program opens its window. With --export it draws the figure into FILE without a display and ends.</source>
+        <extracomment>--help: what the program does with and without options</extracomment>
+        <translation>Sin opciones el programa abre su ventana. Con --export dibuja la figura en ARCHIVO sin pantalla y termina.</translation>
+    </message>
+    <message>
+        <source>draw the figure into FILE; the type follows the extension: .png, .svg or .pdf</source>
+        <extracomment>--help: --export FILE</extracomment>
+        <translation>dibujar la figura en ARCHIVO; el tipo sigue la extensión: .png, .svg o .pdf</translation>
+    </message>
+    <message>
+        <source>leg a (default 3)</source>
+        <extracomment>--help: --leg-a A</extracomment>
+        <translation>cateto a (por defecto 3)</translation>
+    </message>
+    <message>
+        <source>leg b (default 4)</source>
+        <extracomment>--help: --leg-b B</extracomment>
+        <translation>cateto b (por defecto 4)</translation>
+    </message>
+    <message>
+        <source>scale in pixels per unit, a whole number from 5 to 100 (default 40)</source>
+        <extracomment>--help: --scale S</extracomment>
+        <translation>escala en píxeles por unidad, un número entero de 5 a 100 (por defecto 40)</translation>
+    </message>
+    <message>
+        <source>the leg-theorem rectangles instead of the square over the hypotenuse</source>
+        <extracomment>--help: --leg-theorem</extracomment>
+        <translation>los rectángulos del teorema del cateto en lugar del cuadrado sobre la hipotenusa</translation>
+    </message>
+    <message>
+        <source>size of the drawing area in pixels (default 791x612)</source>
+        <extracomment>--help: --size WxH</extracomment>
+        <translation>tamaño del área de dibujo en píxeles (por defecto 791x612)</translation>
+    </message>
+    <message>
+        <source>show this help and end</source>
+        <extracomment>--help: --help</extracomment>
+        <translation>mostrar esta ayuda y terminar</translation>
+    </message>
+    <message>
+        <source>show the version and end</source>
+        <extracomment>--help: --version</extracomment>
+        <translation>mostrar la versión y terminar</translation>
+    </message>
+    <message>
+        <source>Numbers are written with a decimal point (3.5), whatever the regional settings.</source>
+        <extracomment>--help: the last line, about the decimal point</extracomment>
+        <translation>Los números se escriben con punto decimal (3.5), sea cual sea la configuración regional.</translation>
+    </message>
+    <message>
+        <source>%1: the value is missing</source>
+        <extracomment>%1: the option</extracomment>
+        <translation>%1: falta el valor</translation>
+    </message>
+    <message>
+        <source>%1: unknown option</source>
+        <extracomment>%1: the option</extracomment>
+        <translation>%1: opción desconocida</translation>
+    </message>
+    <message>
+        <source>%1: takes no value</source>
+        <extracomment>%1: the option</extracomment>
+        <translation>%1: no admite valor</translation>
+    </message>
+    <message>
+        <source>'%1': unexpected argument</source>
+        <extracomment>%1: the argument</extracomment>
+        <translation>'%1': argumento inesperado</translation>
+    </message>
+    <message>
+        <source>%1: only together with --export FILE</source>
+        <extracomment>%1: the option</extracomment>
+        <translation>%1: solo junto con --export ARCHIVO</translation>
+    </message>
+    <message>
+        <source>--export: '%1' does not end in .png, .svg or .pdf</source>
+        <extracomment>%1: the file</extracomment>
+        <translation>--export: '%1' no termina en .png, .svg o .pdf</translation>
+    </message>
+    <message>
+        <source>%1: '%2' is not a number (with a decimal point: 3.5)</source>
+        <extracomment>%1: the option, %2: the value</extracomment>
+        <translation>%1: '%2' no es un número (con punto decimal: 3.5)</translation>
+    </message>
+    <message>
+        <source>%1: '%2' must be greater than 0</source>
+        <extracomment>%1: the option, %2: the value</extracomment>
+        <translation>%1: '%2' debe ser mayor que 0</translation>
+    </message>
+    <message>
+        <source>--scale: '%1' is not a whole number from 5 to 100</source>
+        <extracomment>%1: the value</extracomment>
+        <translation>--scale: '%1' no es un número entero de 5 a 100</translation>
+    </message>
+    <message>
+        <source>--size: '%1' is not WIDTHxHEIGHT with whole numbers from 1 to 8192</source>
+        <extracomment>%1: the value</extracomment>
+        <translation>--size: '%1' no es ANCHOxALTO con números enteros de 1 a 8192</translation>
+    </message>
+</context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Right triangle with legs %1 and %2 and hypotenuse %3, squares over the three sides</source>
+        <extracomment>the figure's accessible name, squares over the three sides; %1 a, %2 b, %3 c</extracomment>
+        <translation>Triángulo rectángulo con catetos %1 y %2 e hipotenusa %3, cuadrados sobre los tres lados</translation>
+    </message>
+    <message>
+        <source>Right triangle with legs %1 and %2 and hypotenuse %3, the square over the hypotenuse divided into the rectangles c·p and c·q</source>
+        <extracomment>the figure's accessible name, leg-theorem view; %1 a, %2 b, %3 c</extracomment>
+        <translation>Triángulo rectángulo con catetos %1 y %2 e hipotenusa %3, el cuadrado sobre la hipotenusa dividido en los rectángulos c·p y c·q</translation>
+    </message>
+    <message>
+        <source>The right angle is at the top, at C; the hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1, a green one over leg b = %2 and a blue one below the hypotenuse. The height h = %4 runs from C down through the square and divides the hypotenuse into q = %6 next to A and p = %5 next to B. The Thales semicircle over AB passes through C.</source>
+        <extracomment>the figure's accessible description, squares view; %1 a, %2 b, %3 c, %4 h, %5 p, %6 q (q lies next to A, p next to B)</extracomment>
+        <translation>El ángulo recto está arriba, en C; la hipotenusa AB = %3 está horizontal debajo. Sobre el cateto a = %1 hay un cuadrado rojo, sobre el cateto b = %2 uno verde y bajo la hipotenusa uno azul. La altura h = %4 baja desde C a través del cuadrado y divide la hipotenusa en q = %6 junto a A y p = %5 junto a B. La semicircunferencia de Tales sobre AB pasa por C.</translation>
+    </message>
+    <message>
+        <source>The right angle is at the top, at C; the hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1 and a green one over leg b = %2. The height h = %4 divides the hypotenuse into q = %6 next to A and p = %5 next to B, and the square below it into the green rectangle c·q, as large as the square over b, and the red rectangle c·p, as large as the square over a. The Thales semicircle over AB passes through C.</source>
+        <extracomment>the figure's accessible description, leg-theorem view; %1 a, %2 b, %3 c, %4 h, %5 p, %6 q (the rectangle c·q is as large as the square over b, c·p as that over a)</extracomment>
+        <translation>El ángulo recto está arriba, en C; la hipotenusa AB = %3 está horizontal debajo. Sobre el cateto a = %1 hay un cuadrado rojo y sobre el cateto b = %2 uno verde. La altura h = %4 divide la hipotenusa en q = %6 junto a A y p = %5 junto a B, y el cuadrado de debajo en el rectángulo verde c·q, igual al cuadrado sobre b, y el rectángulo rojo c·p, igual al cuadrado sobre a. La semicircunferencia de Tales sobre AB pasa por C.</translation>
+    </message>
+    <message>
+        <source>No figure</source>
+        <extracomment>the drawing area's accessible name when it shows no figure</extracomment>
+        <translation>Sin figura</translation>
+    </message>
+    <message>
+        <source>No figure: the last calculation failed.</source>
+        <extracomment>the drawing area's accessible description when the last calculation failed</extracomment>
+        <translation>Sin figura: el último cálculo ha fallado.</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <extracomment>accessible name of the scale's upper arrow</extracomment>
+        <translation>arriba</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <extracomment>accessible name of the scale's lower arrow</extracomment>
+        <translation>abajo</translation>
+    </message>
+</context>
+</TS>

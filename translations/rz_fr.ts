@@ -1,0 +1,244 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Startup</name>
+    <message>
+        <source>no display (DISPLAY is not set)</source>
+        <extracomment>nothing names a display</extracomment>
+        <translation>pas d’écran (DISPLAY n’est pas défini)</translation>
+    </message>
+    <message>
+        <source>cannot open the display %1</source>
+        <extracomment>%1: the X display</extracomment>
+        <translation>impossible d’ouvrir l’écran %1</translation>
+    </message>
+    <message>
+        <source>cannot open the Wayland display %1</source>
+        <extracomment>%1: the Wayland display</extracomment>
+        <translation>impossible d’ouvrir l’écran Wayland %1</translation>
+    </message>
+    <message>
+        <source>to run it on a virtual display: %1</source>
+        <extracomment>%1: the command</extracomment>
+        <translation>pour le lancer sur un écran virtuel : %1</translation>
+    </message>
+    <message>
+        <source>cannot start</source>
+        <extracomment>heading of a failure while the window is built</extracomment>
+        <translation>démarrage impossible</translation>
+    </message>
+</context>
+<context>
+    <name>FigureMenu</name>
+    <message>
+        <source>Copy figure</source>
+        <extracomment>menu entry: puts the figure on the clipboard</extracomment>
+        <translation>Copier la figure</translation>
+    </message>
+    <message>
+        <source>Save figure as…</source>
+        <extracomment>menu entry: opens the file dialog</extracomment>
+        <translation>Enregistrer la figure sous…</translation>
+    </message>
+    <message>
+        <source>Print figure…</source>
+        <extracomment>menu entry: opens the print dialog</extracomment>
+        <translation>Imprimer la figure…</translation>
+    </message>
+    <message>
+        <source>Fit scale to the area</source>
+        <extracomment>menu entry: sets the scale so the figure fills the drawing area</extracomment>
+        <translation>Ajuster l’échelle à la zone</translation>
+    </message>
+    <message>
+        <source>Save figure as</source>
+        <extracomment>caption of the file dialog</extracomment>
+        <translation>Enregistrer la figure sous</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <extracomment>file type in the file dialog; keep (*.png)</extracomment>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <extracomment>file type in the file dialog; keep (*.svg)</extracomment>
+        <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <extracomment>file type in the file dialog; keep (*.pdf)</extracomment>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The printer cannot be used</source>
+        <extracomment>report: the printer could not be started</extracomment>
+        <translation>L’imprimante ne peut pas être utilisée</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFigure</name>
+    <message>
+        <source>'%1' cannot be saved: %2</source>
+        <extracomment>report: a figure file could not be written; %1: the file, %2: the system's reason</extracomment>
+        <translation>'%1' ne peut pas être enregistré : %2</translation>
+    </message>
+    <message>
+        <source>this build of the program does not write SVG files</source>
+        <extracomment>the reason for "cannot be saved" where the program was built without an SVG writer</extracomment>
+        <translation>cette version du programme n’écrit pas de fichiers SVG</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [--export FILE [--leg-a A] [--leg-b B] [--scale S] [--leg-theorem] [--size WxH]]</source>
+        <extracomment>first line of --help; %1: the program's name; option names stay as they are</extracomment>
+        <translation>Usage : %1 [--export FICHIER [--leg-a A] [--leg-b B] [--scale S] [--leg-theorem] [--size LxH]]</translation>
+    </message>
+    <message>
+        <source>Without options the program opens its window. With --export it draws the figure into FILE without a display and ends.</source>
+        <extracomment>--help: what the program does with and without options</extracomment>
+        <translation>Sans options, le programme ouvre sa fenêtre. Avec --export, il dessine la figure dans FICHIER sans écran et se termine.</translation>
+    </message>
+    <message>
+        <source>draw the figure into FILE; the type follows the extension: .png, .svg or .pdf</source>
+        <extracomment>--help: --export FILE</extracomment>
+        <translation>dessiner la figure dans FICHIER ; le type suit l’extension : .png, .svg ou .pdf</translation>
+    </message>
+    <message>
+        <source>leg a (default 3)</source>
+        <extracomment>--help: --leg-a A</extracomment>
+        <translation>côté a (par défaut 3)</translation>
+    </message>
+    <message>
+        <source>leg b (default 4)</source>
+        <extracomment>--help: --leg-b B</extracomment>
+        <translation>côté b (par défaut 4)</translation>
+    </message>
+    <message>
+        <source>scale in pixels per unit, a whole number from 5 to 100 (default 40)</source>
+        <extracomment>--help: --scale S</extracomment>
+        <translation>échelle en pixels par unité, un nombre entier de 5 à 100 (par défaut 40)</translation>
+    </message>
+    <message>
+        <source>the leg-theorem rectangles instead of the square over the hypotenuse</source>
+        <extracomment>--help: --leg-theorem</extracomment>
+        <translation>les rectangles du théorème d’Euclide au lieu du carré sur l’hypoténuse</translation>
+    </message>
+    <message>
+        <source>size of the drawing area in pixels (default 791x612)</source>
+        <extracomment>--help: --size WxH</extracomment>
+        <translation>taille de la zone de dessin en pixels (par défaut 791x612)</translation>
+    </message>
+    <message>
+        <source>show this help and end</source>
+        <extracomment>--help: --help</extracomment>
+        <translation>afficher cette aide et terminer</translation>
+    </message>
+    <message>
+        <source>show the version and end</source>
+        <extracomment>--help: --version</extracomment>
+        <translation>afficher la version et terminer</translation>
+    </message>
+    <message>
+        <source>Numbers are written with a decimal point (3.5), whatever the regional settings.</source>
+        <extracomment>--help: the last line, about the decimal point</extracomment>
+        <translation>Les nombres s’écrivent avec un point décimal (3.5), quels que soient les paramètres régionaux.</translation>
+    </message>
+    <message>
+        <source>%1: the value is missing</source>
+        <extracomment>%1: the option</extracomment>
+        <translation>%1 : la valeur manque</translation>
+    </message>
+    <message>
+        <source>%1: unknown option</source>
+        <extracomment>%1: the option</extracomment>
+        <translation>%1 : option inconnue</translation>
+    </message>
+    <message>
+        <source>%1: takes no value</source>
+        <extracomment>%1: the option</extracomment>
+        <translation>%1 : n’accepte pas de valeur</translation>
+    </message>
+    <message>
+        <source>'%1': unexpected argument</source>
+        <extracomment>%1: the argument</extracomment>
+        <translation>'%1' : argument inattendu</translation>
+    </message>
+    <message>
+        <source>%1: only together with --export FILE</source>
+        <extracomment>%1: the option</extracomment>
+        <translation>%1 : seulement avec --export FICHIER</translation>
+    </message>
+    <message>
+        <source>--export: '%1' does not end in .png, .svg or .pdf</source>
+        <extracomment>%1: the file</extracomment>
+        <translation>--export : '%1' ne se termine pas par .png, .svg ou .pdf</translation>
+    </message>
+    <message>
+        <source>%1: '%2' is not a number (with a decimal point: 3.5)</source>
+        <extracomment>%1: the option, %2: the value</extracomment>
+        <translation>%1 : '%2' n’est pas un nombre (avec point décimal : 3.5)</translation>
+    </message>
+    <message>
+        <source>%1: '%2' must be greater than 0</source>
+        <extracomment>%1: the option, %2: the value</extracomment>
+        <translation>%1 : '%2' doit être supérieur à 0</translation>
+    </message>
+    <message>
+        <source>--scale: '%1' is not a whole number from 5 to 100</source>
+        <extracomment>%1: the value</extracomment>
+        <translation>--scale : '%1' n’est pas un nombre entier de 5 à 100</translation>
+    </message>
+    <message>
+        <source>--size: '%1' is not WIDTHxHEIGHT with whole numbers from 1 to 8192</source>
+        <extracomment>%1: the value</extracomment>
+        <translation>--size : '%1' n’est pas LARGEURxHAUTEUR en nombres entiers de 1 à 8192</translation>
+    </message>
+</context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Right triangle with legs %1 and %2 and hypotenuse %3, squares over the three sides</source>
+        <extracomment>the figure's accessible name, squares over the three sides; %1 a, %2 b, %3 c</extracomment>
+        <translation>Triangle rectangle de cathètes %1 et %2 et d’hypoténuse %3, carrés sur les trois côtés</translation>
+    </message>
+    <message>
+        <source>Right triangle with legs %1 and %2 and hypotenuse %3, the square over the hypotenuse divided into the rectangles c·p and c·q</source>
+        <extracomment>the figure's accessible name, leg-theorem view; %1 a, %2 b, %3 c</extracomment>
+        <translation>Triangle rectangle de cathètes %1 et %2 et d’hypoténuse %3, le carré sur l’hypoténuse divisé en rectangles c·p et c·q</translation>
+    </message>
+    <message>
+        <source>The right angle is at the top, at C; the hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1, a green one over leg b = %2 and a blue one below the hypotenuse. The height h = %4 runs from C down through the square and divides the hypotenuse into q = %6 next to A and p = %5 next to B. The Thales semicircle over AB passes through C.</source>
+        <extracomment>the figure's accessible description, squares view; %1 a, %2 b, %3 c, %4 h, %5 p, %6 q (q lies next to A, p next to B)</extracomment>
+        <translation>L’angle droit est en haut, en C ; l’hypoténuse AB = %3 est horizontale en dessous. Un carré rouge s’appuie sur la cathète a = %1, un vert sur la cathète b = %2 et un bleu sous l’hypoténuse. La hauteur h = %4 descend de C à travers le carré et divise l’hypoténuse en q = %6 du côté de A et p = %5 du côté de B. Le demi-cercle de Thalès sur AB passe par C.</translation>
+    </message>
+    <message>
+        <source>The right angle is at the top, at C; the hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1 and a green one over leg b = %2. The height h = %4 divides the hypotenuse into q = %6 next to A and p = %5 next to B, and the square below it into the green rectangle c·q, as large as the square over b, and the red rectangle c·p, as large as the square over a. The Thales semicircle over AB passes through C.</source>
+        <extracomment>the figure's accessible description, leg-theorem view; %1 a, %2 b, %3 c, %4 h, %5 p, %6 q (the rectangle c·q is as large as the square over b, c·p as that over a)</extracomment>
+        <translation>L’angle droit est en haut, en C ; l’hypoténuse AB = %3 est horizontale en dessous. Un carré rouge s’appuie sur la cathète a = %1 et un vert sur la cathète b = %2. La hauteur h = %4 divise l’hypoténuse en q = %6 du côté de A et p = %5 du côté de B, et le carré en dessous en un rectangle vert c·q, aussi grand que le carré sur b, et un rectangle rouge c·p, aussi grand que le carré sur a. Le demi-cercle de Thalès sur AB passe par C.</translation>
+    </message>
+    <message>
+        <source>No figure</source>
+        <extracomment>the drawing area's accessible name when it shows no figure</extracomment>
+        <translation>Pas de figure</translation>
+    </message>
+    <message>
+        <source>No figure: the last calculation failed.</source>
+        <extracomment>the drawing area's accessible description when the last calculation failed</extracomment>
+        <translation>Pas de figure : le dernier calcul a échoué.</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <extracomment>accessible name of the scale's upper arrow</extracomment>
+        <translation>haut</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <extracomment>accessible name of the scale's lower arrow</extracomment>
+        <translation>bas</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,244 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>Startup</name>
+    <message>
+        <source>no display (DISPLAY is not set)</source>
+        <extracomment>nothing names a display</extracomment>
+        <translation>нет дисплея (DISPLAY не задан)</translation>
+    </message>
+    <message>
+        <source>cannot open the display %1</source>
+        <extracomment>%1: the X display</extracomment>
+        <translation>не удаётся открыть дисплей %1</translation>
+    </message>
+    <message>
+        <source>cannot open the Wayland display %1</source>
+        <extracomment>%1: the Wayland display</extracomment>
+        <translation>не удаётся открыть дисплей Wayland %1</translation>
+    </message>
+    <message>
+        <source>to run it on a virtual display: %1</source>
+        <extracomment>%1: the command</extracomment>
+        <translation>запуск на виртуальном дисплее: %1</translation>
+    </message>
+    <message>
+        <source>cannot start</source>
+        <extracomment>heading of a failure while the window is built</extracomment>
+        <translation>запуск невозможен</translation>
+    </message>
+</context>
+<context>
+    <name>FigureMenu</name>
+    <message>
+        <source>Copy figure</source>
+        <extracomment>menu entry: puts the figure on the clipboard</extracomment>
+        <translation>Копировать фигуру</translation>
+    </message>
+    <message>
+        <source>Save figure as…</source>
+        <extracomment>menu entry: opens the file dialog</extracomment>
+        <translation>Сохранить фигуру как…</translation>
+    </message>
+    <message>
+        <source>Print figure…</source>
+        <extracomment>menu entry: opens the print dialog</extracomment>
+        <translation>Печать фигуры…</translation>
+    </message>
+    <message>
+        <source>Fit scale to the area</source>
+        <extracomment>menu entry: sets the scale so the figure fills the drawing area</extracomment>
+        <translation>Подогнать масштаб к области</translation>
+    </message>
+    <message>
+        <source>Save figure as</source>
+        <extracomment>caption of the file dialog</extracomment>
+        <translation>Сохранить фигуру как</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <extracomment>file type in the file dialog; keep (*.png)</extracomment>
+        <translation>Изображение PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <extracomment>file type in the file dialog; keep (*.svg)</extracomment>
+        <translation>Рисунок SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <extracomment>file type in the file dialog; keep (*.pdf)</extracomment>
+        <translation>Документ PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The printer cannot be used</source>
+        <extracomment>report: the printer could not be started</extracomment>
+        <translation>Принтер недоступен</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFigure</name>
+    <message>
+        <source>'%1' cannot be saved: %2</source>
+        <extracomment>report: a figure file could not be written; %1: the file, %2: the system's reason</extracomment>
+        <translation>Невозможно сохранить '%1': %2</translation>
+    </message>
+    <message>
+        <source>this build of the program does not write SVG files</source>
+        <extracomment>the reason for "cannot be saved" where the program was built without an SVG writer</extracomment>
+        <translation>эта сборка программы не записывает файлы SVG</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [--export FILE [--leg-a A] [--leg-b B] [--scale S] [--leg-theorem] [--size WxH]]</source>
+        <extracomment>first line of --help; %1: the program's name; option names stay as they are</extracomment>
+        <translation>Вызов: %1 [--export ФАЙЛ [--leg-a A] [--leg-b B] [--scale S] [--leg-theorem] [--size ШxВ]]</translation>
+    </message>
+    <message>
+        <source>Without options the program opens its window. With --export it draws the figure into FILE without a display and ends.</source>
+        <extracomment>--help: what the program does with and without options</extracomment>
+        <translation>Без параметров программа открывает своё окно. С --export она рисует фигуру в ФАЙЛ без экрана и завершается.</translation>
+    </message>
+    <message>
+        <source>draw the figure into FILE; the type follows the extension: .png, .svg or .pdf</source>
+        <extracomment>--help: --export FILE</extracomment>
+        <translation>нарисовать фигуру в ФАЙЛ; тип по расширению: .png, .svg или .pdf</translation>
+    </message>
+    <message>
+        <source>leg a (default 3)</source>
+        <extracomment>--help: --leg-a A</extracomment>
+        <translation>катет a (по умолчанию 3)</translation>
+    </message>
+    <message>
+        <source>leg b (default 4)</source>
+        <extracomment>--help: --leg-b B</extracomment>
+        <translation>катет b (по умолчанию 4)</translation>
+    </message>
+    <message>
+        <source>scale in pixels per unit, a whole number from 5 to 100 (default 40)</source>
+        <extracomment>--help: --scale S</extracomment>
+        <translation>масштаб в пикселях на единицу, целое число от 5 до 100 (по умолчанию 40)</translation>
+    </message>
+    <message>
+        <source>the leg-theorem rectangles instead of the square over the hypotenuse</source>
+        <extracomment>--help: --leg-theorem</extracomment>
+        <translation>прямоугольники теоремы о катетах вместо квадрата на гипотенузе</translation>
+    </message>
+    <message>
+        <source>size of the drawing area in pixels (default 791x612)</source>
+        <extracomment>--help: --size WxH</extracomment>
+        <translation>размер области рисования в пикселях (по умолчанию 791x612)</translation>
+    </message>
+    <message>
+        <source>show this help and end</source>
+        <extracomment>--help: --help</extracomment>
+        <translation>показать эту справку и завершиться</translation>
+    </message>
+    <message>
+        <source>show the version and end</source>
+        <extracomment>--help: --version</extracomment>
+        <translation>показать версию и завершиться</translation>
+    </message>
+    <message>
+        <source>Numbers are written with a decimal point (3.5), whatever the regional settings.</source>
+        <extracomment>--help: the last line, about the decimal point</extracomment>
+        <translation>Числа пишутся с десятичной точкой (3.5), независимо от региональных настроек.</translation>
+    </message>
+    <message>
+        <source>%1: the value is missing</source>
+        <extracomment>%1: the option</extracomment>
+        <translation>%1: значение отсутствует</translation>
+    </message>
+    <message>
+        <source>%1: unknown option</source>
+        <extracomment>%1: the option</extracomment>
+        <translation>%1: неизвестный параметр</translation>
+    </message>
+    <message>
+        <source>%1: takes no value</source>
+        <extracomment>%1: the option</extracomment>
+        <translation>%1: не принимает значения</translation>
+    </message>
+    <message>
+        <source>'%1': unexpected argument</source>
+        <extracomment>%1: the argument</extracomment>
+        <translation>'%1': неожиданный аргумент</translation>
+    </message>
+    <message>
+        <source>%1: only together with --export FILE</source>
+        <extracomment>%1: the option</extracomment>
+        <translation>%1: только вместе с --export ФАЙЛ</translation>
+    </message>
+    <message>
+        <source>--export: '%1' does not end in .png, .svg or .pdf</source>
+        <extracomment>%1: the file</extracomment>
+        <translation>--export: '%1' не оканчивается на .png, .svg или .pdf</translation>
+    </message>
+    <message>
+        <source>%1: '%2' is not a number (with a decimal point: 3.5)</source>
+        <extracomment>%1: the option, %2: the value</extracomment>
+        <translation>%1: '%2' не число (с десятичной точкой: 3.5)</translation>
+    </message>
+    <message>
+        <source>%1: '%2' must be greater than 0</source>
+        <extracomment>%1: the option, %2: the value</extracomment>
+        <translation>%1: '%2' должно быть больше 0</translation>
+    </message>
+    <message>
+        <source>--scale: '%1' is not a whole number from 5 to 100</source>
+        <extracomment>%1: the value</extracomment>
+        <translation>--scale: '%1' не целое число от 5 до 100</translation>
+    </message>
+    <message>
+        <source>--size: '%1' is not WIDTHxHEIGHT with whole numbers from 1 to 8192</source>
+        <extracomment>%1: the value</extracomment>
+        <translation>--size: '%1' не ШИРИНАxВЫСОТА из целых чисел от 1 до 8192</translation>
+    </message>
+</context>
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Right triangle with legs %1 and %2 and hypotenuse %3, squares over the three sides</source>
+        <extracomment>the figure's accessible name, squares over the three sides; %1 a, %2 b, %3 c</extracomment>
+        <translation>Прямоугольный треугольник с катетами %1 и %2 и гипотенузой %3, квадраты на трёх сторонах</translation>
+    </message>
+    <message>
+        <source>Right triangle with legs %1 and %2 and hypotenuse %3, the square over the hypotenuse divided into the rectangles c·p and c·q</source>
+        <extracomment>the figure's accessible name, leg-theorem view; %1 a, %2 b, %3 c</extracomment>
+        <translation>Прямоугольный треугольник с катетами %1 и %2 и гипотенузой %3, квадрат на гипотенузе разделён на прямоугольники c·p и c·q</translation>
+    </message>
+    <message>
+        <source>The right angle is at the top, at C; the hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1, a green one over leg b = %2 and a blue one below the hypotenuse. The height h = %4 runs from C down through the square and divides the hypotenuse into q = %6 next to A and p = %5 next to B. The Thales semicircle over AB passes through C.</source>
+        <extracomment>the figure's accessible description, squares view; %1 a, %2 b, %3 c, %4 h, %5 p, %6 q (q lies next to A, p next to B)</extracomment>
+        <translation>Прямой угол наверху, при вершине C; гипотенуза AB = %3 лежит под ним горизонтально. На катете a = %1 построен красный квадрат, на катете b = %2 — зелёный, под гипотенузой — синий. Высота h = %4 идёт от C вниз через квадрат и делит гипотенузу на отрезки q = %6 у A и p = %5 у B. Полуокружность Фалеса над AB проходит через C.</translation>
+    </message>
+    <message>
+        <source>The right angle is at the top, at C; the hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1 and a green one over leg b = %2. The height h = %4 divides the hypotenuse into q = %6 next to A and p = %5 next to B, and the square below it into the green rectangle c·q, as large as the square over b, and the red rectangle c·p, as large as the square over a. The Thales semicircle over AB passes through C.</source>
+        <extracomment>the figure's accessible description, leg-theorem view; %1 a, %2 b, %3 c, %4 h, %5 p, %6 q (the rectangle c·q is as large as the square over b, c·p as that over a)</extracomment>
+        <translation>Прямой угол наверху, при вершине C; гипотенуза AB = %3 лежит под ним горизонтально. На катете a = %1 построен красный квадрат, на катете b = %2 — зелёный. Высота h = %4 делит гипотенузу на отрезки q = %6 у A и p = %5 у B, а квадрат под ней — на зелёный прямоугольник c·q, равный квадрату на катете b, и красный прямоугольник c·p, равный квадрату на катете a. Полуокружность Фалеса над AB проходит через C.</translation>
+    </message>
+    <message>
+        <source>No figure</source>
+        <extracomment>the drawing area's accessible name when it shows no figure</extracomment>
+        <translation>Нет рисунка</translation>
+    </message>
+    <message>
+        <source>No figure: the last calculation failed.</source>
+        <extracomment>the drawing area's accessible description when the last calculation failed</extracomment>
+        <translation>Нет рисунка: последнее вычисление не удалось.</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <extracomment>accessible name of the scale's upper arrow</extracomment>
+        <translation>вверх</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <extracomment>accessible name of the scale's lower arrow</extracomment>
+        <translation>вниз</translation>
+    </message>
+</context>
+</TS>
