@@ -84,8 +84,10 @@ toolchain_key=$( { cat "$toolchain"; x86_64-w64-mingw32-g++-posix --version | he
 # The version is the one of the Linux build's Qt, so both editions draw alike.
 qt_version=$(dpkg-query -W -f='${source:Version}\n' qt6-base-dev | head -1)
 # Only what the program uses: Core, Gui, Widgets, PrintSupport, the Windows
-# platform plugin. OpenGL stays on (the Windows plugin needs it); the tablet
-# header is not in Debian's source.
+# platform plugin. OpenGL stays on (the Windows plugin needs it), and so does
+# Direct2D (without it Qt Gui leaves out the DirectWrite font engine that
+# Qt PrintSupport uses); the tablet header is not in Debian's source; no
+# FreeType (Windows draws text itself).
 qt_options=(
   -DCMAKE_BUILD_TYPE=Release
   -DBUILD_SHARED_LIBS=ON
@@ -97,7 +99,7 @@ qt_options=(
   -DFEATURE_printsupport=ON -DFEATURE_widgets=ON -DFEATURE_gui=ON
   -DFEATURE_tabletevent=OFF -DFEATURE_vulkan=OFF
   -DFEATURE_icu=OFF -DFEATURE_zstd=OFF -DFEATURE_pkg_config=OFF
-  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_direct2d=OFF -DFEATURE_freetype=OFF
+  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_freetype=OFF
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF
   -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF
   -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF
