@@ -105,6 +105,22 @@ set -e
 check "SVG refused: exit code" 2 "$code"
 check "SVG refused: no file" "no" "$([[ -e "$work/refused.svg" ]] && echo yes || echo no)"
 
+# From cmd.exe in a console (a terminal for Wine's console): the program of
+# the window subsystem joins cmd's console, and cmd sees its exit code.
+windows_program=$("$wine" winepath -w "$program" 2>/dev/null | tr -d '\r')
+from_cmd() {  # from_cmd <variables> <arguments>: what cmd's console shows, CR removed
+  local variables=$1
+  shift
+  { script -qec "$variables $wine cmd /c \"$windows_program $* & echo exit=%errorlevel%\"" /dev/null || true; } \
+    | sed 's/\x1b\[[?0-9;]*[a-zA-Z]//g' | tr -d '\r'
+}
+shown=$(from_cmd "" --version)
+check "--version in cmd.exe's console" "rechtwinkliges-zuvazaz $(sed -n 's/^project([A-Za-z]* VERSION \([0-9.]*\).*/\1/p' "$top/CMakeLists.txt") exit=0" \
+  "$(tr '\n' ' ' <<<"$shown" | sed 's/ *$//')"
+shown=$(from_cmd LC_MESSAGES=nl_NL.UTF-8 --bogus)
+check "a bad option in cmd.exe's console" "rechtwinkliges-zuvazaz: --bogus: onbekende optie exit=2" \
+  "$(tr '\n' ' ' <<<"$shown" | sed 's/ *$//')"
+
 # The default figure as PNG, given as a Windows path.
 run --export "Z:${work//\//\\}\\windows.png" || fail "--export: exit code $?"
 if [[ -x "$linux_program" ]]; then
