@@ -13,7 +13,8 @@
 # 3. Its window on a virtual X display under a window manager: the figure
 #    where the drawing area puts it, the hypotenuse "6.403" for a = 5 after
 #    "Berechnung" (read off the screen), the error report for "abc" that
-#    appears and closes.
+#    appears and closes; with the comma as the regional settings' decimal
+#    separator, values are written with it and "4,5" is read.
 # 4. The installer: silent for the user, for all users, the installed program
 #    starts, the uninstaller removes it.
 #
@@ -192,7 +193,7 @@ if start_window "$program"; then
       fail "the figure for 5 and 4 did not appear"
     fi
     # Label10, the hypotenuse's value, at 128, 148 in the client area.
-    convert "$shots/a5.png" -crop "72x18+$((X + 124))+$((Y + 146))" +repage -colorspace gray \
+    convert "$shots/a5.png" -crop "72x24+$((X + 124))+$((Y + 144))" +repage -colorspace gray \
       -scale 400% -bordercolor white -border 20 "$shots/hypotenuse.png"
     read_off=$(tesseract "$shots/hypotenuse.png" - --psm 7 -c tessedit_char_whitelist=0123456789.,- 2>/dev/null \
       | tr -d ' \n')
@@ -233,6 +234,34 @@ if start_window "$program"; then
   wait "$program_pid" 2>/dev/null || true
   program_pid=""
 fi
+
+echo "== the decimal separator of the regional settings"
+international='HKCU\Control Panel\International'
+"$wine" reg add "$international" /v sDecimal /t REG_SZ /d , /f >/dev/null
+if start_window "$program" && locate_area comma-start "$work/linux.png"; then
+  X=$((AX - 193)) Y=$((AY - 36))
+  # Alpha of 3 and 4 (Label12 at 128, 194 in the client area), written with
+  # the comma; the crop keeps the comma's tail.
+  convert "$shots/comma-start.png" -crop "72x24+$((X + 124))+$((Y + 190))" +repage -colorspace gray \
+    -scale 400% -bordercolor white -border 20 "$shots/alpha-comma.png"
+  check "alpha written with the comma" "36,87" \
+    "$(tesseract "$shots/alpha-comma.png" - --psm 7 -c tessedit_char_whitelist=0123456789., 2>/dev/null | tr -d ' \n')"
+  # b = "4,5" is four and a half where the separator is the comma.
+  xdotool mousemove $((X + 128)) $((Y + 87)) click 1
+  xdotool key ctrl+a
+  xdotool type --delay 30 4,5
+  xdotool mousemove $((X + 92)) $((Y + 120)) click 1
+  QT_QPA_PLATFORM=offscreen "$linux_program" --leg-b 4.5 --export "$work/linux-b45.png"
+  if locate_area comma "$work/linux-b45.png"; then
+    echo "ok:   '4,5' read with the comma of the regional settings"
+  else
+    fail "'4,5' did not give the figure for b = 4.5 with the comma as separator"
+  fi
+fi
+kill "$program_pid" 2>/dev/null || true
+wait "$program_pid" 2>/dev/null || true
+program_pid=""
+"$wine" reg delete "$international" /v sDecimal /f >/dev/null
 
 echo "== the installer"
 users_dir=$(ls -d "$WINEPREFIX"/drive_c/users/*/AppData/Local/Programs 2>/dev/null | head -n 1 || true)
