@@ -30,6 +30,29 @@
     </message>
 </context>
 <context>
+    <name>WindowZoom</name>
+    <message>
+        <source>View</source>
+        <extracomment>the part of the figure menu that zooms the whole window</extracomment>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <extracomment>makes the whole window larger, one step (Ctrl+Plus)</extracomment>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <extracomment>makes the whole window smaller, one step (Ctrl+Minus)</extracomment>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <extracomment>the whole window at its designed size, 100 % (Ctrl+0)</extracomment>
+        <translation>Taille réelle</translation>
+    </message>
+</context>
+<context>
     <name>FigureMenu</name>
     <message>
         <source>Copy figure</source>

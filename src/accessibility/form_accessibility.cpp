@@ -121,11 +121,6 @@ FormAccessibility::FormAccessibility(QWidget& form) : QObject(&form), form_(Find
     for (const auto& [caption, value] : ValueLabels(form_))
         caption->setBuddy(value);
 
-    // A leg typed into its field takes effect with Return or Enter as with a
-    // click on the calculate button; typing alone still changes nothing.
-    connect(form_.Edit1, &QLineEdit::returnPressed, form_.Button1, &QAbstractButton::click);
-    connect(form_.Edit2, &QLineEdit::returnPressed, form_.Button1, &QAbstractButton::click);
-
     announcedScale_ = form_.UpDown1->Position();
     connect(form_.Edit3, &QLineEdit::textChanged, this, &FormAccessibility::AnnounceScale);
 

@@ -15,7 +15,8 @@
 //   every caption  in the letters the screen shows: a caption in the display
 //                  font's codes ("Macvtab") is named in Cyrillic ("Масштаб").
 //
-// Keyboard: Return or Enter in Edit1 or Edit2 clicks Button1.
+// Keyboard: Return or Enter in Edit1 or Edit2 clicks Button1 (the window
+// wires it with its other bindings).
 #pragma once
 
 #include "accessibility/accessibility_texts.h"

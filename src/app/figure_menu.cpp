@@ -2,7 +2,9 @@
 #include "app/figure_menu.h"
 
 #include "output/figure_export.h"
+#include "app/form_bindings.h"
 #include "app/tform1.h"
+#include "app/window_zoom.h"
 #include "desktop/startup.h"
 #include "language/translations.h"
 
@@ -16,7 +18,6 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QShortcut>
 #include <QStandardPaths>
 
 #include <tuple>
@@ -35,19 +36,13 @@ QString Text(Language language, const char* source)
 FigureInput InputOf(TForm1& form)
 {
     const TriangleValues values = ComputeTriangleValues(form);
-    FigureInput in;
-    in.width = form.PaintBox1->width();
-    in.height = form.PaintBox1->height();
-    in.scale = values.scale;
-    in.b = values.b;
-    in.c = values.c;
-    in.legTheorem = form.CheckBox1->Checked();
-    return in;
+    const QSize area = form.PaintBox1->LayoutSize();
+    return FigureInputOf(values, values.scale, area.width(), area.height(), form.CheckBox1->Checked());
 }
 
 } // namespace
 
-FigureMenu::FigureMenu(TForm1& form) : QObject(&form), form_(form)
+FigureMenu::FigureMenu(TForm1& form) : QObject(&form), form_(form), zoom_(InstallWindowZoom(form))
 {
     setObjectName(QStringLiteral("FigureMenu"));
     const auto action = [this](void (FigureMenu::*command)()) {
@@ -59,26 +54,10 @@ FigureMenu::FigureMenu(TForm1& form) : QObject(&form), form_(form)
     save_ = action(&FigureMenu::SaveFigureAs);
     print_ = action(&FigureMenu::PrintFigureWithDialog);
     fit_ = action(&FigureMenu::FitScaleToArea);
-    copy_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    print_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    // The shortcuts work wherever the focus is in the window.
-    for (QAction* a : {copy_, save_, print_}) {
-        a->setShortcutContext(Qt::WindowShortcut);
-        form.addAction(a);
-    }
+    // The shortcuts, the right button and the menu key: the window's table
+    // of wiring (form_bindings.cpp).
+    layout::BindMenuAddOns(form, *this);
     UpdateTexts();
-
-    TPaintBox* area = form.PaintBox1;
-    area->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(area, &QWidget::customContextMenuRequested, this,
-            [this, area](QPoint at) { OpenMenu(area->mapToGlobal(at)); });
-    // The context-menu key: the drawing area takes no focus, so the key
-    // opens its menu from anywhere in the window, at the area's centre.
-    auto* key = new QShortcut(QKeySequence(Qt::Key_Menu), &form);
-    key->setContext(Qt::WindowShortcut);
-    connect(key, &QShortcut::activated, this,
-            [this, area] { OpenMenu(area->mapToGlobal(area->rect().center())); });
 }
 
 Language FigureMenu::WindowLanguage() const
@@ -93,6 +72,12 @@ void FigureMenu::UpdateTexts()
     save_->setText(Text(language, QT_TRANSLATE_NOOP("FigureMenu", "Save figure as…")));
     print_->setText(Text(language, QT_TRANSLATE_NOOP("FigureMenu", "Print figure…")));
     fit_->setText(Text(language, QT_TRANSLATE_NOOP("FigureMenu", "Fit scale to the area")));
+    const auto zoomText = [language](const char* source) { return Translate(language, "WindowZoom", source); };
+    zoom_.ZoomInAction()->setText(zoomText(QT_TRANSLATE_NOOP("WindowZoom", "Zoom in")));
+    zoom_.ZoomOutAction()->setText(zoomText(QT_TRANSLATE_NOOP("WindowZoom", "Zoom out")));
+    zoom_.ActualSizeAction()->setText(zoomText(QT_TRANSLATE_NOOP("WindowZoom", "Actual size")));
+    if (view_ != nullptr)
+        view_->setTitle(zoomText(QT_TRANSLATE_NOOP("WindowZoom", "View")));
 }
 
 QMenu* FigureMenu::OpenMenu(QPoint global)
@@ -105,6 +90,10 @@ QMenu* FigureMenu::OpenMenu(QPoint global)
         menu_->addActions({copy_, save_, print_});
         menu_->addSeparator();
         menu_->addAction(fit_);
+        menu_->addSeparator();
+        view_ = menu_->addMenu(QString());
+        view_->setObjectName(QStringLiteral("FigureMenuView"));
+        view_->addActions({zoom_.ZoomInAction(), zoom_.ZoomOutAction(), zoom_.ActualSizeAction()});
     }
     UpdateTexts();
     menu_->popup(global);

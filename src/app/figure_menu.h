@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing area's menu: copy the figure, save it as PNG, SVG or PDF, print
-// it, fit the scale to the area. Opened by the right mouse button on the
+// it, fit the scale to the area, and its "View" part: zoom the whole window
+// in and out, or back to its actual size (app/window_zoom.h). Opened by the right mouse button on the
 // area and by the context-menu key anywhere in the window; Ctrl+Shift+C,
 // Ctrl+S and Ctrl+P do the first three from anywhere in the window. Its texts
 // follow the language selected in RadioGroup1.
@@ -27,6 +28,7 @@ class QPrinter;
 namespace rz {
 
 class TForm1;
+class WindowZoom;
 
 class FigureMenu final : public QObject {
     Q_OBJECT
@@ -56,6 +58,11 @@ public:
     // The menu, once it has been opened.
     QMenu* Menu() const { return menu_; }
 
+    // The commands as actions, for their shortcuts.
+    QAction* CopyAction() const { return copy_; }
+    QAction* SaveAction() const { return save_; }
+    QAction* PrintAction() const { return print_; }
+
 private:
     rz::Language WindowLanguage() const;
     void UpdateTexts();
@@ -66,6 +73,8 @@ private:
     QAction* save_ = nullptr;
     QAction* print_ = nullptr;
     QAction* fit_ = nullptr;
+    WindowZoom& zoom_;
+    QMenu* view_ = nullptr;
     QString lastDirectory_;
 };
 

@@ -28,7 +28,6 @@ namespace rz {
 
 namespace {
 
-constexpr const char* kProgram = "rechtwinkliges-zuvazaz";
 constexpr int kLargestSide = 8192;
 
 // The English sources, the keys of the translations ("CommandLine" in
@@ -91,7 +90,7 @@ QString T(Language language, const char* source)
 
 QString Line(const QString& text)
 {
-    return QString::fromLatin1(kProgram) + QStringLiteral(": ") + text;
+    return QString::fromLatin1(kProgramName) + QStringLiteral(": ") + text;
 }
 
 // The options that take a value, by name.
@@ -144,7 +143,7 @@ QString HelpText(Language language)
         {"--scale S", kScale},          {"--leg-theorem", kLegTheorem}, {"--size WxH", kSize},
         {"--help", kHelp},              {"--version", kVersion},
     };
-    QString text = T(language, kUsage).arg(QString::fromLatin1(kProgram)) + QStringLiteral("\n\n") +
+    QString text = T(language, kUsage).arg(QString::fromLatin1(kProgramName)) + QStringLiteral("\n\n") +
                    T(language, kAbout) + QStringLiteral("\n\n");
     for (const Row& row : rows)
         text += QStringLiteral("  %1  %2\n")
@@ -212,7 +211,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, Language language)
     }
     if (parser.isSet(version)) {
         result.action = CommandLine::Action::Version;
-        result.message = QString::fromLatin1(kProgram) + QStringLiteral(" ") + QStringLiteral(RZ_VERSION);
+        result.message = QString::fromLatin1(kProgramName) + QStringLiteral(" ") + QStringLiteral(RZ_VERSION);
         result.exitCode = 0;
         return result;
     }
@@ -274,13 +273,8 @@ int ExportFigure(const ExportRequest& request, Language language, QString& error
     try {
         GivenFields fields(request);
         const TriangleValues values = ComputeTriangleValues(fields);
-        FigureInput in;
-        in.width = request.width;
-        in.height = request.height;
-        in.scale = values.scale;
-        in.b = values.b;
-        in.c = values.c;
-        in.legTheorem = request.legTheorem;
+        const FigureInput in =
+            FigureInputOf(values, values.scale, request.width, request.height, request.legTheorem);
         bytes = FigureFileBytes(in, FigureFormatOf(request.file).value_or(FigureFormat::Png), 1.0);
     } catch (...) {
         // As the window's report says it.

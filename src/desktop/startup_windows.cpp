@@ -87,12 +87,14 @@ void CentreDialogOverItsWindow(QWidget& dialog)
     dialog.setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), dialog.size()));
 }
 
-void ShowMainWindow(QWidget& window)
+void ShowMainWindow(QWidget& window, const std::function<void(const QMargins& frame)>& framed)
 {
     SetDialogPlacement(CentreDialogOverItsWindow);
     window.winId();
     ForbidFrameResizing(window, false);
     const QMargins frame = FrameOf(window);
+    if (framed)
+        framed(frame);
     const QPoint framePlace = CentredPosition(VirtualDesktop(window), window.size().grownBy(frame));
     window.setGeometry(QRect(framePlace + QPoint(frame.left(), frame.top()), window.size()));
     window.show();

@@ -32,6 +32,19 @@ FigureLengths ComputeFigureLengths(double b, double c)
     return len;
 }
 
+FigureInput FigureInputOf(const TriangleValues& values, std::int32_t scale, int width, int height,
+                          bool legTheorem)
+{
+    FigureInput in;
+    in.width = width;
+    in.height = height;
+    in.scale = scale;
+    in.b = values.b;
+    in.c = values.c;
+    in.legTheorem = legTheorem;
+    return in;
+}
+
 FigureOrigin ComputeFigureOrigin(const FigureInput& in, const FigureLengths& len)
 {
     const Extended s = in.scale;

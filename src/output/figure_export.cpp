@@ -113,8 +113,8 @@ QByteArray PdfBytes(const FigureInput& in)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
-    pdf.setCreator(QStringLiteral("Rechtwinkliges Zuvazaz"));
-    pdf.setTitle(QStringLiteral("Rechtwinkliges Zuvazaz"));
+    pdf.setCreator(QString::fromLatin1(kProgramTitle));
+    pdf.setTitle(QString::fromLatin1(kProgramTitle));
     pdf.setResolution(static_cast<int>(kFileDpi));
     const QSizeF page(in.width * 72 / kFileDpi, in.height * 72 / kFileDpi);
     // One page of the area's size, in portrait whatever its shape (a custom
@@ -171,7 +171,7 @@ std::unique_ptr<QMimeData> FigureMimeData(const FigureInput& in, qreal ratio)
 bool PrintFigure(const FigureInput& in, QPrinter& printer)
 {
     const std::unique_ptr<VectorPicture> picture = FigurePicture(in);
-    printer.setDocName(QStringLiteral("Rechtwinkliges Zuvazaz"));
+    printer.setDocName(QString::fromLatin1(kProgramTitle));
     QPainter painter;
     if (!painter.begin(&printer))
         return false;

@@ -2,6 +2,7 @@
 // SVG through Qt SVG's generator.
 #include "output/figure_svg.h"
 
+#include "errors/errors.h"
 #include "output/figure_export.h"
 
 #include <QBuffer>
@@ -23,7 +24,7 @@ QByteArray SvgBytes(const FigureInput& in)
     svg.setResolution(static_cast<int>(kFileDpi));
     svg.setSize(QSize(in.width, in.height));
     svg.setViewBox(QRectF(0, 0, in.width, in.height));
-    svg.setTitle(QStringLiteral("Rechtwinkliges Zuvazaz"));
+    svg.setTitle(QString::fromLatin1(kProgramTitle));
     QPainter painter;
     if (!painter.begin(&svg))
         return {};

@@ -7,8 +7,9 @@
 # Outside the virtual display, e2e_on_virtual_display checks that xvfb-run and
 # the tools are installed (exit 77, skipped, only when xvfb-run is missing),
 # empties the screenshot directory (the second argument) and runs the calling
-# script again under xvfb-run; inside it, it returns. Then `fail` and `check`
-# count the failed checks in `failures`.
+# script again under xvfb-run; inside it, it returns. The screen is
+# 1280x1024 at 24 bits unless the script sets `e2e_screen` (WxHxD) first.
+# Then `fail` and `check` count the failed checks in `failures`.
 
 e2e_on_virtual_display() {
   local tools=$1
@@ -24,11 +25,11 @@ e2e_on_virtual_display() {
   done
   mkdir -p "$2"
   rm -f "$2"/*.png
-  # A random first server number keeps one run off the number the last run
-  # just gave up. No reset: by default the server resets whenever its last
-  # client leaves, and a program connecting during that reset (right after
-  # the readiness check below has left) cannot open the display.
-  RZ_E2E_INSIDE=1 exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-noreset -screen 0 1280x1024x24" "$0" "$@"
+  # A display of its own, whatever DISPLAY says, of the screen size the
+  # script asks for (e2e_screen); a random first server number keeps one run
+  # off the number the last run just gave up.
+  RZ_E2E_INSIDE=1 RZ_FIRST_DISPLAY=$((100 + RANDOM % 800)) RZ_SCREEN="${e2e_screen:-1280x1024x24}" \
+    exec "$(dirname "${BASH_SOURCE[0]}")/../../tools/virtual-display/on-virtual-display" --new "$0" "$@"
 }
 
 # Under AddressSanitizer: libxkbcommon-x11 reads the server's key names with

@@ -6,11 +6,14 @@
 
 #include "cli/command_line.h"
 #include "language/language.h"
+#include "triangle/defaults.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QSet>
 #include <QSvgRenderer>
+
+#include <algorithm>
 
 namespace rz::test {
 namespace {
@@ -192,6 +195,41 @@ TEST(CommandLine, EveryLanguageHelpsAndReportsInFull)
         EXPECT_FALSE(nan.message.contains(QLatin1Char('%'))) << nan.message.toStdString();
     }
     EXPECT_EQ(helps.size(), kLanguageCount);
+}
+
+// In every language the help's rows give the defaults and limits that the
+// program works with (triangle/defaults.h), and the scale's error its range.
+TEST(CommandLine, EveryLanguagesHelpGivesTheProgramsDefaults)
+{
+    const QString prog = QStringLiteral("rechtwinkliges-zuvazaz");
+    const auto number = [](auto n) { return QString::number(n); };
+    const struct {
+        const char* option;
+        QStringList numbers;
+    } rows[] = {
+        {"--leg-a A", {QString::fromLatin1(defaults::kLegAText)}},
+        {"--leg-b B", {QString::fromLatin1(defaults::kLegBText)}},
+        {"--scale S", {number(defaults::kScaleMin), number(defaults::kScaleMax), number(defaults::kScale)}},
+        {"--size WxH", {number(defaults::kAreaWidth) + QLatin1Char('x') + number(defaults::kAreaHeight)}},
+    };
+    for (const Language language : kLanguages) {
+        SCOPED_TRACE(LanguageCode(language));
+        const QStringList lines =
+            ParseCommandLine({prog, QStringLiteral("--help")}, language).message.split(QLatin1Char('\n'));
+        for (const auto& row : rows) {
+            const auto line = std::find_if(lines.begin(), lines.end(), [&](const QString& l) {
+                return l.startsWith(QStringLiteral("  ") + QString::fromLatin1(row.option) + QLatin1Char(' '));
+            });
+            ASSERT_NE(line, lines.end()) << row.option;
+            for (const QString& n : row.numbers)
+                EXPECT_TRUE(line->mid(20).contains(n)) << line->toStdString() << " lacks " << n.toStdString();
+        }
+        const CommandLine scale = ParseCommandLine(
+            {prog, QStringLiteral("--export"), QStringLiteral("f.png"), QStringLiteral("--scale"), QStringLiteral("0")},
+            language);
+        for (const auto n : {defaults::kScaleMin, defaults::kScaleMax})
+            EXPECT_TRUE(scale.message.contains(number(n))) << scale.message.toStdString();
+    }
 }
 
 // What the files hold: the type the extension names, the size asked for,

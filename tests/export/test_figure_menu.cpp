@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
+#include <QSet>
 
 namespace rz::test {
 namespace {
@@ -42,30 +43,37 @@ QMenu* OpenPopup()
     return nullptr;
 }
 
+// The entries in the order the menu shows them (the English sources of the
+// "FigureMenu" texts).
+const char* const kEntries[] = {"Copy figure", "Save figure as…", "Print figure…", "Fit scale to the area"};
+
 TEST_F(ExportTest, RightClickOnTheAreaOpensTheMenuInTheWindowsLanguage)
 {
-    const QStringList expected[] = {
-        {"Figur kopieren", "Figur speichern unter…", "Figur drucken…", "Maßstab an die Fläche anpassen"},
-        {"Copier la figure", "Enregistrer la figure sous…", "Imprimer la figure…", "Ajuster l’échelle à la zone"},
-        {"Copy figure", "Save figure as…", "Print figure…", "Fit scale to the area"},
-        {"Figuram exscribere", "Figuram servare ut…", "Figuram imprimere…", "Modulum areae accommodare"},
-        {"Копировать фигуру", "Сохранить фигуру как…", "Печать фигуры…", "Подогнать масштаб к области"},
-        {"Figuur kopiëren", "Figuur opslaan als…", "Figuur afdrukken…", "Schaal aan het vlak aanpassen"},
-        {"Copiar figura", "Guardar figura como…", "Imprimir figura…", "Ajustar la escala al área"},
-    };
-    for (int language = 0; language < 7; ++language) {
-        SCOPED_TRACE(language);
-        form_->RadioGroup1->SetItemIndex(language);
+    QSet<QString> seen;
+    for (int index = 0; index < kLanguageCount; ++index) {
+        SCOPED_TRACE(index);
+        const Language language = LanguageAt(index);
+        QStringList expected;
+        for (const char* entry : kEntries)
+            expected.append(Translate(language, "FigureMenu", entry));
+        // Then the title of the View part.
+        expected.append(Translate(language, "WindowZoom", "View"));
+        form_->RadioGroup1->SetItemIndex(index);
         form_->RadioGroup1Click(nullptr);
         RightClick(*form_, QPoint(100, 100));
         QMenu* popup = OpenPopup();
         ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(ActionTexts(*popup), expected[language]);
+        EXPECT_EQ(ActionTexts(*popup), expected);
+        // Each language's own words: a text missing from a language's file
+        // would show the English one there.
+        EXPECT_EQ(expected.first() == QLatin1String(kEntries[0]), language == Language::English);
+        seen.insert(expected.join(u'|'));
         // The system's font, never the display font of the Russian captions.
         EXPECT_NE(popup->font().family(), QStringLiteral("Kovrex7t"));
         EXPECT_EQ(popup->font().family(), QApplication::font(popup).family());
         popup->close();
     }
+    EXPECT_EQ(seen.size(), kLanguageCount);
     EXPECT_EQ(form_->Panel2->font().family(), QStringLiteral("Verdana"));  // the window's own switch
 }
 
@@ -88,7 +96,12 @@ TEST_F(ExportTest, ChoosingFitFromTheMenuChangesTheScale)
     SetFigure({"legs_5_12", "5", "12", 40, false});
     QMenu* popup = menu_->OpenMenu(form_->PaintBox1->mapToGlobal(QPoint(10, 10)));
     ASSERT_TRUE(popup->isVisible());
-    popup->actions().last()->trigger();
+    const auto actions = popup->actions();
+    const auto fit = std::find_if(actions.begin(), actions.end(), [](const QAction* a) {
+        return a->text() == QStringLiteral("Maßstab an die Fläche anpassen");
+    });
+    ASSERT_NE(fit, actions.end());
+    (*fit)->trigger();
     QApplication::processEvents();
     EXPECT_LT(form_->UpDown1->Position(), 40);
     EXPECT_TRUE(reports_.empty());

@@ -113,6 +113,8 @@ class Package(unittest.TestCase):
         for lib in ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6"):
             self.assertIn(lib, names)
         self.assertTrue(any(d.startswith("libqt6widgets6 (>= ") for d in depends), depends)
+        # Qt's translations are read at run time, so no library names them.
+        self.assertIn("qt6-translations-l10n", names)
 
     def test_file_list(self):
         files = {m.name.removeprefix("./") for m in self.members if m.isfile()}

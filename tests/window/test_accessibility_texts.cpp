@@ -2,11 +2,15 @@
 // The window's own texts for assistive technology: the figure's name and
 // description in both views and every language, "no figure", the arrows.
 #include "accessibility/accessibility_texts.h"
+#include "language/translations.h"
 
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringList>
+
+#include <algorithm>
 
 #include <string>
 
@@ -15,45 +19,41 @@ namespace {
 
 const FigureNumbers kNumbers34{"3", "4", "5", "2.4", "1.8", "3.2"};
 
-struct NameRow {
-    Language language;
-    const char* pythagoras;
-    const char* legTheorem;
-};
+// The translation of an "Accessibility" text with the numbers put in by
+// plain replacement, independently of the way the code fills them in.
+QString Filled(Language language, const char* source, const QStringList& numbers)
+{
+    QString text = Translate(language, "Accessibility", source);
+    for (qsizetype i = numbers.size(); i > 0; --i)
+        text.replace(QStringLiteral("%") + QString::number(i), numbers[i - 1]);
+    return text;
+}
 
-// The names for legs 3 and 4: what a screen reader says first about the figure.
-const NameRow kNames[] = {
-    {Language::German, "Rechtwinkliges Dreieck mit den Katheten 3 und 4 und der Hypotenuse 5, Quadrate über den drei Seiten",
-        "Rechtwinkliges Dreieck mit den Katheten 3 und 4 und der Hypotenuse 5, das Quadrat über der "
-        "Hypotenuse geteilt in die Rechtecke c·p und c·q"},
-    {Language::French, "Triangle rectangle de cathètes 3 et 4 et d’hypoténuse 5, carrés sur les trois côtés",
-        "Triangle rectangle de cathètes 3 et 4 et d’hypoténuse 5, le carré sur l’hypoténuse divisé en "
-        "rectangles c·p et c·q"},
-    {Language::English, "Right triangle with legs 3 and 4 and hypotenuse 5, squares over the three sides",
-        "Right triangle with legs 3 and 4 and hypotenuse 5, the square over the hypotenuse divided into "
-        "the rectangles c·p and c·q"},
-    {Language::Latin, "Triangulum rectum cathetis 3 et 4, hypotenusa 5, quadratis super tria latera",
-        "Triangulum rectum cathetis 3 et 4, hypotenusa 5, quadrato hypotenusae in rectangula c·p et c·q "
-        "diviso"},
-    {Language::Russian, "Прямоугольный треугольник с катетами 3 и 4 и гипотенузой 5, квадраты на трёх сторонах",
-        "Прямоугольный треугольник с катетами 3 и 4 и гипотенузой 5, квадрат на гипотенузе разделён на "
-        "прямоугольники c·p и c·q"},
-    {Language::Dutch, "Rechthoekige driehoek met rechthoekszijden 3 en 4 en schuine zijde 5, vierkanten op de drie zijden",
-        "Rechthoekige driehoek met rechthoekszijden 3 en 4 en schuine zijde 5, het vierkant op de schuine "
-        "zijde verdeeld in de rechthoeken c·p en c·q"},
-    {Language::Spanish, "Triángulo rectángulo con catetos 3 y 4 e hipotenusa 5, cuadrados sobre los tres lados",
-        "Triángulo rectángulo con catetos 3 y 4 e hipotenusa 5, el cuadrado sobre la hipotenusa dividido "
-        "en los rectángulos c·p y c·q"},
-};
-
+// The names for legs 3 and 4, what a screen reader says first about the
+// figure: each language's translation with the legs and the hypotenuse, the
+// two views different.
 TEST(FigureText, NamesInBothViewsAndEveryLanguage)
 {
-    for (const NameRow& row : kNames) {
-        EXPECT_EQ(DescribeFigure(row.language, kNumbers34, false).name, QString::fromUtf8(row.pythagoras))
-            << "language " << LanguageCode(row.language);
-        EXPECT_EQ(DescribeFigure(row.language, kNumbers34, true).name, QString::fromUtf8(row.legTheorem))
-            << "language " << LanguageCode(row.language);
+    const QStringList legsAndHypotenuse{"3", "4", "5"};
+    for (const Language language : kLanguages) {
+        SCOPED_TRACE(LanguageCode(language));
+        const QString pythagoras = DescribeFigure(language, kNumbers34, false).name;
+        const QString legTheorem = DescribeFigure(language, kNumbers34, true).name;
+        EXPECT_EQ(pythagoras,
+                  Filled(language, "Right triangle with legs %1 and %2 and hypotenuse %3, squares over the three sides",
+                         legsAndHypotenuse));
+        EXPECT_EQ(legTheorem, Filled(language,
+                                     "Right triangle with legs %1 and %2 and hypotenuse %3, the square over the "
+                                     "hypotenuse divided into the rectangles c·p and c·q",
+                                     legsAndHypotenuse));
+        EXPECT_NE(pythagoras, legTheorem);
+        // Both views name the same triangle: the same words before the view.
+        const qsizetype common = std::mismatch(pythagoras.begin(), pythagoras.end(), legTheorem.begin()).first -
+                                 pythagoras.begin();
+        EXPECT_GE(pythagoras.left(common).count(u'5'), 1) << pythagoras.toStdString();
     }
+    EXPECT_EQ(DescribeFigure(Language::English, kNumbers34, false).name,
+              "Right triangle with legs 3 and 4 and hypotenuse 5, squares over the three sides");
 }
 
 TEST(FigureText, EnglishDescriptionsInFull)
@@ -130,37 +130,31 @@ TEST(FigureText, EveryLanguageHasItsOwnTexts)
     EXPECT_EQ(DescribeNoFigure(Language::Russian, true).description, "Нет рисунка: последнее вычисление не удалось.");
 }
 
-struct NoFigureRow {
-    Language language;
-    const char* name;
-    const char* failed;
-    const char* up;
-    const char* down;
-};
-
-const NoFigureRow kNoFigure[] = {
-    {Language::German, "Keine Abbildung", "Keine Abbildung: Die letzte Berechnung ist fehlgeschlagen.", "auf", "ab"},
-    {Language::French, "Pas de figure", "Pas de figure : le dernier calcul a échoué.", "haut", "bas"},
-    {Language::English, "No figure", "No figure: the last calculation failed.", "up", "down"},
-    {Language::Latin, "Nulla figura", "Nulla figura: computatio ultima defecit.", "sursum", "deorsum"},
-    {Language::Russian, "Нет рисунка", "Нет рисунка: последнее вычисление не удалось.", "вверх", "вниз"},
-    {Language::Dutch, "Geen figuur", "Geen figuur: de laatste berekening is mislukt.", "omhoog", "omlaag"},
-    {Language::Spanish, "Sin figura", "Sin figura: el último cálculo ha fallado.", "arriba", "abajo"},
-};
-
-// Nothing drawn yet: only the name. After a failure the description says why.
+// Nothing drawn yet: only the name. After a failure the description says
+// why, beginning with the same words as the name. The arrows are two words.
 TEST(FigureText, NoFigureAndTheArrowsInEveryLanguage)
 {
-    for (const NoFigureRow& row : kNoFigure) {
-        const FigureText none = DescribeNoFigure(row.language, false);
-        EXPECT_EQ(none.name, QString::fromUtf8(row.name));
+    const auto text = [](Language language, const char* source) {
+        return Translate(language, "Accessibility", source);
+    };
+    for (const Language language : kLanguages) {
+        SCOPED_TRACE(LanguageCode(language));
+        const FigureText none = DescribeNoFigure(language, false);
+        EXPECT_EQ(none.name, text(language, "No figure"));
         EXPECT_EQ(none.description, QString());
-        const FigureText failed = DescribeNoFigure(row.language, true);
-        EXPECT_EQ(failed.name, QString::fromUtf8(row.name));
-        EXPECT_EQ(failed.description, QString::fromUtf8(row.failed));
-        EXPECT_EQ(ArrowName(row.language, true), QString::fromUtf8(row.up));
-        EXPECT_EQ(ArrowName(row.language, false), QString::fromUtf8(row.down));
+        const FigureText failed = DescribeNoFigure(language, true);
+        EXPECT_EQ(failed.name, none.name);
+        EXPECT_EQ(failed.description, text(language, "No figure: the last calculation failed."));
+        EXPECT_TRUE(failed.description.startsWith(none.name)) << failed.description.toStdString();
+        EXPECT_TRUE(failed.description.endsWith(u'.')) << failed.description.toStdString();
+        EXPECT_EQ(ArrowName(language, true), text(language, "up"));
+        EXPECT_EQ(ArrowName(language, false), text(language, "down"));
+        EXPECT_NE(ArrowName(language, true), ArrowName(language, false));
     }
+    EXPECT_EQ(DescribeNoFigure(Language::English, true),
+              (FigureText{"No figure", "No figure: the last calculation failed."}));
+    EXPECT_EQ(ArrowName(Language::English, true), "up");
+    EXPECT_EQ(ArrowName(Language::English, false), "down");
 }
 
 // An index outside the language list is the one fallback language, English,
