@@ -19,6 +19,9 @@
 # the last two lines printed. RZ_JOBS sets the parallel jobs (default: the
 # number of cores, at most 6).
 set -euo pipefail
+# The whole script is one group, read before it runs: a checkout that changes
+# while Qt builds for half an hour does not change the running script.
+{
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 mode=build
 case "${1:-}" in
@@ -266,3 +269,5 @@ if [[ "$mode" == test ]]; then
 fi
 echo "$zip_file"
 echo "$setup"
+exit 0
+}
