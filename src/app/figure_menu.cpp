@@ -20,6 +20,7 @@
 #include <QPrinter>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <tuple>
 
 namespace rz {
@@ -185,11 +186,10 @@ bool FigureMenu::SaveFigureTo(const QString& path)
             return;
         }
         const QByteArray bytes = FigureFileBytes(*in, format, form_.PaintBox1->devicePixelRatioF());
-        std::optional<QString> failure;
-        if (bytes.isEmpty())
-            failure = QStringLiteral("no data");
-        else
-            failure = SaveWholeFile(path, bytes);
+        // No bytes: the picture could not be made in memory.
+        const std::optional<QString> failure = bytes.isEmpty()
+                                                   ? std::optional<QString>(WriteFailureText(ENOMEM, {}, WindowLanguage()))
+                                                   : SaveWholeFile(NativePath(path), bytes, WindowLanguage());
         if (failure) {
             TApplication::Instance().ShowException(
                 CannotSaveText(WindowLanguage(), QDir::toNativeSeparators(path), *failure));

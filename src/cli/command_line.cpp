@@ -6,6 +6,7 @@
 #include "language/translations.h"
 #include "output/figure_export.h"
 #include "errors/errors.h"
+#include "triangle/fpu.h"
 #include "triangle/numtext.h"
 #include "triangle/triangle_values.h"
 
@@ -16,8 +17,11 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <new>
 #include <optional>
 
 #ifndef RZ_VERSION
@@ -88,9 +92,11 @@ QString T(Language language, const char* source)
     return Translate(language, "CommandLine", source);
 }
 
+// A line for stderr: the program's name first, and one line whatever the
+// file name or value quoted in it holds.
 QString Line(const QString& text)
 {
-    return QString::fromLatin1(kProgramName) + QStringLiteral(": ") + text;
+    return QString::fromLatin1(kProgramName) + QStringLiteral(": ") + OneLine(text);
 }
 
 // The options that take a value, by name.
@@ -122,7 +128,10 @@ QString ParseFailure(const QCommandLineParser& parser, const QStringList& argume
 std::optional<QString> CheckLeg(const QString& option, const QString& text, Language language)
 {
     try {
-        if (StrToFloat(text.toStdString()) > 0)
+        // Greater than 0 as the recalculation stores it: 1e-400 is 0 there.
+        const Extended read = StrToFloat(text.toStdString());
+        fpu::Clear();
+        if (fpu::Store(read) > 0)
             return std::nullopt;
         return T(language, kNotPositive).arg(option, text);
     } catch (const EConvertError&) {
@@ -276,18 +285,104 @@ int ExportFigure(const ExportRequest& request, Language language, QString& error
         const FigureInput in =
             FigureInputOf(values, values.scale, request.width, request.height, request.legTheorem);
         bytes = FigureFileBytes(in, FigureFormatOf(request.file).value_or(FigureFormat::Png), 1.0);
+        if (bytes.isEmpty())  // the picture could not be made in memory
+            throw std::bad_alloc();
+    } catch (const std::bad_alloc&) {
+        error = Line(CannotSaveText(language, QDir::toNativeSeparators(request.file), WriteFailureText(ENOMEM, {}, language)));
+        return 1;
     } catch (...) {
         // As the window's report says it.
         error = QString::fromStdString(WithFullStop(CurrentExceptionText()));
         return 1;
     }
-    const std::optional<QString> failure =
-        bytes.isEmpty() ? std::optional<QString>(QStringLiteral("no data")) : SaveWholeFile(request.file, bytes);
+    const std::optional<QString> failure = SaveWholeFile(ArgumentPath(request.file), bytes, language);
     if (failure) {
         error = Line(CannotSaveText(language, QDir::toNativeSeparators(request.file), *failure));
         return 1;
     }
     return 0;
+}
+
+QString ArgumentText(const char* bytes)
+{
+#if defined(_WIN32)
+    return QString::fromLocal8Bit(bytes);
+#else
+    // UTF-8 decoded strictly; every byte that is not part of a valid sequence
+    // becomes U+DC80 + (byte - 0x80), a lone surrogate no valid text holds.
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes);
+    QString text;
+    while (*p != 0) {
+        const unsigned char lead = *p;
+        int length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                                      : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+        char32_t code = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+        for (int i = 1; i < length; ++i) {
+            if ((p[i] & 0xC0) != 0x80) {
+                length = 0;
+                break;
+            }
+            code = (code << 6) | (p[i] & 0x3F);
+        }
+        const bool valid = length == 1 || (length == 2) ||
+                           (length == 3 && code >= 0x800 && (code < 0xD800 || code > 0xDFFF)) ||
+                           (length == 4 && code >= 0x10000 && code <= 0x10FFFF);
+        if (length == 0 || !valid) {
+            text += QChar(static_cast<char16_t>(0xDC00 + lead));
+            ++p;
+            continue;
+        }
+        text += QString::fromUcs4(&code, 1);
+        p += length;
+    }
+    return text;
+#endif
+}
+
+std::filesystem::path ArgumentPath(const QString& text)
+{
+#if defined(_WIN32)
+    return std::filesystem::path(text.toStdWString());
+#else
+    std::string bytes;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        if (unit >= 0xDC80 && unit <= 0xDCFF && !(i > 0 && text[i - 1].isHighSurrogate())) {
+            bytes += static_cast<char>(unit - 0xDC00);
+            continue;
+        }
+        qsizetype end = i + 1;
+        if (text[i].isHighSurrogate() && end < text.size() && text[end].isLowSurrogate())
+            ++end;
+        bytes += text.mid(i, end - i).toStdString();
+        i = end - 1;
+    }
+    return std::filesystem::path(bytes);
+#endif
+}
+
+QString OneLine(const QString& text)
+{
+    QString line;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        const bool pairedLow = text[i].isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate();
+        const bool pairedHigh = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        if (unit == '\n')
+            line += QStringLiteral("\\n");
+        else if (unit == '\r')
+            line += QStringLiteral("\\r");
+        else if (unit == '\t')
+            line += QStringLiteral("\\t");
+        else if (unit >= 0xDC80 && unit <= 0xDCFF && !pairedLow)
+            line += QStringLiteral("\\x%1").arg(unit - 0xDC00, 2, 16, QLatin1Char('0'));
+        else if (unit < 0x20 || (unit >= 0x7F && unit < 0xA0) || unit == 0x2028 || unit == 0x2029 ||
+                 (text[i].isSurrogate() && !pairedLow && !pairedHigh))
+            line += QStringLiteral("\\u%1").arg(static_cast<unsigned>(unit), 4, 16, QLatin1Char('0'));
+        else
+            line += text[i];
+    }
+    return line;
 }
 
 int RunCommandLine(int argc, char* argv[])
@@ -297,9 +392,19 @@ int RunCommandLine(int argc, char* argv[])
     const CommandLine command = ParseCommandLine(arguments, language);
     switch (command.action) {
     case CommandLine::Action::Help:
-    case CommandLine::Action::Version:
-        WriteLine(stdout, command.message);
-        return 0;
+    case CommandLine::Action::Version: {
+        // A full disk or a closed pipe behind stdout is a failure too.
+        errno = 0;
+        if (WriteLine(stdout, command.message))
+            return 0;
+        const int error = errno != 0 ? errno : EIO;
+        const QString reason = WriteFailureText(error, std::strerror(error), language);
+        WriteLine(stderr, Line(Translate(language, "CommandLineOutput",
+                                         QT_TRANSLATE_NOOP("CommandLineOutput",
+                                                           "the text cannot be written to the standard output: %1"))
+                                   .arg(reason)));
+        return 1;
+    }
     case CommandLine::Action::Fail:
         WriteLine(stderr, command.message);
         return command.exitCode;

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <filesystem>
 #include <string>
 
 namespace rz {
@@ -49,6 +50,16 @@ CommandLine ParseCommandLine(const QStringList& arguments, Language language);
 // sets `error` to the line for stderr when it is not 0. Needs a Qt GUI
 // application; sets the decimal separator to ".".
 int ExportFigure(const ExportRequest& request, Language language, QString& error);
+
+// An argument as text: on Linux its bytes as UTF-8, each byte that is not
+// part of valid UTF-8 kept as the lone surrogate U+DC80..U+DCFF, so that
+// ArgumentPath gives back exactly the bytes given.
+QString ArgumentText(const char* bytes);
+std::filesystem::path ArgumentPath(const QString& text);
+
+// `text` on one line: line breaks, tabs and other control characters as
+// \n, \r, \t, \uXXXX, the bytes kept by ArgumentText as \xNN.
+QString OneLine(const QString& text);
 
 // The whole command line for main(): parses, prints, exports. Returns the
 // exit status. Starts Qt on the offscreen platform only to export.

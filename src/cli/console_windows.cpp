@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/console.h"
 
+#include "cli/command_line.h"
+
 #include <QByteArray>
 
 #include <windows.h>
@@ -46,7 +48,7 @@ QStringList ProgramArguments(int argc, char* argv[])
     QStringList arguments;
     if (wide == nullptr || count != argc) {
         for (int i = 0; i < argc; ++i)
-            arguments.append(QString::fromLocal8Bit(argv[i]));
+            arguments.append(ArgumentText(argv[i]));
     } else {
         for (int i = 0; i < count; ++i)
             arguments.append(QString::fromWCharArray(wide[i]));
@@ -56,7 +58,7 @@ QStringList ProgramArguments(int argc, char* argv[])
     return arguments;
 }
 
-void WriteLine(std::FILE* stream, const QString& text)
+bool WriteLine(std::FILE* stream, const QString& text)
 {
     JoinParentConsole();
     const QString line = text.endsWith(QLatin1Char('\n')) ? text : text + QLatin1Char('\n');
@@ -67,11 +69,11 @@ void WriteLine(std::FILE* stream, const QString& text)
         // A console: the characters themselves, whatever its code page.
         const std::wstring wide = QString(line).replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdWString();
         DWORD written = 0;
-        WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
-        return;
+        return WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr) != 0 &&
+               written == wide.size();
     }
-    std::fputs(line.toUtf8().constData(), stream);
-    std::fflush(stream);
+    return std::fputs(line.toUtf8().constData(), stream) >= 0 && std::fflush(stream) == 0 &&
+           std::ferror(stream) == 0;
 }
 
 void UseHeadlessPlatform()

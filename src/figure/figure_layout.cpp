@@ -3,7 +3,6 @@
 
 #include "triangle/fpu.h"
 
-#include <cmath>
 
 namespace rz {
 
@@ -28,7 +27,7 @@ FigureLengths ComputeFigureLengths(double b, double c)
     len.q = fpu::Store(bx * bx / cx);
     const Extended cMinusQ = cx - len.q;  // kept in extended precision for h'
     len.p = fpu::Store(cMinusQ);
-    len.h = fpu::Store(fpu::Sqrt(cMinusQ * len.q));
+    len.h = fpu::Store(Sqrt(cMinusQ * len.q));
     return len;
 }
 

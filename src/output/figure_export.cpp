@@ -7,8 +7,11 @@
 #include "language/translations.h"
 #include "platform/graphics/qimage_bitmap.h"
 #include "platform/graphics/qt_canvas.h"
+#include "language/translations.h"
+#include "output/whole_file.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QPageLayout>
@@ -16,9 +19,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 namespace rz {
 
@@ -181,23 +185,57 @@ bool PrintFigure(const FigureInput& in, QPrinter& printer)
     return painter.end();
 }
 
-std::optional<QString> SaveWholeFile(const QString& path, const QByteArray& bytes)
+std::filesystem::path NativePath(const QString& path)
 {
-    const QFileInfo info(path);
-    if (info.exists() && (!info.isFile() || !info.isWritable()))
-        return info.isDir() ? QStringLiteral("Is a directory") : QStringLiteral("Permission denied");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        file.commit();
-        return reason;
+#if defined(_WIN32)
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+QString WriteFailureText(int error, const std::string& systemText, Language language)
+{
+    const char* text = nullptr;
+    switch (error) {
+    case ENOSPC: text = QT_TRANSLATE_NOOP("FileWriting", "no space left on the disk"); break;
+#if defined(EDQUOT)
+    case EDQUOT: text = QT_TRANSLATE_NOOP("FileWriting", "the disk quota is used up"); break;
+#endif
+    case EROFS: text = QT_TRANSLATE_NOOP("FileWriting", "the file system is read-only"); break;
+    case EACCES: text = QT_TRANSLATE_NOOP("FileWriting", "permission denied"); break;
+    case EPERM: text = QT_TRANSLATE_NOOP("FileWriting", "operation not permitted"); break;
+    case ENOENT: text = QT_TRANSLATE_NOOP("FileWriting", "no such file or folder"); break;
+    case ENOTDIR: text = QT_TRANSLATE_NOOP("FileWriting", "a part of the path is not a folder"); break;
+    case EISDIR: text = QT_TRANSLATE_NOOP("FileWriting", "this is a folder"); break;
+    case ENAMETOOLONG: text = QT_TRANSLATE_NOOP("FileWriting", "the file name is too long"); break;
+#if defined(ELOOP)
+    case ELOOP: text = QT_TRANSLATE_NOOP("FileWriting", "too many levels of symbolic links"); break;
+#endif
+    case EIO: text = QT_TRANSLATE_NOOP("FileWriting", "input/output error"); break;
+    case ENOMEM: text = QT_TRANSLATE_NOOP("FileWriting", "not enough memory"); break;
+#if defined(ETXTBSY)
+    case ETXTBSY: text = QT_TRANSLATE_NOOP("FileWriting", "the file is in use by a running program"); break;
+#endif
+    case EFBIG: text = QT_TRANSLATE_NOOP("FileWriting", "the file is too large"); break;
+    case EBUSY: text = QT_TRANSLATE_NOOP("FileWriting", "the file or folder is busy"); break;
+    case kNotARegularFile:
+        text = QT_TRANSLATE_NOOP("FileWriting", "not a regular file (a pipe, socket or device)");
+        break;
+    default: break;
     }
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
+    if (text == nullptr)
+        return systemText.empty() ? QString::fromLatin1(std::strerror(error)) : QString::fromLocal8Bit(systemText);
+    return Translate(language, "FileWriting", text);
+}
+
+std::optional<QString> SaveWholeFile(const std::filesystem::path& path, const QByteArray& bytes, Language language)
+{
+    const std::optional<WriteFailure> failure =
+        WriteWholeFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!failure)
+        return std::nullopt;
+    return WriteFailureText(failure->error, failure->reason, language);
 }
 
 QString CannotSaveText(Language language, const QString& file, const QString& reason)

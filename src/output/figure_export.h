@@ -17,7 +17,9 @@
 #include <QRectF>
 #include <QString>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <optional>
 
 class QMimeData;
@@ -61,11 +63,18 @@ std::unique_ptr<QMimeData> FigureMimeData(const FigureInput& in, qreal ratio);
 // and centred. False when the printer could not be started (nothing printed).
 bool PrintFigure(const FigureInput& in, QPrinter& printer);
 
-// Writes `bytes` as the file `path`, whole or not at all: into a temporary
-// file beside it that then takes the file's place. On failure nothing is
-// changed and the system's reason is returned. An existing file that may not
-// be written is not replaced.
-std::optional<QString> SaveWholeFile(const QString& path, const QByteArray& bytes);
+// The file name as the system takes it: the bytes of QFile::encodeName on
+// Linux, UTF-16 on Windows.
+std::filesystem::path NativePath(const QString& path);
+
+// The reason for the failure `error` (an errno value or kNotARegularFile) in
+// `language` where the program has a text for it,
+// else `systemText` (the C library's, in its message language).
+QString WriteFailureText(int error, const std::string& systemText, Language language);
+
+// Writes `bytes` as the file `path`, whole or not at all (WriteWholeFile). On
+// failure nothing is changed and the reason is returned, in `language`.
+std::optional<QString> SaveWholeFile(const std::filesystem::path& path, const QByteArray& bytes, Language language);
 
 // The report of a figure file that could not be written, as the window and
 // the command line give it: English "'%1' cannot be saved: %2" with the file

@@ -10,6 +10,8 @@
 namespace rz {
 namespace fpu {
 
+#if !RZ_SOFT_EXTENDED
+
 void Clear() noexcept
 {
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -26,25 +28,23 @@ void Clear() noexcept
 #endif
 }
 
-Flags PendingFlags() noexcept
+FlagScope::FlagScope() noexcept
 {
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
     std::uint16_t status = 0;
     asm volatile("fnstsw %0" : "=m"(status)::"memory");
     unsigned int csr = 0;
     asm volatile("stmxcsr %0" : "=m"(csr)::"memory");
-    return {status & 0x3Fu, csr & 0x3Fu};
-#else
-    return {static_cast<unsigned>(std::fetestexcept(FE_ALL_EXCEPT)), 0};
-#endif
+    savedX87_ = status & 0x3Fu;
+    savedSse_ = csr & 0x3Fu;
+    Clear();
 }
 
-void RestoreFlags(Flags flags) noexcept
+FlagScope::~FlagScope()
 {
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-    // The x87 environment: control, status and tag words and the last
-    // instruction's pointers, 28 bytes. fnstenv masks every fault as it
-    // stores; fldenv brings the stored control word back.
+    // The x87 environment (control, status and tag words and the last
+    // instruction's pointers, 28 bytes) with the status flags replaced;
+    // fnstenv masks every fault as it stores, fldenv brings the stored
+    // control word back.
     struct X87Environment {
         std::uint16_t control, unused0, status, unused1, tags, unused2;
         std::uint32_t instruction;
@@ -54,34 +54,60 @@ void RestoreFlags(Flags flags) noexcept
     } environment;
     static_assert(sizeof(X87Environment) == 28);
     asm volatile("fnstenv %0" : "=m"(environment)::"memory");
-    environment.status = static_cast<std::uint16_t>((environment.status & ~0x3Fu) | (flags.x87 & 0x3Fu));
+    environment.status = static_cast<std::uint16_t>((environment.status & ~0x3Fu) | savedX87_);
     asm volatile("fldenv %0" ::"m"(environment) : "memory");
     unsigned int csr = 0;
     asm volatile("stmxcsr %0" : "=m"(csr)::"memory");
-    csr = (csr & ~0x3Fu) | (flags.sse & 0x3Fu);
+    csr = (csr & ~0x3Fu) | savedSse_;
     asm volatile("ldmxcsr %0" ::"m"(csr) : "memory");
-#else
-    std::feclearexcept(FE_ALL_EXCEPT);
-    std::feraiseexcept(static_cast<int>(flags.x87));
-#endif
 }
+
+#else // RZ_SOFT_EXTENDED
+
+void Clear() noexcept
+{
+    detail::SoftFlags() = 0;
+}
+
+unsigned Raised(unsigned flags) noexcept
+{
+    return detail::SoftFlags() & flags;
+}
+
+void Raise(unsigned flags) noexcept
+{
+    detail::SoftFlags() |= flags & kAllFlags;
+}
+
+FlagScope::FlagScope() noexcept : saved_(detail::SoftFlags())
+{
+    detail::SoftFlags() = 0;
+}
+
+FlagScope::~FlagScope()
+{
+    detail::SoftFlags() = saved_;
+}
+
+#endif // RZ_SOFT_EXTENDED
 
 void Check()
 {
-    const int raised = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    const unsigned raised = Raised(kInvalid | kZeroDivide | kOverflow);
     if (raised == 0)
         return;
     Clear();
-    if (raised & FE_INVALID)
+    if (raised & kInvalid)
         throw EInvalidOp();
-    if (raised & FE_DIVBYZERO)
+    if (raised & kZeroDivide)
         throw EZeroDivide();
     throw EOverflow();
 }
 
 double Store(Extended v)
 {
-    // The narrowing conversion sets FE_OVERFLOW when |v| exceeds the double range.
+    // The narrowing conversion sets the overflow flag when |v| exceeds the
+    // double range.
     const double d = Materialize(static_cast<double>(Materialize(v)));
     Check();
     return d;
@@ -92,13 +118,13 @@ double Store(Extended v)
 std::int32_t RoundCoord(Extended v)
 {
     // v is already formed; flags left by earlier, unrelated work must not
-    // count against this conversion. llrintl rounds in the current mode
-    // (nearest, ties to even) on the full extended value and raises
-    // FE_INVALID for a NaN or an out-of-range result.
+    // count against this conversion. The conversion rounds in the current
+    // mode (nearest, ties to even) on the full extended value and raises the
+    // invalid flag for a NaN or an out-of-range result.
     v = fpu::Materialize(v);
     fpu::Clear();
-    const long long r = fpu::Materialize(std::llrintl(fpu::Materialize(v)));
-    if (std::fetestexcept(FE_INVALID)) {
+    const long long r = fpu::Materialize(RoundToInt64(fpu::Materialize(v)));
+    if (fpu::Raised(fpu::kInvalid)) {
         fpu::Clear();
         throw EInvalidOp();
     }

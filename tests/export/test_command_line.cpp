@@ -3,6 +3,7 @@
 // every option and every error as one table, then what the files hold.
 #include "export_fixture.h"
 #include "environment_guard.h"
+#include "process_start.h"
 
 #include "cli/command_line.h"
 #include "language/language.h"
@@ -69,6 +70,11 @@ const Row kRows[] = {
     {"leg_with_a_comma", {"--export", "f.png", "--leg-a", "1,5"}, 2, "--leg-a: '1,5' ist keine Zahl (mit Dezimalpunkt: 3.5)", nullptr, "de_DE.UTF-8"},
     {"leg_zero", {"--export", "f.png", "--leg-a", "0"}, 2, "--leg-a: '0' must be greater than 0", nullptr},
     {"leg_negative", {"--export", "f.png", "--leg-b", "-4"}, 2, "--leg-b: '-4' must be greater than 0", nullptr},
+    {"leg_that_stores_as_zero", {"--export", "f.png", "--leg-a", "1e-400"}, 2, "--leg-a: '1e-400' must be greater than 0", nullptr},
+    {"leg_below_the_double_range", {"--export", "f.png", "--leg-b", "2e-324"}, 2, "--leg-b: '2e-324' must be greater than 0", nullptr},
+    {"smallest_double_leg", {"--export", "f.png", "--leg-b", "5e-324"}, 0, "", "f.png"},
+    {"name_with_a_line_break", {"--export", "a\nb/f.png"}, 1, "'a\\nb/f.png' cannot be saved: no such file or folder", nullptr},
+    {"value_with_a_line_break", {"--export", "f.png", "--leg-a", "1\n2"}, 2, "--leg-a: '1\\n2' is not a number (with a decimal point: 3.5)", nullptr},
     {"scale_too_small", {"--export", "f.png", "--scale", "4"}, 2, "--scale: '4' is not a whole number from 5 to 100", nullptr},
     {"scale_too_large", {"--export", "f.png", "--scale", "101"}, 2, "--scale: '101' is not a whole number from 5 to 100", nullptr},
     {"scale_not_whole", {"--export", "f.png", "--scale", "40.5"}, 2, "--scale: '40.5' is not a whole number from 5 to 100", nullptr},
@@ -90,6 +96,7 @@ const Row kRows[] = {
 
 TEST(CommandLine, OptionsAndErrors)
 {
+    RZ_SKIP_UNLESS_PROCESSES_START();
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.name);
         QTemporaryDir dir;
@@ -121,6 +128,7 @@ TEST(CommandLine, OptionsAndErrors)
 
 TEST(CommandLine, HelpAndVersionNeedNoDisplay)
 {
+    RZ_SKIP_UNLESS_PROCESSES_START();
     QTemporaryDir dir;
     const Outcome version = RunProgram({QStringLiteral("--version")}, QStringLiteral("C"), dir.path());
     EXPECT_EQ(version.exitCode, 0);
@@ -236,6 +244,7 @@ TEST(CommandLine, EveryLanguagesHelpGivesTheProgramsDefaults)
 // the view and the legs.
 TEST(CommandLine, FilesHoldTheFigureAskedFor)
 {
+    RZ_SKIP_UNLESS_PROCESSES_START();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QStringList common = {"--leg-a", "3", "--leg-b", "4", "--scale", "40", "--leg-theorem"};

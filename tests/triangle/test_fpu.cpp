@@ -41,8 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RoundCoordRange, OutsideTheSigned64BitRangeIsInvalid)
 {
-    for (const Extended v : {1e19L, -1e19L, 0x1p63L, std::numeric_limits<Extended>::infinity(),
-                             std::numeric_limits<Extended>::quiet_NaN()}) {
+    const Extended outside[] = {1e19L, -1e19L, 0x1p63L, std::numeric_limits<Extended>::infinity(),
+                                std::numeric_limits<Extended>::quiet_NaN()};
+    for (const Extended v : outside) {
         try {
             RoundCoord(v);
             FAIL() << "no error for " << static_cast<double>(v);
@@ -72,12 +73,12 @@ TEST(StoreToDouble, OverflowAndUnderflow)
 TEST(CheckFaults, RaisesTheErrorOfThePendingFlag)
 {
     fpu::Clear();
-    std::feraiseexcept(FE_DIVBYZERO);
+    fpu::Raise(fpu::kZeroDivide);
     EXPECT_THROW(fpu::Check(), EZeroDivide);
-    std::feraiseexcept(FE_INVALID | FE_OVERFLOW);
+    fpu::Raise(fpu::kInvalid | fpu::kOverflow);
     EXPECT_THROW(fpu::Check(), EInvalidOp);  // invalid first
     EXPECT_NO_THROW(fpu::Check());           // the flags are gone after a throw
-    std::feraiseexcept(FE_UNDERFLOW | FE_INEXACT);
+    fpu::Raise(fpu::kUnderflow | fpu::kInexact);
     EXPECT_NO_THROW(fpu::Check());  // underflow and inexact pass silently
     fpu::Clear();
 }
@@ -93,6 +94,8 @@ TEST(CheckFaults, MessagesAreTheGermanTexts)
 } // namespace
 } // namespace rz
 
+#if !RZ_SOFT_EXTENDED
+// The hardware Extended: the x87 unit's and SSE's own words.
 namespace rz {
 namespace {
 
@@ -110,46 +113,49 @@ ControlWords Controls()
     return c;
 }
 
-TEST(KeptFlags, ComeBackExactlyWithMasksAndModesUnchanged)
+TEST(FlagScope, PutsTheFlagsBackWithMasksAndModesUnchanged)
 {
     const ControlWords before = Controls();
-    for (const int raised : {0, FE_INEXACT, FE_OVERFLOW | FE_INEXACT, FE_INVALID, FE_DIVBYZERO | FE_UNDERFLOW,
-                             FE_ALL_EXCEPT}) {
+    for (const unsigned raised : {0u, unsigned{fpu::kInexact}, fpu::kOverflow | fpu::kInexact,
+                                  unsigned{fpu::kInvalid}, fpu::kZeroDivide | fpu::kUnderflow,
+                                  unsigned{fpu::kAllFlags}}) {
         fpu::Clear();
-        std::feraiseexcept(raised);
-        const fpu::Flags kept = fpu::PendingFlags();
-        fpu::Clear();
-        volatile double one = 1, three = 3;
-        volatile double third = one / three;  // inexact, pending meanwhile
-        (void)third;
-        fpu::RestoreFlags(kept);
-        EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), raised) << raised;
+        fpu::Raise(raised);
+        {
+            fpu::FlagScope scope;
+            EXPECT_EQ(fpu::Raised(fpu::kAllFlags), 0u) << raised;
+            volatile double one = 1, three = 3;
+            volatile double third = one / three;  // inexact, inside the scope
+            (void)third;
+        }
+        EXPECT_EQ(fpu::Raised(fpu::kAllFlags), raised) << raised;
         const ControlWords after = Controls();
         EXPECT_EQ(after.x87, before.x87) << raised;
         EXPECT_EQ(after.sse, before.sse) << raised;
     }
     fpu::Clear();
-    // With every fault still masked, a fault after the restore gives a
-    // result and a flag, not a trap.
+    // With every fault still masked, a fault after the scope gives a result
+    // and a flag, not a trap.
     volatile double zero = 0;
     EXPECT_TRUE(std::isnan(zero / zero));
-    EXPECT_TRUE(std::fetestexcept(FE_INVALID));
+    EXPECT_TRUE(fpu::Raised(fpu::kInvalid));
     fpu::Clear();
 }
 
 TEST(SquareRoot, CorrectlyRoundedAndNegativeIsInvalid)
 {
     fpu::Clear();
-    EXPECT_EQ(fpu::Sqrt(25.0L), 5.0L);
-    EXPECT_EQ(fpu::Sqrt(2.0L), std::sqrt(2.0L));
-    EXPECT_EQ(fpu::Sqrt(0x1p-16382L), 0x1p-8191L);
-    EXPECT_FALSE(std::fetestexcept(FE_INVALID));
-    EXPECT_TRUE(std::signbit(fpu::Sqrt(-0.0L)));
-    EXPECT_FALSE(std::fetestexcept(FE_INVALID));  // the root of -0 is -0, valid
+    EXPECT_EQ(Sqrt(25.0L), 5.0L);
+    EXPECT_EQ(Sqrt(2.0L), std::sqrt(2.0L));
+    EXPECT_EQ(Sqrt(0x1p-16382L), 0x1p-8191L);
+    EXPECT_FALSE(fpu::Raised(fpu::kInvalid));
+    EXPECT_TRUE(std::signbit(Sqrt(-0.0L)));
+    EXPECT_FALSE(fpu::Raised(fpu::kInvalid));  // the root of -0 is -0, valid
     volatile long double negative = -12;
-    EXPECT_TRUE(std::isnan(fpu::Sqrt(negative)));
+    EXPECT_TRUE(std::isnan(Sqrt(negative)));
     EXPECT_THROW(fpu::Check(), EInvalidOp);
 }
 
 } // namespace
 } // namespace rz
+#endif
