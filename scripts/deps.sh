@@ -15,7 +15,7 @@ packages=(
   openbox icewm xfwm4 mutter wmctrl dbus-x11 weston qt6-wayland
   clang libclang-rt-14-dev valgrind
   libgmp-dev libmpfr-dev
-  qt6-svg-dev poppler-utils
+  qt6-svg-dev poppler-utils librsvg2-bin
   dpkg-dev file lintian appstream desktop-file-utils man-db git devscripts strace
   dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )

@@ -186,7 +186,7 @@ cmake -S "$top" -B "$build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
   -DCMAKE_BUILD_TYPE=Release \
-  -DRZ_WITH_QT_SVG=OFF -DRZ_BUILD_BENCH=OFF -DRZ_BUILD_TESTS=$tests \
+  -DRZ_BUILD_BENCH=OFF -DRZ_BUILD_TESTS=$tests \
   -DGTest_DIR="$gtest_prefix/lib/cmake/GTest" >"$build.configure.log" \
   || { cat "$build.configure.log" >&2; exit 1; }
 cmake --build "$build" -j "$jobs"

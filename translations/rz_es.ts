@@ -30,6 +30,107 @@
     </message>
 </context>
 <context>
+    <name>WorksheetCommandLine</name>
+    <message>
+        <source>cut the picture to the figure with a small margin</source>
+        <extracomment>help: --crop</extracomment>
+        <translation>recortar la imagen a la figura con un pequeño margen</translation>
+    </message>
+    <message>
+        <source>true size: one unit of length is MM millimetres on paper (PDF, SVG; for PNG its resolution)</source>
+        <extracomment>help: --unit-mm MM</extracomment>
+        <translation>tamaño real: una unidad de longitud mide MM milímetros en papel (PDF, SVG; en PNG su resolución)</translation>
+    </message>
+    <message>
+        <source>the largest scale at which the whole figure fits the area, as in the window</source>
+        <extracomment>help: --scale fit</extracomment>
+        <translation>la mayor escala con la que toda la figura cabe en el área, como en la ventana</translation>
+    </message>
+    <message>
+        <source>device pixels per pixel of the PNG, from 1 to 8 (default 1)</source>
+        <extracomment>help: --ratio R</extracomment>
+        <translation>puntos por píxel del PNG, de 1 a 8 (por defecto 1)</translation>
+    </message>
+    <message>
+        <source>--unit-mm: '%1' is not a length from 0.01 to 1000 millimetres (with a decimal point: 2.5)</source>
+        <extracomment>%1: the value given</extracomment>
+        <translation>--unit-mm: '%1' no es una longitud de 0.01 a 1000 milímetros (con punto decimal: 2.5)</translation>
+    </message>
+    <message>
+        <source>--ratio: '%1' is not a number from 1 to 8</source>
+        <extracomment>%1: the value given</extracomment>
+        <translation>--ratio: '%1' no es un número de 1 a 8</translation>
+    </message>
+    <message>
+        <source>--unit-mm: at %1 mm per unit the page is %2 × %3 mm, larger than the largest PDF page (%4 mm)</source>
+        <extracomment>%1: the value given; %2, %3: the page's width and height; %4: the largest side</extracomment>
+        <translation>--unit-mm: con %1 mm por unidad la página mide %2 × %3 mm, más que la mayor página PDF (%4 mm)</translation>
+    </message>
+    <message>
+        <source>%1: '%2' is too large for a number (%3)</source>
+        <extracomment>%1: the option; %2: its value; %3: the reason</extracomment>
+        <translation>%1: '%2' es demasiado grande para un número (%3)</translation>
+    </message>
+    <message>
+        <source>--leg-a %1 and --leg-b %2: the triangle cannot be calculated (%3)</source>
+        <extracomment>%1, %2: the legs given; %3: the reason</extracomment>
+        <translation>--leg-a %1 y --leg-b %2: el triángulo no se puede calcular (%3)</translation>
+    </message>
+    <message>
+        <source>--leg-a %1, --leg-b %2 and --scale %3: the figure is too large to draw (%4)</source>
+        <extracomment>%1, %2: the legs given; %3: the scale; %4: the reason</extracomment>
+        <translation>--leg-a %1, --leg-b %2 y --scale %3: la figura es demasiado grande para dibujarla (%4)</translation>
+    </message>
+    <message>
+        <source>floating-point overflow</source>
+        <extracomment>a reason</extracomment>
+        <translation>desbordamiento de coma flotante</translation>
+    </message>
+    <message>
+        <source>invalid floating-point operation</source>
+        <extracomment>a reason</extracomment>
+        <translation>operación de coma flotante no válida</translation>
+    </message>
+    <message>
+        <source>division by zero</source>
+        <extracomment>a reason</extracomment>
+        <translation>división por cero</translation>
+    </message>
+    <message>
+        <source>a coordinate lies beyond the 64-bit range</source>
+        <extracomment>a reason</extracomment>
+        <translation>una coordenada queda fuera del rango de 64 bits</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetMenu</name>
+    <message>
+        <source>Crop</source>
+        <extracomment>menu choice: saved and copied pictures cut to the figure</extracomment>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>Print size: 1 unit = 1 cm</source>
+        <extracomment>menu choice: print (and save) at true size</extracomment>
+        <translation>Tamaño de impresión: 1 unidad = 1 cm</translation>
+    </message>
+    <message>
+        <source>PNG image, double resolution (*.png)</source>
+        <extracomment>name filter of the file dialog</extracomment>
+        <translation>Imagen PNG, resolución doble (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image, fourfold resolution (*.png)</source>
+        <extracomment>name filter of the file dialog</extracomment>
+        <translation>Imagen PNG, resolución cuádruple (*.png)</translation>
+    </message>
+    <message>
+        <source>At 1 unit = 1 cm the figure needs %1 × %2 mm; the page has room for %3 × %4 mm</source>
+        <extracomment>%1, %2: the figure's width and height; %3, %4: the printable area's</extracomment>
+        <translation>Con 1 unidad = 1 cm la figura necesita %1 × %2 mm; la página tiene sitio para %3 × %4 mm</translation>
+    </message>
+</context>
+<context>
     <name>FileWriting</name>
     <message>
         <source>no space left on the disk</source>
@@ -191,18 +292,13 @@
         <extracomment>report: a figure file could not be written; %1: the file, %2: the system's reason</extracomment>
         <translation>No se puede guardar '%1': %2</translation>
     </message>
-    <message>
-        <source>this build of the program does not write SVG files</source>
-        <extracomment>the reason for "cannot be saved" where the program was built without an SVG writer</extracomment>
-        <translation>esta versión del programa no escribe archivos SVG</translation>
-    </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: %1 [--export FILE [--leg-a A] [--leg-b B] [--scale S] [--leg-theorem] [--size WxH]]</source>
+        <source>Usage: %1 [--export FILE [--leg-a A] [--leg-b B] [--scale S|fit] [--leg-theorem] [--size WxH] [--crop] [--unit-mm MM] [--ratio R]]</source>
         <extracomment>first line of --help; %1: the program's name; option names stay as they are</extracomment>
-        <translation>Uso: %1 [--export ARCHIVO [--leg-a A] [--leg-b B] [--scale S] [--leg-theorem] [--size AxA]]</translation>
+        <translation>Uso: %1 [--export ARCHIVO [--leg-a A] [--leg-b B] [--scale S|fit] [--leg-theorem] [--size AxA] [--crop] [--unit-mm MM] [--ratio R]]</translation>
     </message>
     <message>
         <source>Without options the program opens its window. With --export it draws the figure into FILE without a display and ends.</source>

@@ -30,6 +30,107 @@
     </message>
 </context>
 <context>
+    <name>WorksheetCommandLine</name>
+    <message>
+        <source>cut the picture to the figure with a small margin</source>
+        <extracomment>help: --crop</extracomment>
+        <translation>recadrer l’image sur la figure avec une petite marge</translation>
+    </message>
+    <message>
+        <source>true size: one unit of length is MM millimetres on paper (PDF, SVG; for PNG its resolution)</source>
+        <extracomment>help: --unit-mm MM</extracomment>
+        <translation>taille réelle : une unité de longueur mesure MM millimètres sur le papier (PDF, SVG ; pour PNG sa résolution)</translation>
+    </message>
+    <message>
+        <source>the largest scale at which the whole figure fits the area, as in the window</source>
+        <extracomment>help: --scale fit</extracomment>
+        <translation>la plus grande échelle à laquelle toute la figure tient dans la zone, comme dans la fenêtre</translation>
+    </message>
+    <message>
+        <source>device pixels per pixel of the PNG, from 1 to 8 (default 1)</source>
+        <extracomment>help: --ratio R</extracomment>
+        <translation>points d’image par pixel du PNG, de 1 à 8 (par défaut 1)</translation>
+    </message>
+    <message>
+        <source>--unit-mm: '%1' is not a length from 0.01 to 1000 millimetres (with a decimal point: 2.5)</source>
+        <extracomment>%1: the value given</extracomment>
+        <translation>--unit-mm : '%1' n’est pas une longueur de 0.01 à 1000 millimètres (avec un point décimal : 2.5)</translation>
+    </message>
+    <message>
+        <source>--ratio: '%1' is not a number from 1 to 8</source>
+        <extracomment>%1: the value given</extracomment>
+        <translation>--ratio : '%1' n’est pas un nombre de 1 à 8</translation>
+    </message>
+    <message>
+        <source>--unit-mm: at %1 mm per unit the page is %2 × %3 mm, larger than the largest PDF page (%4 mm)</source>
+        <extracomment>%1: the value given; %2, %3: the page's width and height; %4: the largest side</extracomment>
+        <translation>--unit-mm : à %1 mm par unité, la page mesure %2 × %3 mm, plus que la plus grande page PDF (%4 mm)</translation>
+    </message>
+    <message>
+        <source>%1: '%2' is too large for a number (%3)</source>
+        <extracomment>%1: the option; %2: its value; %3: the reason</extracomment>
+        <translation>%1 : '%2' est trop grand pour un nombre (%3)</translation>
+    </message>
+    <message>
+        <source>--leg-a %1 and --leg-b %2: the triangle cannot be calculated (%3)</source>
+        <extracomment>%1, %2: the legs given; %3: the reason</extracomment>
+        <translation>--leg-a %1 et --leg-b %2 : le triangle ne peut pas être calculé (%3)</translation>
+    </message>
+    <message>
+        <source>--leg-a %1, --leg-b %2 and --scale %3: the figure is too large to draw (%4)</source>
+        <extracomment>%1, %2: the legs given; %3: the scale; %4: the reason</extracomment>
+        <translation>--leg-a %1, --leg-b %2 et --scale %3 : la figure est trop grande pour être dessinée (%4)</translation>
+    </message>
+    <message>
+        <source>floating-point overflow</source>
+        <extracomment>a reason</extracomment>
+        <translation>dépassement de capacité en virgule flottante</translation>
+    </message>
+    <message>
+        <source>invalid floating-point operation</source>
+        <extracomment>a reason</extracomment>
+        <translation>opération en virgule flottante non valide</translation>
+    </message>
+    <message>
+        <source>division by zero</source>
+        <extracomment>a reason</extracomment>
+        <translation>division par zéro</translation>
+    </message>
+    <message>
+        <source>a coordinate lies beyond the 64-bit range</source>
+        <extracomment>a reason</extracomment>
+        <translation>une coordonnée dépasse la plage de 64 bits</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetMenu</name>
+    <message>
+        <source>Crop</source>
+        <extracomment>menu choice: saved and copied pictures cut to the figure</extracomment>
+        <translation>Recadrer</translation>
+    </message>
+    <message>
+        <source>Print size: 1 unit = 1 cm</source>
+        <extracomment>menu choice: print (and save) at true size</extracomment>
+        <translation>Taille d’impression : 1 unité = 1 cm</translation>
+    </message>
+    <message>
+        <source>PNG image, double resolution (*.png)</source>
+        <extracomment>name filter of the file dialog</extracomment>
+        <translation>Image PNG, résolution double (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image, fourfold resolution (*.png)</source>
+        <extracomment>name filter of the file dialog</extracomment>
+        <translation>Image PNG, résolution quadruple (*.png)</translation>
+    </message>
+    <message>
+        <source>At 1 unit = 1 cm the figure needs %1 × %2 mm; the page has room for %3 × %4 mm</source>
+        <extracomment>%1, %2: the figure's width and height; %3, %4: the printable area's</extracomment>
+        <translation>À 1 unité = 1 cm, la figure occupe %1 × %2 mm ; la page offre %3 × %4 mm</translation>
+    </message>
+</context>
+<context>
     <name>FileWriting</name>
     <message>
         <source>no space left on the disk</source>
@@ -191,18 +292,13 @@
         <extracomment>report: a figure file could not be written; %1: the file, %2: the system's reason</extracomment>
         <translation>'%1' ne peut pas être enregistré : %2</translation>
     </message>
-    <message>
-        <source>this build of the program does not write SVG files</source>
-        <extracomment>the reason for "cannot be saved" where the program was built without an SVG writer</extracomment>
-        <translation>cette version du programme n’écrit pas de fichiers SVG</translation>
-    </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: %1 [--export FILE [--leg-a A] [--leg-b B] [--scale S] [--leg-theorem] [--size WxH]]</source>
+        <source>Usage: %1 [--export FILE [--leg-a A] [--leg-b B] [--scale S|fit] [--leg-theorem] [--size WxH] [--crop] [--unit-mm MM] [--ratio R]]</source>
         <extracomment>first line of --help; %1: the program's name; option names stay as they are</extracomment>
-        <translation>Usage : %1 [--export FICHIER [--leg-a A] [--leg-b B] [--scale S] [--leg-theorem] [--size LxH]]</translation>
+        <translation>Usage : %1 [--export FICHIER [--leg-a A] [--leg-b B] [--scale S|fit] [--leg-theorem] [--size LxH] [--crop] [--unit-mm MM] [--ratio R]]</translation>
     </message>
     <message>
         <source>Without options the program opens its window. With --export it draws the figure into FILE without a display and ends.</source>

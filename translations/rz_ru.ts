@@ -30,6 +30,107 @@
     </message>
 </context>
 <context>
+    <name>WorksheetCommandLine</name>
+    <message>
+        <source>cut the picture to the figure with a small margin</source>
+        <extracomment>help: --crop</extracomment>
+        <translation>обрезать изображение по фигуре с небольшим полем</translation>
+    </message>
+    <message>
+        <source>true size: one unit of length is MM millimetres on paper (PDF, SVG; for PNG its resolution)</source>
+        <extracomment>help: --unit-mm MM</extracomment>
+        <translation>истинный размер: единица длины равна MM миллиметрам на бумаге (PDF, SVG; для PNG его разрешение)</translation>
+    </message>
+    <message>
+        <source>the largest scale at which the whole figure fits the area, as in the window</source>
+        <extracomment>help: --scale fit</extracomment>
+        <translation>наибольший масштаб, при котором вся фигура помещается в область, как в окне</translation>
+    </message>
+    <message>
+        <source>device pixels per pixel of the PNG, from 1 to 8 (default 1)</source>
+        <extracomment>help: --ratio R</extracomment>
+        <translation>точек на пиксель в PNG, от 1 до 8 (по умолчанию 1)</translation>
+    </message>
+    <message>
+        <source>--unit-mm: '%1' is not a length from 0.01 to 1000 millimetres (with a decimal point: 2.5)</source>
+        <extracomment>%1: the value given</extracomment>
+        <translation>--unit-mm: '%1' — не длина от 0.01 до 1000 миллиметров (с десятичной точкой: 2.5)</translation>
+    </message>
+    <message>
+        <source>--ratio: '%1' is not a number from 1 to 8</source>
+        <extracomment>%1: the value given</extracomment>
+        <translation>--ratio: '%1' — не число от 1 до 8</translation>
+    </message>
+    <message>
+        <source>--unit-mm: at %1 mm per unit the page is %2 × %3 mm, larger than the largest PDF page (%4 mm)</source>
+        <extracomment>%1: the value given; %2, %3: the page's width and height; %4: the largest side</extracomment>
+        <translation>--unit-mm: при %1 мм на единицу страница имеет размер %2 × %3 мм, больше наибольшей страницы PDF (%4 мм)</translation>
+    </message>
+    <message>
+        <source>%1: '%2' is too large for a number (%3)</source>
+        <extracomment>%1: the option; %2: its value; %3: the reason</extracomment>
+        <translation>%1: '%2' — слишком большое число (%3)</translation>
+    </message>
+    <message>
+        <source>--leg-a %1 and --leg-b %2: the triangle cannot be calculated (%3)</source>
+        <extracomment>%1, %2: the legs given; %3: the reason</extracomment>
+        <translation>--leg-a %1 и --leg-b %2: треугольник невозможно вычислить (%3)</translation>
+    </message>
+    <message>
+        <source>--leg-a %1, --leg-b %2 and --scale %3: the figure is too large to draw (%4)</source>
+        <extracomment>%1, %2: the legs given; %3: the scale; %4: the reason</extracomment>
+        <translation>--leg-a %1, --leg-b %2 и --scale %3: фигура слишком велика для рисования (%4)</translation>
+    </message>
+    <message>
+        <source>floating-point overflow</source>
+        <extracomment>a reason</extracomment>
+        <translation>переполнение с плавающей точкой</translation>
+    </message>
+    <message>
+        <source>invalid floating-point operation</source>
+        <extracomment>a reason</extracomment>
+        <translation>недопустимая операция с плавающей точкой</translation>
+    </message>
+    <message>
+        <source>division by zero</source>
+        <extracomment>a reason</extracomment>
+        <translation>деление на ноль</translation>
+    </message>
+    <message>
+        <source>a coordinate lies beyond the 64-bit range</source>
+        <extracomment>a reason</extracomment>
+        <translation>координата выходит за пределы 64-битного диапазона</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetMenu</name>
+    <message>
+        <source>Crop</source>
+        <extracomment>menu choice: saved and copied pictures cut to the figure</extracomment>
+        <translation>Обрезать</translation>
+    </message>
+    <message>
+        <source>Print size: 1 unit = 1 cm</source>
+        <extracomment>menu choice: print (and save) at true size</extracomment>
+        <translation>Размер печати: 1 единица = 1 см</translation>
+    </message>
+    <message>
+        <source>PNG image, double resolution (*.png)</source>
+        <extracomment>name filter of the file dialog</extracomment>
+        <translation>Изображение PNG, двойное разрешение (*.png)</translation>
+    </message>
+    <message>
+        <source>PNG image, fourfold resolution (*.png)</source>
+        <extracomment>name filter of the file dialog</extracomment>
+        <translation>Изображение PNG, четырёхкратное разрешение (*.png)</translation>
+    </message>
+    <message>
+        <source>At 1 unit = 1 cm the figure needs %1 × %2 mm; the page has room for %3 × %4 mm</source>
+        <extracomment>%1, %2: the figure's width and height; %3, %4: the printable area's</extracomment>
+        <translation>При 1 единица = 1 см фигура занимает %1 × %2 мм; на странице есть место для %3 × %4 мм</translation>
+    </message>
+</context>
+<context>
     <name>FileWriting</name>
     <message>
         <source>no space left on the disk</source>
@@ -191,18 +292,13 @@
         <extracomment>report: a figure file could not be written; %1: the file, %2: the system's reason</extracomment>
         <translation>Невозможно сохранить '%1': %2</translation>
     </message>
-    <message>
-        <source>this build of the program does not write SVG files</source>
-        <extracomment>the reason for "cannot be saved" where the program was built without an SVG writer</extracomment>
-        <translation>эта сборка программы не записывает файлы SVG</translation>
-    </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: %1 [--export FILE [--leg-a A] [--leg-b B] [--scale S] [--leg-theorem] [--size WxH]]</source>
+        <source>Usage: %1 [--export FILE [--leg-a A] [--leg-b B] [--scale S|fit] [--leg-theorem] [--size WxH] [--crop] [--unit-mm MM] [--ratio R]]</source>
         <extracomment>first line of --help; %1: the program's name; option names stay as they are</extracomment>
-        <translation>Вызов: %1 [--export ФАЙЛ [--leg-a A] [--leg-b B] [--scale S] [--leg-theorem] [--size ШxВ]]</translation>
+        <translation>Вызов: %1 [--export ФАЙЛ [--leg-a A] [--leg-b B] [--scale S|fit] [--leg-theorem] [--size ШxВ] [--crop] [--unit-mm MM] [--ratio R]]</translation>
     </message>
     <message>
         <source>Without options the program opens its window. With --export it draws the figure into FILE without a display and ends.</source>

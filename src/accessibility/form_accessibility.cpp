@@ -67,11 +67,6 @@ std::array<std::pair<TLabel*, TLabel*>, 7> ValueLabels(const Form& form)
     }};
 }
 
-QString NumberText(double value)
-{
-    return QString::fromStdString(FloatToStrF(value, TFloatFormat::ffGeneral, 4, 2));
-}
-
 } // namespace
 
 void FormAccessibility::Install()
@@ -161,8 +156,7 @@ void FormAccessibility::Recalculated(const TriangleValues* values)
 {
     figureFailed_ = values == nullptr;
     if (values != nullptr) {
-        figure_ = FigureNumbers{NumberText(values->a), NumberText(values->b), NumberText(values->c),
-                                NumberText(values->h), NumberText(values->p), NumberText(values->q)};
+        figure_ = FigureNumbersOf(values->a, values->b, values->c, values->h, values->p, values->q);
         figureLegTheorem_ = form_.CheckBox1->Checked();
     } else {
         figure_.reset();

@@ -19,7 +19,7 @@
 // wires it with its other bindings).
 #pragma once
 
-#include "accessibility/accessibility_texts.h"
+#include "language/figure_description.h"
 
 #include <QObject>
 

@@ -4,6 +4,7 @@
 #include "output/figure_export.h"
 #include "app/form_bindings.h"
 #include "app/tform1.h"
+#include "language/figure_description.h"
 #include "app/window_zoom.h"
 #include "desktop/startup.h"
 #include "language/translations.h"
@@ -21,7 +22,6 @@
 #include <QStandardPaths>
 
 #include <cerrno>
-#include <tuple>
 
 namespace rz {
 
@@ -31,6 +31,17 @@ namespace {
 QString Text(Language language, const char* source)
 {
     return Translate(language, "FigureMenu", source);
+}
+
+// The worksheet choices' texts: context "WorksheetMenu".
+QString W(Language language, const char* source)
+{
+    return Translate(language, "WorksheetMenu", source);
+}
+
+QString Millimetres(double mm)
+{
+    return QString::number(mm, 'f', 1);
 }
 
 // The figure's input for the window's present fields and drawing area.
@@ -55,6 +66,12 @@ FigureMenu::FigureMenu(TForm1& form) : QObject(&form), form_(form), zoom_(Instal
     save_ = action(&FigureMenu::SaveFigureAs);
     print_ = action(&FigureMenu::PrintFigureWithDialog);
     fit_ = action(&FigureMenu::FitScaleToArea);
+    crop_ = new QAction(this);
+    crop_->setCheckable(true);
+    crop_->setObjectName(QStringLiteral("CropChoice"));
+    trueSize_ = new QAction(this);
+    trueSize_->setCheckable(true);
+    trueSize_->setObjectName(QStringLiteral("TrueSizeChoice"));
     // The shortcuts, the right button and the menu key: the window's table
     // of wiring (form_bindings.cpp).
     layout::BindMenuAddOns(form, *this);
@@ -73,12 +90,54 @@ void FigureMenu::UpdateTexts()
     save_->setText(Text(language, QT_TRANSLATE_NOOP("FigureMenu", "Save figure as…")));
     print_->setText(Text(language, QT_TRANSLATE_NOOP("FigureMenu", "Print figure…")));
     fit_->setText(Text(language, QT_TRANSLATE_NOOP("FigureMenu", "Fit scale to the area")));
+    crop_->setText(W(language, QT_TRANSLATE_NOOP("WorksheetMenu", "Crop")));
+    trueSize_->setText(W(language, QT_TRANSLATE_NOOP("WorksheetMenu", "Print size: 1 unit = 1 cm")));
     const auto zoomText = [language](const char* source) { return Translate(language, "WindowZoom", source); };
     zoom_.ZoomInAction()->setText(zoomText(QT_TRANSLATE_NOOP("WindowZoom", "Zoom in")));
     zoom_.ZoomOutAction()->setText(zoomText(QT_TRANSLATE_NOOP("WindowZoom", "Zoom out")));
     zoom_.ActualSizeAction()->setText(zoomText(QT_TRANSLATE_NOOP("WindowZoom", "Actual size")));
     if (view_ != nullptr)
         view_->setTitle(zoomText(QT_TRANSLATE_NOOP("WindowZoom", "View")));
+}
+
+void FigureMenu::SetCrop(bool crop)
+{
+    crop_->setChecked(crop);
+}
+
+bool FigureMenu::Crop() const
+{
+    return crop_->isChecked();
+}
+
+void FigureMenu::SetTrueSize(bool trueSize)
+{
+    trueSize_->setChecked(trueSize);
+}
+
+bool FigureMenu::TrueSize() const
+{
+    return trueSize_->isChecked();
+}
+
+FigureOutput FigureMenu::OutputFor(const FigureInput& in, qreal ratio) const
+{
+    FigureOutput out;
+    out.ratio = ratio > 0 ? ratio : form_.PaintBox1->devicePixelRatioF();
+    out.crop = Crop();
+    out.unitMm = TrueSize() ? kTrueSizeUnitMm : 0;
+    out.language = QString::fromUtf8(LanguageCode(WindowLanguage()).data());
+    try {
+        const TriangleValues v = ComputeTriangleValues(form_);
+        const FigureText text =
+            DescribeFigure(WindowLanguage(), FigureNumbersOf(v.a, v.b, v.c, v.h, v.p, v.q), in.legTheorem);
+        out.title = text.name;
+        out.description = text.description;
+    } catch (...) {
+        // The figure as it stands was just recalculated: nothing to describe
+        // only when that failed, and then nothing is put out.
+    }
+    return out;
 }
 
 QMenu* FigureMenu::OpenMenu(QPoint global)
@@ -89,6 +148,8 @@ QMenu* FigureMenu::OpenMenu(QPoint global)
         menu_ = new QMenu(&form_);
         menu_->setObjectName(QStringLiteral("FigureMenuPopup"));
         menu_->addActions({copy_, save_, print_});
+        menu_->addSeparator();
+        menu_->addActions({crop_, trueSize_});
         menu_->addSeparator();
         menu_->addAction(fit_);
         menu_->addSeparator();
@@ -117,7 +178,7 @@ void FigureMenu::CopyFigure()
     if (!in)
         return;
     TApplication::Instance().Guard([&] {
-        std::unique_ptr<QMimeData> data = FigureMimeData(*in, form_.PaintBox1->devicePixelRatioF());
+        std::unique_ptr<QMimeData> data = FigureMimeData(*in, OutputFor(*in, 0));
         QGuiApplication::clipboard()->setMimeData(data.release());
     });
 }
@@ -125,18 +186,14 @@ void FigureMenu::CopyFigure()
 void FigureMenu::SaveFigureAs()
 {
     const Language language = WindowLanguage();
-    // The types this build writes.
-    QStringList filters;
-    QStringList suffixes;
-    for (const auto& [format, filter, suffix] :
-         {std::tuple{FigureFormat::Png, QT_TRANSLATE_NOOP("FigureMenu", "PNG image (*.png)"), "png"},
-          std::tuple{FigureFormat::Svg, QT_TRANSLATE_NOOP("FigureMenu", "SVG drawing (*.svg)"), "svg"},
-          std::tuple{FigureFormat::Pdf, QT_TRANSLATE_NOOP("FigureMenu", "PDF document (*.pdf)"), "pdf"}}) {
-        if (!FigureFormatAvailable(format))
-            continue;
-        filters.append(Text(language, filter));
-        suffixes.append(QLatin1String(suffix));
-    }
+    const QStringList filters = {Text(language, QT_TRANSLATE_NOOP("FigureMenu", "PNG image (*.png)")),
+                                 W(language, QT_TRANSLATE_NOOP("WorksheetMenu", "PNG image, double resolution (*.png)")),
+                                 W(language, QT_TRANSLATE_NOOP("WorksheetMenu", "PNG image, fourfold resolution (*.png)")),
+                                 Text(language, QT_TRANSLATE_NOOP("FigureMenu", "SVG drawing (*.svg)")),
+                                 Text(language, QT_TRANSLATE_NOOP("FigureMenu", "PDF document (*.pdf)"))};
+    static constexpr const char* kSuffixes[] = {"png", "png", "png", "svg", "pdf"};
+    // Device pixels per pixel of each type's PNG; 0 the area's own.
+    static constexpr qreal kRatios[] = {0, 2, 4, 0, 0};
     if (lastDirectory_.isEmpty()) {
         lastDirectory_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
         if (lastDirectory_.isEmpty() || !QDir(lastDirectory_).exists())
@@ -159,20 +216,19 @@ void FigureMenu::SaveFigureAs()
             return;
         const QStringList chosen = dialog.selectedFiles();
         const QString base = chosen.isEmpty() ? QStringLiteral("zuvazaz") : QFileInfo(chosen.first()).completeBaseName();
-        dialog.selectFile(base + QLatin1Char('.') + suffixes[index]);
+        dialog.selectFile(base + QLatin1Char('.') + QLatin1String(kSuffixes[index]));
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     QString path = dialog.selectedFiles().first();
     lastDirectory_ = QFileInfo(path).absolutePath();
-    if (!FigureFormatOf(path)) {
-        const qsizetype index = std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()));
-        path += QLatin1Char('.') + suffixes[index];
-    }
-    SaveFigureTo(path);
+    const qsizetype index = std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()));
+    if (!FigureFormatOf(path))
+        path += QLatin1Char('.') + QLatin1String(kSuffixes[index]);
+    SaveFigureTo(path, kRatios[index]);
 }
 
-bool FigureMenu::SaveFigureTo(const QString& path)
+bool FigureMenu::SaveFigureTo(const QString& path, qreal ratio)
 {
     const std::optional<FigureInput> in = FigureAsItStands();
     if (!in)
@@ -180,12 +236,7 @@ bool FigureMenu::SaveFigureTo(const QString& path)
     bool saved = false;
     TApplication::Instance().Guard([&] {
         const FigureFormat format = FigureFormatOf(path).value_or(FigureFormat::Png);
-        if (!FigureFormatAvailable(format)) {
-            TApplication::Instance().ShowException(CannotSaveText(
-                WindowLanguage(), QDir::toNativeSeparators(path), NoSvgText(WindowLanguage())));
-            return;
-        }
-        const QByteArray bytes = FigureFileBytes(*in, format, form_.PaintBox1->devicePixelRatioF());
+        const QByteArray bytes = FigureFileBytes(*in, format, OutputFor(*in, ratio));
         // No bytes: the picture could not be made in memory.
         const std::optional<QString> failure = bytes.isEmpty()
                                                    ? std::optional<QString>(WriteFailureText(ENOMEM, {}, WindowLanguage()))
@@ -219,10 +270,22 @@ bool FigureMenu::PrintFigureOn(QPrinter& printer)
         return false;
     bool printed = false;
     TApplication::Instance().Guard([&] {
-        printed = PrintFigure(*in, printer);
-        if (!printed)
+        FigureOutput out = OutputFor(*in, 0);
+        const PrintOutcome outcome = PrintFigure(*in, printer, out);
+        printed = outcome == PrintOutcome::Printed;
+        if (outcome == PrintOutcome::NotStarted) {
             TApplication::Instance().ShowException(
                 Text(WindowLanguage(), QT_TRANSLATE_NOOP("FigureMenu", "The printer cannot be used")));
+        } else if (outcome == PrintOutcome::TooLarge) {
+            out.crop = true;
+            const QSizeF needed = FigurePaperSize(*in, out);
+            const QSizeF room = printer.pageLayout().paintRect(QPageLayout::Millimeter).size();
+            TApplication::Instance().ShowException(
+                W(WindowLanguage(), QT_TRANSLATE_NOOP("WorksheetMenu", "At 1 unit = 1 cm the figure needs %1 × %2 mm; "
+                                                                       "the page has room for %3 × %4 mm"))
+                    .arg(Millimetres(needed.width()), Millimetres(needed.height()), Millimetres(room.width()),
+                         Millimetres(room.height())));
+        }
     });
     return printed;
 }

@@ -2,9 +2,11 @@
 #include "cli/command_line.h"
 
 #include "cli/console.h"
+#include "language/figure_description.h"
 #include "language/language.h"
 #include "language/translations.h"
 #include "output/figure_export.h"
+#include "output/fit_scale.h"
 #include "errors/errors.h"
 #include "triangle/fpu.h"
 #include "triangle/numtext.h"
@@ -38,8 +40,8 @@ constexpr int kLargestSide = 8192;
 // translations/rz_<code>.ts).
 constexpr const char* kUsage =  // %1 the program's name
     QT_TRANSLATE_NOOP("CommandLine",
-                      "Usage: %1 [--export FILE [--leg-a A] [--leg-b B] [--scale S] [--leg-theorem] [--size "
-                      "WxH]]");
+                      "Usage: %1 [--export FILE [--leg-a A] [--leg-b B] [--scale S|fit] [--leg-theorem] [--size "
+                      "WxH] [--crop] [--unit-mm MM] [--ratio R]]");
 constexpr const char* kAbout =  // what the program does with and without options
     QT_TRANSLATE_NOOP("CommandLine",
                       "Without options the program opens its window. With --export it draws the figure into "
@@ -99,8 +101,48 @@ QString Line(const QString& text)
     return QString::fromLatin1(kProgramName) + QStringLiteral(": ") + OneLine(text);
 }
 
+// The texts of the worksheet options (true size, crop, fit, resolution) and
+// of the failures of the figure's values: context "WorksheetCommandLine".
+QString W(Language language, const char* source)
+{
+    return Translate(language, "WorksheetCommandLine", source);
+}
+
 // The options that take a value, by name.
-const QStringList kValueOptions = {"export", "leg-a", "leg-b", "scale", "size"};
+const QStringList kValueOptions = {"export", "leg-a", "leg-b", "scale", "size", "unit-mm", "ratio"};
+
+// A number with "." from `least` to `most`, or nothing.
+std::optional<double> DecimalIn(const QString& text, double least, double most)
+{
+    static const QRegularExpression kDecimal(QStringLiteral("^[0-9]{1,6}(\\.[0-9]{1,6})?$"));
+    if (!kDecimal.match(text).hasMatch())
+        return std::nullopt;
+    const double value = text.toDouble();
+    if (!(value >= least && value <= most))
+        return std::nullopt;
+    return value;
+}
+
+// Why an arithmetic fault happened, in words.
+QString Reason(Language language, const EMathError& e)
+{
+    if (dynamic_cast<const EOverflow*>(&e) != nullptr)
+        return W(language, QT_TRANSLATE_NOOP("WorksheetCommandLine", "floating-point overflow"));
+    if (dynamic_cast<const EZeroDivide*>(&e) != nullptr)
+        return W(language, QT_TRANSLATE_NOOP("WorksheetCommandLine", "division by zero"));
+    return W(language, QT_TRANSLATE_NOOP("WorksheetCommandLine", "invalid floating-point operation"));
+}
+
+// A length in millimetres as the messages give it: at most two decimals.
+QString Millimetres(double mm)
+{
+    QString s = QString::number(mm, 'f', 2);
+    while (s.endsWith(QLatin1Char('0')))
+        s.chop(1);
+    if (s.endsWith(QLatin1Char('.')))
+        s.chop(1);
+    return s;
+}
 
 // Which option a failed parse is about, and what is wrong with it.
 QString ParseFailure(const QCommandLineParser& parser, const QStringList& arguments, Language language)
@@ -145,18 +187,35 @@ QString HelpText(Language language)
 {
     struct Row {
         const char* names;
+        const char* context;
         const char* text;
     };
+    constexpr const char* kOwn = "CommandLine";
+    constexpr const char* kWorksheet = "WorksheetCommandLine";
     const Row rows[] = {
-        {"--export FILE", kExportFile}, {"--leg-a A", kLegA},            {"--leg-b B", kLegB},
-        {"--scale S", kScale},          {"--leg-theorem", kLegTheorem}, {"--size WxH", kSize},
-        {"--help", kHelp},              {"--version", kVersion},
+        {"--export FILE", kOwn, kExportFile},
+        {"--leg-a A", kOwn, kLegA},
+        {"--leg-b B", kOwn, kLegB},
+        {"--scale S", kOwn, kScale},
+        {"--scale fit", kWorksheet,
+         QT_TRANSLATE_NOOP("WorksheetCommandLine",
+                           "the largest scale at which the whole figure fits the area, as in the window")},
+        {"--leg-theorem", kOwn, kLegTheorem},
+        {"--size WxH", kOwn, kSize},
+        {"--crop", kWorksheet, QT_TRANSLATE_NOOP("WorksheetCommandLine", "cut the picture to the figure with a small margin")},
+        {"--unit-mm MM", kWorksheet,
+         QT_TRANSLATE_NOOP("WorksheetCommandLine",
+                           "true size: one unit of length is MM millimetres on paper (PDF, SVG; for PNG its resolution)")},
+        {"--ratio R", kWorksheet,
+         QT_TRANSLATE_NOOP("WorksheetCommandLine", "device pixels per pixel of the PNG, from 1 to 8 (default 1)")},
+        {"--help", kOwn, kHelp},
+        {"--version", kOwn, kVersion},
     };
     QString text = T(language, kUsage).arg(QString::fromLatin1(kProgramName)) + QStringLiteral("\n\n") +
                    T(language, kAbout) + QStringLiteral("\n\n");
     for (const Row& row : rows)
         text += QStringLiteral("  %1  %2\n")
-                    .arg(QString::fromLatin1(row.names).leftJustified(16), T(language, row.text));
+                    .arg(QString::fromLatin1(row.names).leftJustified(16), Translate(language, row.context, row.text));
     text += QStringLiteral("\n") + T(language, kNumbers) + QStringLiteral("\n");
     return text;
 }
@@ -204,9 +263,12 @@ CommandLine ParseCommandLine(const QStringList& arguments, Language language)
     const QCommandLineOption scale(QStringLiteral("scale"), QString(), QStringLiteral("S"));
     const QCommandLineOption legTheorem(QStringLiteral("leg-theorem"));
     const QCommandLineOption size(QStringLiteral("size"), QString(), QStringLiteral("WxH"));
+    const QCommandLineOption crop(QStringLiteral("crop"));
+    const QCommandLineOption unitMm(QStringLiteral("unit-mm"), QString(), QStringLiteral("MM"));
+    const QCommandLineOption ratio(QStringLiteral("ratio"), QString(), QStringLiteral("R"));
     const QCommandLineOption help(QStringLiteral("help"));
     const QCommandLineOption version(QStringLiteral("version"));
-    parser.addOptions({exportFile, legA, legB, scale, legTheorem, size, help, version});
+    parser.addOptions({exportFile, legA, legB, scale, legTheorem, size, crop, unitMm, ratio, help, version});
     if (!parser.parse(arguments))
         return fail(ParseFailure(parser, arguments, language));
     if (!parser.positionalArguments().isEmpty())
@@ -236,8 +298,6 @@ CommandLine ParseCommandLine(const QStringList& arguments, Language language)
         return fail(T(language, kMissingValue).arg(QStringLiteral("--export")));
     if (!FigureFormatOf(request.file) || QFileInfo(request.file).completeBaseName().isEmpty())
         return fail(T(language, kFileType).arg(request.file));
-    if (!FigureFormatAvailable(*FigureFormatOf(request.file)))
-        return fail(CannotSaveText(language, QDir::toNativeSeparators(request.file), NoSvgText(language)));
 
     SetDecimalSeparator(U'.');
     if (parser.isSet(legA)) {
@@ -250,7 +310,9 @@ CommandLine ParseCommandLine(const QStringList& arguments, Language language)
             return fail(*wrong);
         request.legB = parser.value(legB).toStdString();
     }
-    if (parser.isSet(scale)) {
+    if (parser.isSet(scale) && parser.value(scale) == QLatin1String("fit")) {
+        request.fitScale = true;
+    } else if (parser.isSet(scale)) {
         const QString text = parser.value(scale);
         static const QRegularExpression kWhole(QStringLiteral("^[0-9]{1,3}$"));
         const int value = kWhole.match(text).hasMatch() ? text.toInt() : 0;
@@ -269,6 +331,23 @@ CommandLine ParseCommandLine(const QStringList& arguments, Language language)
         request.width = w;
         request.height = h;
     }
+    if (parser.isSet(unitMm)) {
+        const std::optional<double> mm = DecimalIn(parser.value(unitMm), 0.01, 1000);
+        if (!mm)
+            return fail(W(language, QT_TRANSLATE_NOOP("WorksheetCommandLine",
+                                                      "--unit-mm: '%1' is not a length from 0.01 to 1000 millimetres "
+                                                      "(with a decimal point: 2.5)"))
+                            .arg(parser.value(unitMm)));
+        request.unitMm = *mm;
+    }
+    if (parser.isSet(ratio)) {
+        const std::optional<double> r = DecimalIn(parser.value(ratio), 1, 8);
+        if (!r)
+            return fail(W(language, QT_TRANSLATE_NOOP("WorksheetCommandLine", "--ratio: '%1' is not a number from 1 to 8"))
+                            .arg(parser.value(ratio)));
+        request.ratio = *r;
+    }
+    request.crop = parser.isSet(crop);
     request.legTheorem = parser.isSet(legTheorem);
     result.action = CommandLine::Action::Export;
     result.exitCode = 0;
@@ -278,28 +357,88 @@ CommandLine ParseCommandLine(const QStringList& arguments, Language language)
 int ExportFigure(const ExportRequest& request, Language language, QString& error)
 {
     SetDecimalSeparator(U'.');
-    QByteArray bytes;
+    const QString legA = QString::fromStdString(request.legA), legB = QString::fromStdString(request.legB);
+    const auto failure = [&](const QString& text, int status) {
+        error = Line(text);
+        return status;
+    };
+    // What no option explains, as the window's report says it.
+    const auto otherFailure = [&] { return failure(QString::fromStdString(WithFullStop(CurrentExceptionText())), 1); };
+
+    // Each leg a number the recalculation can keep (a text that is none has
+    // been refused already): read, then stored as a double.
+    const std::pair<const char*, const QString*> legs[] = {{"--leg-a", &legA}, {"--leg-b", &legB}};
+    for (const auto& [option, text] : legs) {
+        try {
+            fpu::Store(StrToFloat(text->toStdString()));
+        } catch (const EMathError& e) {
+            return failure(W(language, QT_TRANSLATE_NOOP("WorksheetCommandLine", "%1: '%2' is too large for a number (%3)"))
+                               .arg(QString::fromLatin1(option), *text, Reason(language, e)),
+                           1);
+        } catch (...) {
+            return otherFailure();
+        }
+    }
+
+    TriangleValues values;
     try {
         GivenFields fields(request);
-        const TriangleValues values = ComputeTriangleValues(fields);
-        const FigureInput in =
-            FigureInputOf(values, values.scale, request.width, request.height, request.legTheorem);
-        bytes = FigureFileBytes(in, FigureFormatOf(request.file).value_or(FigureFormat::Png), 1.0);
+        values = ComputeTriangleValues(fields);
+    } catch (const EMathError& e) {
+        return failure(
+            W(language, QT_TRANSLATE_NOOP("WorksheetCommandLine",
+                                          "--leg-a %1 and --leg-b %2: the triangle cannot be calculated (%3)"))
+                .arg(legA, legB, Reason(language, e)),
+            1);
+    } catch (...) {
+        return otherFailure();
+    }
+
+    const FigureFormat format = FigureFormatOf(request.file).value_or(FigureFormat::Png);
+    QByteArray bytes;
+    FigureInput in = FigureInputOf(values, values.scale, request.width, request.height, request.legTheorem);
+    try {
+        if (request.fitScale)
+            in.scale = FittingScale(in, FigureLetterCells());
+        FigureOutput out;
+        out.ratio = request.ratio;
+        out.unitMm = request.unitMm;
+        out.crop = request.crop;
+        const FigureText text = DescribeFigure(
+            language, FigureNumbersOf(values.a, values.b, values.c, values.h, values.p, values.q), request.legTheorem);
+        out.title = text.name;
+        out.description = text.description;
+        out.language = QString::fromUtf8(LanguageCode(language).data());
+        if (format == FigureFormat::Pdf && request.unitMm > 0) {
+            const QSizeF paper = FigurePaperSize(in, out);
+            if (paper.width() > kLargestPageMm || paper.height() > kLargestPageMm)
+                return failure(W(language, QT_TRANSLATE_NOOP("WorksheetCommandLine",
+                                                             "--unit-mm: at %1 mm per unit the page is %2 × %3 mm, "
+                                                             "larger than the largest PDF page (%4 mm)"))
+                                   .arg(Millimetres(request.unitMm), Millimetres(paper.width()),
+                                        Millimetres(paper.height()), Millimetres(kLargestPageMm)),
+                               2);
+        }
+        bytes = FigureFileBytes(in, format, out);
         if (bytes.isEmpty())  // the picture could not be made in memory
             throw std::bad_alloc();
     } catch (const std::bad_alloc&) {
-        error = Line(CannotSaveText(language, QDir::toNativeSeparators(request.file), WriteFailureText(ENOMEM, {}, language)));
-        return 1;
+        return failure(
+            CannotSaveText(language, QDir::toNativeSeparators(request.file), WriteFailureText(ENOMEM, {}, language)), 1);
+    } catch (const EMathError&) {
+        const QString scale = request.fitScale ? QStringLiteral("fit") : QString::number(request.scale);
+        return failure(W(language, QT_TRANSLATE_NOOP("WorksheetCommandLine", "--leg-a %1, --leg-b %2 and --scale %3: "
+                                                                              "the figure is too large to draw (%4)"))
+                           .arg(legA, legB, scale,
+                                W(language, QT_TRANSLATE_NOOP("WorksheetCommandLine",
+                                                              "a coordinate lies beyond the 64-bit range"))),
+                       1);
     } catch (...) {
-        // As the window's report says it.
-        error = QString::fromStdString(WithFullStop(CurrentExceptionText()));
-        return 1;
+        return otherFailure();
     }
-    const std::optional<QString> failure = SaveWholeFile(ArgumentPath(request.file), bytes, language);
-    if (failure) {
-        error = Line(CannotSaveText(language, QDir::toNativeSeparators(request.file), *failure));
-        return 1;
-    }
+    const std::optional<QString> saving = SaveWholeFile(ArgumentPath(request.file), bytes, language);
+    if (saving)
+        return failure(CannotSaveText(language, QDir::toNativeSeparators(request.file), *saving), 1);
     return 0;
 }
 

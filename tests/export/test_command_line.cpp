@@ -19,29 +19,6 @@
 namespace rz::test {
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    QString out, err;
-};
-
-Outcome RunProgram(const QStringList& arguments, const QString& lang, const QString& workDir)
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES", "LANGUAGE"})
-        env.remove(QString::fromLatin1(name));
-    env.insert(QStringLiteral("LANG"), lang);
-    p.setProcessEnvironment(env);
-    p.setWorkingDirectory(workDir);
-    p.start(QStringLiteral(RZ_PROGRAM), arguments);
-    if (!p.waitForFinished(30000)) {
-        p.kill();
-        p.waitForFinished();
-    }
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
-
 struct Row {
     const char* name;
     QStringList arguments;
@@ -84,9 +61,30 @@ const Row kRows[] = {
     {"flag_with_value", {"--export", "f.png", "--leg-theorem=yes"}, 2, "--leg-theorem: takes no value", nullptr},
     {"unknown_option", {"--export", "f.png", "--colour", "red"}, 2, "--colour: unknown option", nullptr},
     {"stray_argument", {"f.png"}, 2, "'f.png': unexpected argument", nullptr},
-    {"leg_too_large", {"--export", "f.png", "--leg-a", "1e1234"}, 1, "Gleitkommaüberlauf.", nullptr},
-    {"area_too_large", {"--export", "f.png", "--leg-a", "1e155", "--leg-b", "1e155"}, 1, "Gleitkommaüberlauf.", nullptr},
-    {"coordinate_beyond_range", {"--export", "f.svg", "--leg-a", "1e18", "--leg-b", "1e18"}, 1, "Ungültige Gleitkommaoperation.", nullptr},
+    // A leg or a result the figure cannot have: the option, the value and why.
+    {"leg_too_large", {"--export", "f.png", "--leg-a", "1e1234"}, 1, "--leg-a: '1e1234' is too large for a number (floating-point overflow)", nullptr},
+    {"leg_beyond_a_double", {"--export", "f.png", "--leg-b", "1e400"}, 1, "--leg-b: '1e400' is too large for a number (floating-point overflow)", nullptr},
+    {"leg_too_large_german", {"--export", "f.png", "--leg-a", "1e400"}, 1, "--leg-a: '1e400' ist zu groß für eine Zahl (Gleitkommaüberlauf)", nullptr, "de_DE.UTF-8"},
+    {"area_too_large", {"--export", "f.png", "--leg-a", "1e155", "--leg-b", "1e155"}, 1, "--leg-a 1e155 and --leg-b 1e155: the triangle cannot be calculated (floating-point overflow)", nullptr},
+    {"area_too_large_french", {"--export", "f.png", "--leg-a", "1e155", "--leg-b", "1e155"}, 1, "--leg-a 1e155 et --leg-b 1e155 : le triangle ne peut pas être calculé (dépassement de capacité en virgule flottante)", nullptr, "fr_FR.UTF-8"},
+    {"coordinate_beyond_range", {"--export", "f.svg", "--leg-a", "1e18", "--leg-b", "1e18"}, 1, "--leg-a 1e18, --leg-b 1e18 and --scale 40: the figure is too large to draw (a coordinate lies beyond the 64-bit range)", nullptr},
+    {"coordinate_beyond_range_fitted", {"--export", "f.pdf", "--leg-a", "1e18", "--leg-b", "1e18", "--scale", "fit"}, 1, "--leg-a 1e18, --leg-b 1e18 and --scale fit: the figure is too large to draw (a coordinate lies beyond the 64-bit range)", nullptr},
+    {"coordinate_beyond_range_russian", {"--export", "f.png", "--leg-a", "1e18", "--leg-b", "1e18"}, 1, "--leg-a 1e18, --leg-b 1e18 и --scale 40: фигура слишком велика для рисования (координата выходит за пределы 64-битного диапазона)", nullptr, "ru_RU.UTF-8"},
+    // The worksheet options.
+    {"worksheet_options", {"--export", "w.pdf", "--scale", "fit", "--crop", "--unit-mm", "10", "--ratio", "2"}, 0, "", "w.pdf"},
+    {"scale_fit_png", {"--export", "w.png", "--leg-a", "9", "--leg-b", "40", "--scale", "fit", "--size", "400x300"}, 0, "", "w.png"},
+    {"unit_mm_decimal", {"--export", "w.svg", "--unit-mm", "2.5"}, 0, "", "w.svg"},
+    {"unit_mm_zero", {"--export", "f.pdf", "--unit-mm", "0"}, 2, "--unit-mm: '0' is not a length from 0.01 to 1000 millimetres (with a decimal point: 2.5)", nullptr},
+    {"unit_mm_comma", {"--export", "f.pdf", "--unit-mm", "2,5"}, 2, "--unit-mm: '2,5' ist keine Länge von 0.01 bis 1000 Millimetern (mit Dezimalpunkt: 2.5)", nullptr, "de_DE.UTF-8"},
+    {"unit_mm_too_large", {"--export", "f.pdf", "--unit-mm", "1000.5"}, 2, "--unit-mm: '1000.5' is not a length from 0.01 to 1000 millimetres (with a decimal point: 2.5)", nullptr},
+    {"unit_mm_missing", {"--export", "f.pdf", "--unit-mm"}, 2, "--unit-mm: the value is missing", nullptr},
+    {"page_too_large", {"--export", "f.pdf", "--unit-mm", "300"}, 2, "--unit-mm: at 300 mm per unit the page is 5932.5 × 4590 mm, larger than the largest PDF page (5080 mm)", nullptr},
+    {"page_too_large_cropped_fits", {"--export", "f.pdf", "--unit-mm", "300", "--crop"}, 0, "", "f.pdf"},
+    {"ratio_too_large", {"--export", "f.png", "--ratio", "9"}, 2, "--ratio: '9' is not a number from 1 to 8", nullptr},
+    {"ratio_below_one", {"--export", "f.png", "--ratio", "0.5"}, 2, "--ratio: '0.5' is not a number from 1 to 8", nullptr},
+    {"ratio_spanish", {"--export", "f.png", "--ratio", "x"}, 2, "--ratio: 'x' no es un número de 1 a 8", nullptr, "es_ES.UTF-8"},
+    {"scale_neither_number_nor_fit", {"--export", "f.png", "--scale", "Fit"}, 2, "--scale: 'Fit' is not a whole number from 5 to 100", nullptr},
+    {"crop_with_value", {"--export", "f.png", "--crop=yes"}, 2, "--crop: takes no value", nullptr},
     {"unwritable_place", {"--export", "no/such/folder/f.png"}, 1, "'no/such/folder/f.png' cannot be saved: ", nullptr},
     {"german", {"--export", "f.png", "--scale", "3"}, 2, "--scale: '3' ist keine ganze Zahl von 5 bis 100", nullptr, "de_DE.UTF-8"},
     {"russian", {"--export", "f.png", "--leg-a", "0"}, 2, "--leg-a: '0' должно быть больше 0", nullptr, "ru_RU.UTF-8"},
@@ -107,15 +105,15 @@ TEST(CommandLine, OptionsAndErrors)
         if (expected.isEmpty()) {
             EXPECT_EQ(run.err, QString());
         } else {
-            // One line; the program's name before its own messages, the
-            // report's text alone.
+            // One line, the program's name first; the system's reason
+            // after a file that cannot be saved.
             EXPECT_TRUE(run.err.endsWith(QLatin1Char('\n')));
             EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
             const QString line = run.err.trimmed();
-            if (row.exitCode == 1 && !expected.contains(QStringLiteral("cannot be saved")))
-                EXPECT_EQ(line, expected);
-            else
+            if (expected.contains(QStringLiteral("cannot be saved")))
                 EXPECT_TRUE(line.startsWith(P + expected)) << line.toStdString();
+            else
+                EXPECT_EQ(line, P + expected);
         }
         EXPECT_EQ(run.out, QString());
         const QStringList made = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -139,7 +137,8 @@ TEST(CommandLine, HelpAndVersionNeedNoDisplay)
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(help.err, QString());
     for (const char* option : {"--export FILE", "--leg-a A", "--leg-b B", "--scale S", "--leg-theorem",
-                               "--size WxH", "--help", "--version", "decimal point (3.5)", "791x612"})
+                               "--size WxH", "--help", "--version", "decimal point (3.5)", "791x612",
+                               "--scale fit", "--crop", "--unit-mm MM", "--ratio R"})
         EXPECT_TRUE(help.out.contains(QString::fromLatin1(option))) << option;
 
     const Outcome german = RunProgram({QStringLiteral("--help")}, QStringLiteral("de_AT.UTF-8"), dir.path());
@@ -180,19 +179,19 @@ TEST(CommandLine, EveryLanguageHelpsAndReportsInFull)
         const CommandLine help = ParseCommandLine({prog, QStringLiteral("--help")}, language);
         ASSERT_EQ(help.action, CommandLine::Action::Help);
         const QStringList lines = help.message.split(QLatin1Char('\n'));
-        ASSERT_GE(lines.size(), 14);
+        ASSERT_GE(lines.size(), 18);
         EXPECT_TRUE(lines[0].contains(prog + QStringLiteral(" [--export "))) << lines[0].toStdString();
         EXPECT_TRUE(lines[0].contains(QStringLiteral("[--leg-theorem]"))) << lines[0].toStdString();
         EXPECT_GT(lines[2].size(), 40) << "what the program does";
         QSet<QString> rowTexts;
-        for (int row = 4; row < 12; ++row) {
+        for (int row = 4; row < 16; ++row) {
             EXPECT_TRUE(lines[row].startsWith(QStringLiteral("  --"))) << lines[row].toStdString();
             const QString text = lines[row].mid(20);
             EXPECT_GT(text.size(), 4) << lines[row].toStdString();
             rowTexts.insert(text);
         }
-        EXPECT_EQ(rowTexts.size(), 8) << "each option its own text";
-        EXPECT_TRUE(lines[13].contains(QStringLiteral("3.5"))) << lines[13].toStdString();
+        EXPECT_EQ(rowTexts.size(), 12) << "each option its own text";
+        EXPECT_TRUE(lines[17].contains(QStringLiteral("3.5"))) << lines[17].toStdString();
         helps.insert(help.message);
 
         const CommandLine nan = ParseCommandLine(

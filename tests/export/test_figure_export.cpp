@@ -95,11 +95,11 @@ TEST_F(ExportTest, PngAtRatioTwoHasTwiceThePixelsAndTheirResolution)
         EXPECT_EQ(image.pixelColor(s.at * 2), s.squares) << s.at.x() << "," << s.at.y();
 }
 
-// The SVG's shapes: each path of straight segments as its list of points.
+// The SVG's shapes: each path of straight segments (closed or not) as its list of points.
 std::vector<std::vector<std::int64_t>> SvgPolygons(const QByteArray& svg)
 {
     std::vector<std::vector<std::int64_t>> polygons;
-    static const QRegularExpression kPath(QStringLiteral("<path [^>]*d=\"(M[-0-9., L]*)\""));
+    static const QRegularExpression kPath(QStringLiteral("<path [^>]*d=\"(M[-0-9., L]*)Z?\""));
     static const QRegularExpression kNumber(QStringLiteral("-?[0-9.]+"));
     for (const auto& m : kPath.globalMatch(QString::fromUtf8(svg))) {
         std::vector<std::int64_t> points;

@@ -43,9 +43,17 @@ QMenu* OpenPopup()
     return nullptr;
 }
 
-// The entries in the order the menu shows them (the English sources of the
-// "FigureMenu" texts).
-const char* const kEntries[] = {"Copy figure", "Save figure as…", "Print figure…", "Fit scale to the area"};
+// The entries in the order the menu shows them: the context and English
+// source of each text.
+struct Entry {
+    const char* context;
+    const char* source;
+};
+const Entry kEntries[] = {
+    {"FigureMenu", "Copy figure"},    {"FigureMenu", "Save figure as…"},
+    {"FigureMenu", "Print figure…"},  {"WorksheetMenu", "Crop"},
+    {"WorksheetMenu", "Print size: 1 unit = 1 cm"}, {"FigureMenu", "Fit scale to the area"},
+};
 
 TEST_F(ExportTest, RightClickOnTheAreaOpensTheMenuInTheWindowsLanguage)
 {
@@ -54,8 +62,8 @@ TEST_F(ExportTest, RightClickOnTheAreaOpensTheMenuInTheWindowsLanguage)
         SCOPED_TRACE(index);
         const Language language = LanguageAt(index);
         QStringList expected;
-        for (const char* entry : kEntries)
-            expected.append(Translate(language, "FigureMenu", entry));
+        for (const Entry& entry : kEntries)
+            expected.append(Translate(language, entry.context, entry.source));
         // Then the title of the View part.
         expected.append(Translate(language, "WindowZoom", "View"));
         form_->RadioGroup1->SetItemIndex(index);
@@ -66,7 +74,13 @@ TEST_F(ExportTest, RightClickOnTheAreaOpensTheMenuInTheWindowsLanguage)
         EXPECT_EQ(ActionTexts(*popup), expected);
         // Each language's own words: a text missing from a language's file
         // would show the English one there.
-        EXPECT_EQ(expected.first() == QLatin1String(kEntries[0]), language == Language::English);
+        for (std::size_t i = 0; i < std::size(kEntries); ++i)
+            EXPECT_EQ(expected[qsizetype(i)] == QString::fromUtf8(kEntries[i].source), language == Language::English)
+                << kEntries[i].source;
+        if (language == Language::German) {
+            EXPECT_EQ(expected[3], QStringLiteral("Zuschneiden"));
+            EXPECT_EQ(expected[4], QStringLiteral("Druckgröße: 1 Einheit = 1 cm"));
+        }
         seen.insert(expected.join(u'|'));
         // The system's font, never the display font of the Russian captions.
         EXPECT_NE(popup->font().family(), QStringLiteral("Kovrex7t"));

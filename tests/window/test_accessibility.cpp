@@ -5,7 +5,7 @@
 // description through recalculations and a failure, the scale as a spin
 // control, and the keyboard: Return in a leg field, every control without a
 // mouse.
-#include "accessibility/accessibility_texts.h"
+#include "language/figure_description.h"
 #include "language/display_font_text.h"
 #include "language/text_table.h"
 #include "language/windows1252.h"

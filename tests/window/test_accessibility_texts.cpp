@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's own texts for assistive technology: the figure's name and
 // description in both views and every language, "no figure", the arrows.
-#include "accessibility/accessibility_texts.h"
+#include "language/figure_description.h"
 #include "language/translations.h"
 
 #include <gtest/gtest.h>

@@ -6,9 +6,10 @@
 #
 # 1. The Qt-free suites built for Windows, through CTest under wine64.
 # 2. The program from the zip: --version, --help and a refused option reach
-#    the standard streams with their exit codes; --export of the default
-#    figure as PNG equals the Linux build's export in every pixel outside the
-#    three vertex letters (the Linux program: RZ_LINUX_PROGRAM, by default
+#    the standard streams and cmd.exe's console with their exit codes;
+#    --export of the default figure as SVG gives the Linux build's document
+#    but for the letters' font, as PNG the Linux build's export in every pixel outside the three vertex
+#    letters (the Linux program: RZ_LINUX_PROGRAM, by default
 #    build/src/app/rechtwinkliges-zuvazaz of scripts/test.sh).
 # 3. Its window on a virtual X display under a window manager: the figure
 #    where the drawing area puts it, the hypotenuse "6.403" for a = 5 after
@@ -100,11 +101,17 @@ refused=${refused%$'\r'}
 set -e
 check "an option without --export: exit code" 2 "$code"
 check "an option without --export: message" "rechtwinkliges-zuvazaz: --leg-a : seulement avec --export FICHIER" "$refused"
-set +e
-run --export "$work/refused.svg" 2>/dev/null; code=$?
-set -e
-check "SVG refused: exit code" 2 "$code"
-check "SVG refused: no file" "no" "$([[ -e "$work/refused.svg" ]] && echo yes || echo no)"
+# SVG by the program's own writer, no Qt SVG: the Linux build's document
+# but for the three letters' font (the family the system found for them,
+# and the baseline that follows from its ascent).
+run --export "$work/windows.svg" || fail "--export of an SVG: exit code $?"
+if [[ -x "$linux_program" ]]; then
+  QT_QPA_PLATFORM=offscreen "$linux_program" --export "$work/linux.svg"
+  letters_aside() { sed -E '/<text /{s/ y="[^"]*"//; s/ font-family="[^"]*"//}' "$1"; }
+  check "the SVG equals the Linux build's but for the letters' font" yes \
+    "$(cmp -s <(letters_aside "$work/linux.svg") <(letters_aside "$work/windows.svg") && echo yes || echo no)"
+  check "its letters" 3 "$(grep -c '<text ' "$work/windows.svg")"
+fi
 
 # From cmd.exe in a console (a terminal for Wine's console): the program of
 # the window subsystem joins cmd's console, and cmd sees its exit code.

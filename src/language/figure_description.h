@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's own texts for assistive technology, in the seven languages of
-// the language choice: what the figure shows, and the names of the scale's
-// arrows. None of them is ever drawn. The words are those of the context
+// the language choice: what the figure shows (also the title and description
+// of a saved drawing), and the names of the scale's arrows. None of them is
+// ever drawn. The words are those of the context
 // "Accessibility" in the translation files (translations/rz_<code>.ts).
 #pragma once
 
@@ -17,6 +18,10 @@ struct FigureNumbers {
     QString a, b, c, h, p, q;
     bool operator==(const FigureNumbers&) const = default;
 };
+
+// The numbers as the value labels show them: four significant digits (the
+// decimal separator as set for the number texts).
+FigureNumbers FigureNumbersOf(double a, double b, double c, double h, double p, double q);
 
 // A name (one line) and a description (whole sentences).
 struct FigureText {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessibility/accessibility_texts.h"
+#include "language/figure_description.h"
 
 #include "language/translations.h"
+#include "triangle/numtext.h"
 
 #include <QtGlobal>
 
@@ -65,6 +66,12 @@ QString Description(Language language, const char* source, const FigureNumbers& 
 }
 
 } // namespace
+
+FigureNumbers FigureNumbersOf(double a, double b, double c, double h, double p, double q)
+{
+    const auto text = [](double v) { return QString::fromStdString(FloatToStrF(v, TFloatFormat::ffGeneral, 4, 2)); };
+    return {text(a), text(b), text(c), text(h), text(p), text(q)};
+}
 
 FigureText DescribeFigure(Language language, const FigureNumbers& numbers, bool legTheorem)
 {
