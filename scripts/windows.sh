@@ -182,13 +182,14 @@ export SOURCE_DATE_EPOCH
 
 log "building the program $version for Windows in $build"
 # Qt's toolchain file names Qt and the host's tools and then loads ours.
+mkdir -p "$build"
 cmake -S "$top" -B "$build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
   -DCMAKE_BUILD_TYPE=Release \
   -DRZ_BUILD_BENCH=OFF -DRZ_BUILD_TESTS=$tests \
-  -DGTest_DIR="$gtest_prefix/lib/cmake/GTest" >"$build.configure.log" \
-  || { cat "$build.configure.log" >&2; exit 1; }
+  -DGTest_DIR="$gtest_prefix/lib/cmake/GTest" >"$build/configure.log" \
+  || { cat "$build/configure.log" >&2; exit 1; }
 cmake --build "$build" -j "$jobs"
 
 # ---- What travels with it: Qt, the MinGW runtime, licences -------------------
