@@ -16,6 +16,7 @@ packages=(
   qt6-svg-dev poppler-utils
   dpkg-dev file lintian appstream desktop-file-utils man-db git
   dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  orca speech-dispatcher espeak-ng speech-dispatcher-espeak-ng
 )
 
 missing=()

@@ -483,7 +483,9 @@ void TForm1::Button2Click(QObject* sender)
         Button2->SetCaption(RadioGroup1->ItemIndex() == kRussianLanguage ? QStringLiteral("Ctop")
                                                                          : QStringLiteral("Stop"));
         accessibility_->CaptionsChanged();
+        accessibility_->SetAnimating(true);
     } else {
+        accessibility_->SetAnimating(false);
         RadioGroup1Click(sender);
     }
 }
