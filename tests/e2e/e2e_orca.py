@@ -129,7 +129,7 @@ def start_speech():
     return None
 
 
-def start_orca(locale, attempts=3):
+def start_orca(locale, voice, attempts=3):
     """Orca in this session, speaking the language of `locale` (its own
     words and its voice), its process id kept; retried when it does not say
     that it is on within 20 s."""
@@ -138,7 +138,8 @@ def start_orca(locale, attempts=3):
     for attempt in range(1, attempts + 1):
         speech.set_mark()
         orca = subprocess.Popen(
-            ["/usr/bin/python3", str(HERE / "orca_session.py"), str(OUT / f"orca-{ORDER}.log")],
+            ["/usr/bin/python3", str(HERE / "orca_session.py"), str(OUT / f"orca-{ORDER}.log"),
+             voice],
             env=env, stdout=subprocess.DEVNULL, stderr=open(OUT / f"orca-{ORDER}.stderr", "w"))
         if speech.wait(r".", 20) is not None:
             return orca
@@ -193,6 +194,7 @@ LESSONS = {
         edit_a=r"Seite a", edit_b=r"Seite b",
         summary=r"Hypotenuse 13, Flächeninhalt 30, Alpha 22\.62°, Beta 67\.38°, "
                 r"Höhe auf c 4\.615, Abschnitt p 1\.923, Abschnitt q 11\.08",
+        voice="de",
         summary_any=r"Hypotenuse [0-9.]+, Flächeninhalt [0-9.]+, ",
         stop=r"\bStop\b", animation=r"\bAnimation\b",
         error=r"'abc' ist kein gültiger Gleitkommawert"),
@@ -200,6 +202,7 @@ LESSONS = {
         edit_a=r"Катет а", edit_b=r"Катет б",
         summary=r"Гипотенуза 13, Площадь 30, Алфа 22\.62°, Бета 67\.38°, Высота 4\.615, "
                 r"Отрезок п 1\.923, Отрезок q 11\.08",
+        voice="ru",
         summary_any=r"Гипотенуза [0-9.]+, Площадь [0-9.]+, ",
         stop=r"Стоп", animation=r"Моделирование",
         error=r"abc"),
@@ -212,8 +215,11 @@ def lesson(language, full=True):
     step(f"{language}: Tab to leg b", ["Tab"], t["edit_b"])
     step(f"{language}: Shift+Tab to leg a", ["shift+Tab"], t["edit_a"])
     # 5, Tab, 12, Return: the results.
-    step(f"{language}: 5, Tab, 12, Return", ["ctrl+a", "5", "Tab", "ctrl+a", "1", "2", "Return"],
-         t["summary"])
+    found = step(f"{language}: 5, Tab, 12, Return",
+                 ["ctrl+a", "5", "Tab", "ctrl+a", "1", "2", "Return"], t["summary"])
+    if found is not None and found[0] != t["voice"]:
+        fail(f"{language}: the results were spoken in the voice for {found[0]!r}, "
+             f"not {t['voice']!r}")
     if not full:
         return
     # The scale: Tab along to its field, then up and down.
@@ -253,7 +259,7 @@ def main():
         return 1
     try:
         if ORDER == "orca-first":
-            orca = start_orca("de_DE.UTF-8")
+            orca = start_orca("de_DE.UTF-8", "de")
             if orca is None:
                 return 1
             program, window = start_program()
@@ -267,7 +273,7 @@ def main():
             if program is None:
                 return 1
             choose_russian()
-            orca = start_orca("ru_RU.UTF-8")
+            orca = start_orca("ru_RU.UTF-8", "ru")
             if orca is None:
                 return 1
             speech.quiet()
