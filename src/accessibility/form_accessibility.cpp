@@ -152,6 +152,10 @@ FormAccessibility::FormAccessibility(QWidget& form) : QObject(&form), form_(Find
     connect(form_.Edit1, &QLineEdit::returnPressed, form_.Button1, &QAbstractButton::click);
     connect(form_.Edit2, &QLineEdit::returnPressed, form_.Button1, &QAbstractButton::click);
 
+    // The figure is reached with Tab (after the scale) and read there; a
+    // click leaves the focus where it was, so the mouse changes no pixel.
+    form_.PaintBox1->setFocusPolicy(Qt::TabFocus);
+
     announcedScale_ = form_.UpDown1->Position();
     connect(form_.Edit3, &QLineEdit::textChanged, this, &FormAccessibility::AnnounceScale);
 

@@ -16,6 +16,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QShortcut>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QStandardPaths>
 
 namespace rz {
@@ -69,12 +72,22 @@ FigureMenu::FigureMenu(TForm1& form) : QObject(&form), form_(form)
     area->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(area, &QWidget::customContextMenuRequested, this,
             [this, area](QPoint at) { OpenMenu(area->mapToGlobal(at)); });
-    // The context-menu key: the drawing area takes no focus, so the key
-    // opens its menu from anywhere in the window, at the area's centre.
-    auto* key = new QShortcut(QKeySequence(Qt::Key_Menu), &form);
-    key->setContext(Qt::WindowShortcut);
-    connect(key, &QShortcut::activated, this,
-            [this, area] { OpenMenu(area->mapToGlobal(area->rect().center())); });
+    // The context-menu key and Shift+F10 open the menu of what has the
+    // focus: a field's own edit menu in a field, else the figure's, at the
+    // area's centre.
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        auto* key = new QShortcut(keys, &form);
+        key->setContext(Qt::WindowShortcut);
+        connect(key, &QShortcut::activated, this, [this, area] {
+            if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+                const QPoint at = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+                QContextMenuEvent event(QContextMenuEvent::Keyboard, at, field->mapToGlobal(at));
+                QApplication::sendEvent(field, &event);
+                return;
+            }
+            OpenMenu(area->mapToGlobal(area->rect().center()));
+        });
+    }
 }
 
 int FigureMenu::Language() const

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing area's menu: copy the figure, save it as PNG, SVG or PDF, print
 // it, fit the scale to the area. Opened by the right mouse button on the
-// area and by the context-menu key anywhere in the window; Ctrl+Shift+C,
+// area, and by the context-menu key or Shift+F10 wherever the focus is but in
+// an entry field (which opens the field's own edit menu); Ctrl+Shift+C,
 // Ctrl+S and Ctrl+P do the first three from anywhere in the window. Its texts
 // follow the language selected in RadioGroup1.
 //

@@ -416,7 +416,7 @@ def run(program):
     c["Edit1"].queryComponent().grabFocus()
     wait_for(lambda: c["Edit1"].getState().contains(pyatspi.STATE_FOCUSED))
     order = []
-    for _ in range(7):
+    for _ in range(8):
         events.clear()
         xdotool("key", "Tab")
         focused = events.find("focus:")
@@ -424,7 +424,7 @@ def run(program):
         if not focused:
             print("events:", [(e[0], e[1] and e[1].name) for e in events.seen])
     check("Tab order", ["Seite b", "Berechnung", "Deutsch", "Animation", "Kathetensatz",
-                        "Maßstab 1:", "Seite a"], order)
+                        "Maßstab 1:", c["PaintBox1"].name, "Seite a"], order)
 
     # Russian, chosen through the radio button's action.
     action(c["RadioGroup1.item4"], "Toggle")

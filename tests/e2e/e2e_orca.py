@@ -195,6 +195,8 @@ LESSONS = {
         summary=r"Hypotenuse 13, Flächeninhalt 30, Alpha 22\.62°, Beta 67\.38°, "
                 r"Höhe auf c 4\.615, Abschnitt p 1\.923, Abschnitt q 11\.08",
         voice="de",
+        figure=r"Rechtwinkliges Dreieck mit den Katheten 5 und 12 und der Hypotenuse 13",
+        menu=r"Figur kopieren",
         summary_any=r"Hypotenuse [0-9.]+, Flächeninhalt [0-9.]+, ",
         stop=r"\bStop\b", animation=r"\bAnimation\b",
         error=r"'abc' ist kein gültiger Gleitkommawert"),
@@ -203,6 +205,8 @@ LESSONS = {
         summary=r"Гипотенуза 13, Площадь 30, Алфа 22\.62°, Бета 67\.38°, Высота 4\.615, "
                 r"Отрезок п 1\.923, Отрезок q 11\.08",
         voice="ru",
+        figure=r"Прямоугольный треугольник с катетами 5 и 12 и гипотенузой 13",
+        menu=r"Копировать фигуру",
         summary_any=r"Гипотенуза [0-9.]+, Площадь [0-9.]+, ",
         stop=r"Стоп", animation=r"Моделирование",
         error=r"abc"),
@@ -226,6 +230,13 @@ def lesson(language, full=True):
     step(f"{language}: Tab to the scale", ["Tab"] * 5, r"\b40\b")
     step(f"{language}: scale up", ["Up"], r"\b41\b")
     step(f"{language}: scale down", ["Down"], r"\b40\b")
+    # The figure, last in the Tab order, read with what it shows; its menu
+    # from the keyboard.
+    step(f"{language}: Tab to the figure", ["Tab"], t["figure"])
+    step(f"{language}: Shift+F10 opens the figure's menu, Down to its first item",
+         ["shift+F10", "Down"], t["menu"])
+    step(f"{language}: Escape closes it", ["Escape"], t["figure"])
+    step(f"{language}: Shift+Tab back to the scale", ["shift+Tab"], r"\b40\b")
     # The animation: Shift+Tab back to its button, Space starts and stops it.
     step(f"{language}: Shift+Tab to the animation button", ["shift+Tab", "shift+Tab"],
          t["animation"])

@@ -435,10 +435,29 @@ TEST_F(AccessibilityTest, KeyboardAloneWorksEveryControl)
     EXPECT_EQ(form_->Edit3->Text(), "41");
     type("20");
     EXPECT_EQ(Scale, 20);
+    // The figure is last; focused, it shows a focus mark, and the figure's
+    // pixels are as they were again once the focus has left.
+    QApplication::processEvents();
+    const QImage unfocused = form_->PaintBox1->grab().toImage();
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form_->PaintBox1);
+    QApplication::processEvents();
+    const QImage focused = form_->PaintBox1->grab().toImage();
+    EXPECT_NE(focused, unfocused);
+    // The mark lies at the edge only: the middle is the figure's.
+    EXPECT_EQ(focused.pixel(focused.width() / 2, focused.height() / 2),
+              unfocused.pixel(unfocused.width() / 2, unfocused.height() / 2));
     press(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), form_->Edit1);
+    QApplication::processEvents();
+    EXPECT_EQ(form_->PaintBox1->grab().toImage(), unfocused);
     // Shift+Tab goes back the same way.
     press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), form_->PaintBox1);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), form_->Edit3);
+    // A click on the figure does not take the focus from the field.
+    QTest::mouseClick(form_->PaintBox1, Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), form_->Edit3);
     EXPECT_TRUE(reports_.empty());
 }
