@@ -40,19 +40,42 @@ function(rz_add_warnings dir)
   endforeach()
 endfunction()
 
-# The number core computes in the x87 extended format: `long double` with a
-# 64-bit significand. Other formats (the 128-bit quadruple of some targets,
-# or a long double that is a double) give other results.
+# The number core computes in the x87 extended format (src/triangle/extended.h):
+# where `long double` is that format (x86, x86-64) it is the hardware type,
+# elsewhere (aarch64's 128-bit quadruple, targets whose long double is a
+# double) a software type with the same results bit for bit, built on MPFR.
+# RZ_SOFT_EXTENDED=ON takes the software type on x86 too, to test it there.
+# Every target that computes links rz_fp_model, which carries the choice, so
+# all of them see the same Extended.
+option(RZ_SOFT_EXTENDED "Use the software extended type even where long double is the x87 format" OFF)
 check_cxx_source_compiles([=[
 #include <cfloat>
-static_assert(LDBL_MANT_DIG == 64);
+#if !defined(__x86_64__) && !defined(__i386__)
+#error "not x86"
+#endif
+static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384);
 int main() { return 0; }
 ]=] RZ_LONG_DOUBLE_IS_X87_EXTENDED)
-if(NOT RZ_LONG_DOUBLE_IS_X87_EXTENDED)
-  message(FATAL_ERROR
-    "long double on this compiler and target does not have a 64-bit significand "
-    "(LDBL_MANT_DIG is not 64): the number core needs the x87 80-bit extended format. "
-    "Build for x86 or x86-64 with GCC or Clang.")
+if(RZ_SOFT_EXTENDED OR NOT RZ_LONG_DOUBLE_IS_X87_EXTENDED)
+  set(RZ_EXTENDED_IS_SOFT ON)
+  message(STATUS "Extended: software type (MPFR)")
+  target_compile_definitions(rz_fp_model INTERFACE RZ_SOFT_EXTENDED=1)
+else()
+  set(RZ_EXTENDED_IS_SOFT OFF)
+  message(STATUS "Extended: x87 long double")
+  target_compile_definitions(rz_fp_model INTERFACE RZ_SOFT_EXTENDED=0)
+endif()
+
+# Hardening of every program and library built here, not only the package's:
+# the stack protector for functions with arrays or addresses of locals, the C
+# library's checked functions (they need the optimiser, so not in Debug, and
+# they stand aside for the sanitizers, which check the same calls), read-only
+# relocations and binding at start (the whole table resolved before main, then
+# made read-only). Not for Windows: its linker has no -z options.
+option(RZ_HARDEN "Build with the stack protector, _FORTIFY_SOURCE, RELRO and immediate binding" ON)
+if(RZ_HARDEN AND NOT WIN32)
+  add_compile_options(-fstack-protector-strong)
+  add_link_options(-Wl,-z,relro -Wl,-z,now)
 endif()
 
 option(RZ_SANITIZE "Build everything with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
@@ -60,4 +83,7 @@ if(RZ_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
                       -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+endif()
+if(RZ_HARDEN AND NOT WIN32 AND NOT RZ_SANITIZE)
+  add_compile_options("$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
 endif()

@@ -1,20 +1,40 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# What `cmake --install` puts in place besides the program on Linux, and the
-# Debian package that CPack makes of it (scripts/package.sh builds it).
-# Included once from the top-level CMakeLists.txt, after the program target.
+# Every install rule of the project: what `cmake --install` puts in place,
+# and on Linux the Debian package that CPack makes of it (scripts/package.sh
+# builds it). Included once from the top-level CMakeLists.txt, after the
+# program target.
 #
 #   <bindir>/rechtwinkliges-zuvazaz            no RUNPATH (stripped in the package)
+#   <datadir>/applications/rechtwinkliges-zuvazaz.desktop
+#   <datadir>/icons/hicolor/<N>x<N>/apps/rechtwinkliges-zuvazaz.png   every size of
+#                                              resources/icons, the drawing in scalable/apps
+#   <datadir>/metainfo/org.example.RechtwinkligesZuvazaz.metainfo.xml
 #   <mandir>/man1/rechtwinkliges-zuvazaz.1.gz
 #   <datadir>/doc/rechtwinkliges-zuvazaz/copyright      machine-readable, with
 #                                              the display font's licence
 #   <datadir>/doc/rechtwinkliges-zuvazaz/changelog.gz
-#   the desktop entry, icons and AppStream metainfo: rz_install_desktop_files()
-#   in resources/resources.cmake
+include(GNUInstallDirs)
+
+install(TARGETS rechtwinkliges-zuvazaz RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+set(rz_resources ${PROJECT_SOURCE_DIR}/resources)
+install(FILES ${rz_resources}/linux/rechtwinkliges-zuvazaz.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+set(rz_hicolor ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+install(FILES ${rz_resources}/icons/rechtwinkliges-zuvazaz.png DESTINATION ${rz_hicolor}/64x64/apps)
+foreach(size IN ITEMS 16 22 24 32 48 128 256)
+  install(FILES ${rz_resources}/icons/rechtwinkliges-zuvazaz-${size}.png
+          DESTINATION ${rz_hicolor}/${size}x${size}/apps
+          RENAME rechtwinkliges-zuvazaz.png)
+endforeach()
+install(FILES ${rz_resources}/icons/rechtwinkliges-zuvazaz.svg DESTINATION ${rz_hicolor}/scalable/apps)
+install(FILES ${rz_resources}/linux/org.example.RechtwinkligesZuvazaz.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
 if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
   return()
 endif()
-include(GNUInstallDirs)
 
 set(RZ_PACKAGE_NAME rechtwinkliges-zuvazaz)
 set(RZ_PACKAGE_MAINTAINER "Rechtwinkliges Zuvazaz maintainers <maintainers@example.org>"
@@ -92,7 +112,9 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/linux/copyright
 
 # The Debian package. Its dependencies are what dpkg-shlibdeps finds in the
 # program; the Qt platforms it loads at run time (xcb for the window,
-# offscreen for the export) come with libqt6gui6.
+# offscreen for the export) come with libqt6gui6. Qt's own texts (the file
+# and print dialogs, the edit fields' menu, shortcut names) in the window's
+# language come from Debian's Qt translations, loaded at run time.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${RZ_PACKAGE_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -116,6 +138,15 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${RZ_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
+# The host's architecture unless cross-built (scripts/package.sh --arch).
+if(CMAKE_CROSSCOMPILING)
+  if(CMAKE_SYSTEM_PROCESSOR STREQUAL "aarch64")
+    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
+  else()
+    message(FATAL_ERROR "No Debian architecture known for the processor ${CMAKE_SYSTEM_PROCESSOR}")
+  endif()
+endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # Control files 0644, directories 0755 whatever the builder's umask.

@@ -13,9 +13,9 @@
 #include "fuzz_common.h"
 #include "reference/number_reference.h"
 #include "errors/errors.h"
+#include "triangle/fpu.h"
 #include "triangle/numtext.h"
 
-#include <cfenv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -34,10 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const rzref::ParseResult expected = rzref::ReferenceStrToFloat(text, separator.utf8);
 
     bool accepted = false;
-    long double value = 0;
-    std::feclearexcept(FE_ALL_EXCEPT);
+    long double value = 0;  // exact: the host's long double holds every extended value
+    rz::fpu::Clear();
     try {
-        value = rz::StrToFloat(text);
+        value = static_cast<long double>(rz::StrToFloat(text));
         accepted = true;
     } catch (const rz::EConvertError& e) {
         const std::string message = "'" + std::string(text) + "' ist kein gültiger Gleitkommawert";
@@ -46,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::exception& e) {
         Fail("only EConvertError may escape", input, e.what());
     }
-    const int pending = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
-    std::feclearexcept(FE_ALL_EXCEPT);
+    const unsigned pending = rz::fpu::Raised(rz::fpu::kInvalid | rz::fpu::kZeroDivide | rz::fpu::kOverflow);
+    rz::fpu::Clear();
     rz::SetDecimalSeparator(U'.');
 
     switch (expected.kind) {
@@ -69,8 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
              "got " + rzfuzz::Exact(value) + ", model " + rzfuzz::Exact(want));
     if (pending != 0)
         Fail("accepted text left a fault flag pending", input,
-             std::string(pending & FE_INVALID ? "invalid " : "") +
-                 (pending & FE_DIVBYZERO ? "zero-divide " : "") +
-                 (pending & FE_OVERFLOW ? "overflow" : ""));
+             std::string(pending & rz::fpu::kInvalid ? "invalid " : "") +
+                 (pending & rz::fpu::kZeroDivide ? "zero-divide " : "") +
+                 (pending & rz::fpu::kOverflow ? "overflow" : ""));
     return 0;
 }

@@ -1,17 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The program's resources and their installation. Included by the language
-# library (which compiles in the text table and the display font) and by the
-# application, which uses:
+# The program's resources (their installation: cmake/Packaging.cmake).
+# Included by the language library (which compiles in the text table and the
+# display font) and by the application, which uses:
 #
 #   rz_add_app_resources(<target>)
 #       the window icon as the Qt resource :/icons/rechtwinkliges-zuvazaz.png;
 #       on Windows also windows/app.rc (icon MAINICON, manifest 24/1, font
 #       KOVREX7T of type "RT_RCDATA").
-#   rz_install_desktop_files()
-#       cmake --install puts the desktop entry in <datadir>/applications, the
-#       icon in every size of icons/ in <datadir>/icons/hicolor/<N>x<N>/apps
-#       and the drawing in .../scalable/apps, and the AppStream metainfo in
-#       <datadir>/metainfo.
 #
 # Including it again is harmless: it sets the RZ_* paths below in the
 # including directory, and the functions find the files from their own
@@ -31,20 +26,4 @@ function(rz_add_app_resources target)
   if(WIN32)
     target_sources(${target} PRIVATE ${dir}/windows/app.rc)
   endif()
-endfunction()
-
-function(rz_install_desktop_files)
-  set(dir ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
-  install(FILES ${dir}/linux/rechtwinkliges-zuvazaz.desktop
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  set(hicolor ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
-  install(FILES ${dir}/icons/rechtwinkliges-zuvazaz.png DESTINATION ${hicolor}/64x64/apps)
-  foreach(size IN ITEMS 16 22 24 32 48 128 256)
-    install(FILES ${dir}/icons/rechtwinkliges-zuvazaz-${size}.png
-            DESTINATION ${hicolor}/${size}x${size}/apps
-            RENAME rechtwinkliges-zuvazaz.png)
-  endforeach()
-  install(FILES ${dir}/icons/rechtwinkliges-zuvazaz.svg DESTINATION ${hicolor}/scalable/apps)
-  install(FILES ${dir}/linux/org.example.RechtwinkligesZuvazaz.metainfo.xml
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 endfunction()

@@ -12,9 +12,9 @@ packages=(
   xvfb xauth xdotool imagemagick x11-utils xclip
   openbox icewm xfwm4 mutter wmctrl dbus-x11 weston qt6-wayland
   clang libclang-rt-14-dev valgrind
-  libgmp-dev
-  qt6-svg-dev poppler-utils
-  dpkg-dev file lintian appstream desktop-file-utils man-db git
+  libgmp-dev libmpfr-dev
+  qt6-svg-dev poppler-utils librsvg2-bin
+  dpkg-dev file lintian appstream desktop-file-utils man-db git devscripts strace
   dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   orca speech-dispatcher espeak-ng speech-dispatcher-espeak-ng
 )

@@ -3,7 +3,13 @@
 # Builds the Debian package from a clean Release build of the program alone
 # (no tests, benchmarks or tools), with CPack's DEB generator.
 #
-#   scripts/package.sh [BUILD_DIR]      default: build-package/ of the tree
+#   scripts/package.sh [--arch ARCH] [BUILD_DIR]
+#
+# ARCH is the Debian architecture of the package: the machine's own
+# (default; also RZ_PACKAGE_ARCH) or arm64, cross-built with
+# cmake/aarch64-linux-gnu.cmake (scripts/arm64-deps.sh installs the cross
+# compiler and the arm64 libraries). BUILD_DIR defaults to build-package/ of
+# the tree, build-package-ARCH/ for a cross build.
 #
 # BUILD_DIR (new, empty, or an earlier build directory) is emptied first.
 # The package lands in BUILD_DIR/package/ and its path is the last line
@@ -13,9 +19,29 @@
 # give the same bytes.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$top/scripts/deps.sh"
-
-build=${1:-$top/build-package}
+arch=${RZ_PACKAGE_ARCH:-}
+if [[ "${1:-}" == "--arch" ]]; then
+  arch=${2:?"package.sh: --arch needs an architecture"}
+  shift 2
+fi
+native=$(dpkg --print-architecture)
+[[ -z "$arch" ]] && arch=$native
+cross=()
+if [[ "$arch" == "$native" ]]; then
+  "$top/scripts/deps.sh"
+  build=${1:-$top/build-package}
+else
+  case "$arch" in
+    arm64) toolchain=$top/cmake/aarch64-linux-gnu.cmake ;;
+    *) echo "package.sh: no cross build for the architecture '$arch' (arm64 is known)" >&2; exit 2 ;;
+  esac
+  "$top/scripts/$arch-deps.sh"
+  build=${1:-$top/build-package-$arch}
+  cross=(--toolchain "$toolchain")
+  # dpkg-shlibdeps finds the libraries of the target architecture, and names
+  # their packages, through the architecture dpkg-architecture reports.
+  export DEB_HOST_ARCH=$arch
+fi
 mkdir -p "$build"
 build=$(cd "$build" && pwd)
 # Emptied only when it is empty already or an earlier build directory.
@@ -35,7 +61,7 @@ export SOURCE_DATE_EPOCH
 export LC_ALL=C.UTF-8 TZ=UTC
 umask 022
 
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release \
+cmake -S "$top" -B "$build" "${cross[@]}" -DCMAKE_BUILD_TYPE=Release \
   -DRZ_BUILD_TESTS=OFF -DRZ_BUILD_BENCH=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
 cmake --build "$build" -j "$(nproc)" --target rechtwinkliges-zuvazaz rz_linux_docs
 cpack --config "$build/CPackConfig.cmake" -B "$build/package"

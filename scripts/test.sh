@@ -3,6 +3,12 @@
 # Installs what is missing, configures, builds and runs every test through CTest.
 #   scripts/test.sh              normal build in build/
 #   scripts/test.sh --sanitize   AddressSanitizer + LeakSanitizer + UBSan build in build-asan/
+#   scripts/test.sh --soft-extended
+#                                the software Extended forced on this machine
+#                                (RZ_SOFT_EXTENDED=ON) in build-soft/: only the
+#                                suites labelled "core" (number core, figure
+#                                layout, animation step, errors, reference
+#                                tables and the software type against the x87)
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/deps.sh"
@@ -21,6 +27,17 @@ if [[ "${1:-}" == "--sanitize" ]]; then
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi
 jobs=$(nproc)
+
+if [[ "${1:-}" == "--soft-extended" ]]; then
+  build="$top/build-soft"
+  cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRZ_SOFT_EXTENDED=ON \
+    -DRZ_BUILD_BENCH=OFF
+  cmake --build "$build" -j "$jobs" --target errors_tests test_numtext test_fpu \
+    test_triangle_values test_numref test_extended figure_tests test_animation_step \
+    number_reference_test replay_strtofloat replay_floattostr
+  ctest --test-dir "$build" --output-on-failure -j "$jobs" -L core
+  exit 0
+fi
 
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${extra[@]}"
 cmake --build "$build" -j "$jobs"

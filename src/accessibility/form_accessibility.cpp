@@ -93,11 +93,6 @@ std::array<std::pair<TLabel*, TLabel*>, 7> ValueLabels(const Form& form)
     }};
 }
 
-QString NumberText(double value)
-{
-    return QString::fromStdString(FloatToStrF(value, TFloatFormat::ffGeneral, 4, 2));
-}
-
 } // namespace
 
 void FormAccessibility::Install()
@@ -147,11 +142,6 @@ FormAccessibility::FormAccessibility(QWidget& form) : QObject(&form), form_(Find
     for (const auto& [caption, value] : ValueLabels(form_))
         caption->setBuddy(value);
 
-    // A leg typed into its field takes effect with Return or Enter as with a
-    // click on the calculate button; typing alone still changes nothing.
-    connect(form_.Edit1, &QLineEdit::returnPressed, form_.Button1, &QAbstractButton::click);
-    connect(form_.Edit2, &QLineEdit::returnPressed, form_.Button1, &QAbstractButton::click);
-
     // The figure is reached with Tab (after the scale) and read there; a
     // click leaves the focus where it was, so the mouse changes no pixel.
     form_.PaintBox1->setFocusPolicy(Qt::TabFocus);
@@ -199,9 +189,9 @@ FormAccessibility::~FormAccessibility()
     }
 }
 
-int FormAccessibility::Language() const
+Language FormAccessibility::WindowLanguage() const
 {
-    return form_.RadioGroup1->ItemIndex();
+    return LanguageAt(form_.RadioGroup1->ItemIndex());
 }
 
 void FormAccessibility::CaptionsChanged()
@@ -215,11 +205,11 @@ void FormAccessibility::CaptionsChanged()
     SetName(*form_.Edit2, ReadableCaption(*form_.Label2));
     SetName(*form_.Edit3, ReadableCaption(*form_.Label0));
     SetName(*form_.UpDown1, ReadableCaption(*form_.Label0));
-    SetDescription(*form_.Edit3, ScaleRange(Language(), form_.UpDown1->Min(), form_.UpDown1->Max()));
+    SetDescription(*form_.Edit3, ScaleRange(WindowLanguage(), form_.UpDown1->Min(), form_.UpDown1->Max()));
     // The texts' language, for a screen reader that picks its voice by it.
-    static_cast<QWidget*>(parent())->setLocale(QLocale(LanguageTag(Language())));
-    SetName(*form_.UpDown1->UpButton(), ScaleArrowName(Language(), true));
-    SetName(*form_.UpDown1->DownButton(), ScaleArrowName(Language(), false));
+    static_cast<QWidget*>(parent())->setLocale(QLocale(LanguageTag(WindowLanguage())));
+    SetName(*form_.UpDown1->UpButton(), ScaleArrowName(WindowLanguage(), true));
+    SetName(*form_.UpDown1->DownButton(), ScaleArrowName(WindowLanguage(), false));
     SetName(*form_.Button1, ReadableCaption(*form_.Button1));
     SetName(*form_.Button2, ReadableCaption(*form_.Button2));
     SetName(*form_.CheckBox1, ReadableCaption(*form_.CheckBox1));
@@ -236,8 +226,7 @@ void FormAccessibility::Recalculated(const TriangleValues* values)
 {
     figureFailed_ = values == nullptr;
     if (values != nullptr) {
-        figure_ = FigureNumbers{NumberText(values->a), NumberText(values->b), NumberText(values->c),
-                                NumberText(values->h), NumberText(values->p), NumberText(values->q)};
+        figure_ = FigureNumbersOf(values->a, values->b, values->c, values->h, values->p, values->q);
         figureLegTheorem_ = form_.CheckBox1->Checked();
     } else {
         figure_.reset();
@@ -376,15 +365,15 @@ void FormAccessibility::FilterUpdate(QAccessibleEvent* event)
 FigureText FormAccessibility::Figure() const
 {
     if (figure_)
-        return DescribeFigure(Language(), *figure_, figureLegTheorem_);
-    return DescribeNoFigure(Language(), figureFailed_);
+        return DescribeFigure(WindowLanguage(), *figure_, figureLegTheorem_);
+    return DescribeNoFigure(WindowLanguage(), figureFailed_);
 }
 
 void FormAccessibility::DescribeArea()
 {
     const FigureText text = Figure();
-    SetName(*form_.PaintBox1, ForSpeech(Language(), text.name));
-    SetDescription(*form_.PaintBox1, ForSpeech(Language(), text.description));
+    SetName(*form_.PaintBox1, ForSpeech(WindowLanguage(), text.name));
+    SetDescription(*form_.PaintBox1, ForSpeech(WindowLanguage(), text.description));
 }
 
 // Every change of the scale's position, by the arrows, the keys or typing.

@@ -25,10 +25,11 @@
 // second (a screen reader would otherwise queue some hundred events a
 // second); the whole state follows when the animation stops.
 //
-// Keyboard: Return or Enter in Edit1 or Edit2 clicks Button1.
+// Keyboard: Return or Enter in Edit1 or Edit2 clicks Button1 (the window
+// wires it with its other bindings).
 #pragma once
 
-#include "accessibility/accessibility_texts.h"
+#include "language/figure_description.h"
 
 #include <QObject>
 
@@ -83,7 +84,7 @@ public:
     QString ResultSummary() const;
 
 private:
-    int Language() const;
+    rz::Language WindowLanguage() const;
     void NameValueLabels();
     void DescribeArea();
     void AnnounceScale();

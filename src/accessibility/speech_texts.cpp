@@ -8,26 +8,26 @@
 
 namespace rz {
 
-QString ScaleArrowName(int language, bool up)
+QString ScaleArrowName(Language language, bool up)
 {
-    return up ? Translate(LanguageAt(language), "Speech", QT_TRANSLATE_NOOP("Speech", "Increase scale"))
-              : Translate(LanguageAt(language), "Speech", QT_TRANSLATE_NOOP("Speech", "Decrease scale"));
+    return up ? Translate(language, "Speech", QT_TRANSLATE_NOOP("Speech", "Increase scale"))
+              : Translate(language, "Speech", QT_TRANSLATE_NOOP("Speech", "Decrease scale"));
 }
 
-QString ScaleRange(int language, int min, int max)
+QString ScaleRange(Language language, int min, int max)
 {
-    return Translate(LanguageAt(language), "Speech",
+    return Translate(language, "Speech",
                      QT_TRANSLATE_NOOP("Speech", "from %1 to %2"))
         .arg(min)
         .arg(max);
 }
 
-QString ForSpeech(int language, const QString& text)
+QString ForSpeech(Language language, const QString& text)
 {
     static const QRegularExpression product(QStringLiteral("\\b([a-z])\\x{00B7}([a-z])\\b"));
     static const QRegularExpression side(QStringLiteral("\\b([A-C])([A-C])\\b"));
     const QString times =
-        Translate(LanguageAt(language), "Speech",
+        Translate(language, "Speech",
                   QT_TRANSLATE_NOOP("Speech", "%1 times %2"));
     QString spoken;
     qsizetype from = 0;
@@ -42,10 +42,10 @@ QString ForSpeech(int language, const QString& text)
     return spoken;
 }
 
-QString LanguageTag(int language)
+QString LanguageTag(Language language)
 {
     static const char* const kTags[] = {"de", "fr", "en", "la", "ru", "nl", "es"};
-    return QString::fromLatin1(kTags[static_cast<int>(LanguageAt(language))]);
+    return QString::fromLatin1(kTags[static_cast<int>(language)]);
 }
 
 } // namespace rz

@@ -12,7 +12,10 @@ namespace {
 
 // 0.05 as an extended number: 2^-68/5 above 0.05. The double nearest 0.05
 // would step 0.05 down to exactly 0 instead of a tiny positive leg.
-constexpr Extended kStep = 0.05L;
+constexpr Extended kStep = ExtendedScaled(0xCCCCCCCCCCCCCCCDULL, -68);  // 0xC.CCCCCCCCCCCCCCDp-8
+#if !RZ_SOFT_EXTENDED
+static_assert(kStep == 0.05L);
+#endif
 
 } // namespace
 

@@ -2,8 +2,11 @@
 #include "app/figure_menu.h"
 
 #include "output/figure_export.h"
-#include "app/figure_menu_texts.h"
+#include "app/form_bindings.h"
 #include "app/tform1.h"
+#include "language/figure_description.h"
+#include "app/window_zoom.h"
+#include "language/translations.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,38 +18,42 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QShortcut>
-#include <QApplication>
-#include <QContextMenuEvent>
-#include <QLineEdit>
 #include <QStandardPaths>
+
+#include <cerrno>
 
 namespace rz {
 
 namespace {
 
-QString Text(const char* utf8)
+// The menu's texts: context "FigureMenu" of the translation files.
+QString Text(Language language, const char* source)
 {
-    return QString::fromUtf8(utf8);
+    return Translate(language, "FigureMenu", source);
+}
+
+// The worksheet choices' texts: context "WorksheetMenu".
+QString W(Language language, const char* source)
+{
+    return Translate(language, "WorksheetMenu", source);
+}
+
+QString Millimetres(double mm)
+{
+    return QString::number(mm, 'f', 1);
 }
 
 // The figure's input for the window's present fields and drawing area.
 FigureInput InputOf(TForm1& form)
 {
     const TriangleValues values = ComputeTriangleValues(form);
-    FigureInput in;
-    in.width = form.PaintBox1->width();
-    in.height = form.PaintBox1->height();
-    in.scale = values.scale;
-    in.b = values.b;
-    in.c = values.c;
-    in.legTheorem = form.CheckBox1->Checked();
-    return in;
+    const QSize area = form.PaintBox1->LayoutSize();
+    return FigureInputOf(values, values.scale, area.width(), area.height(), form.CheckBox1->Checked());
 }
 
 } // namespace
 
-FigureMenu::FigureMenu(TForm1& form) : QObject(&form), form_(form)
+FigureMenu::FigureMenu(TForm1& form) : QObject(&form), form_(form), zoom_(InstallWindowZoom(form))
 {
     setObjectName(QStringLiteral("FigureMenu"));
     const auto action = [this](void (FigureMenu::*command)()) {
@@ -58,50 +65,78 @@ FigureMenu::FigureMenu(TForm1& form) : QObject(&form), form_(form)
     save_ = action(&FigureMenu::SaveFigureAs);
     print_ = action(&FigureMenu::PrintFigureWithDialog);
     fit_ = action(&FigureMenu::FitScaleToArea);
-    copy_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    print_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    // The shortcuts work wherever the focus is in the window.
-    for (QAction* a : {copy_, save_, print_}) {
-        a->setShortcutContext(Qt::WindowShortcut);
-        form.addAction(a);
-    }
+    crop_ = new QAction(this);
+    crop_->setCheckable(true);
+    crop_->setObjectName(QStringLiteral("CropChoice"));
+    trueSize_ = new QAction(this);
+    trueSize_->setCheckable(true);
+    trueSize_->setObjectName(QStringLiteral("TrueSizeChoice"));
+    // The shortcuts, the right button and the menu key: the window's table
+    // of wiring (form_bindings.cpp).
+    layout::BindMenuAddOns(form, *this);
     UpdateTexts();
-
-    TPaintBox* area = form.PaintBox1;
-    area->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(area, &QWidget::customContextMenuRequested, this,
-            [this, area](QPoint at) { OpenMenu(area->mapToGlobal(at)); });
-    // The context-menu key and Shift+F10 open the menu of what has the
-    // focus: a field's own edit menu in a field, else the figure's, at the
-    // area's centre.
-    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
-        auto* key = new QShortcut(keys, &form);
-        key->setContext(Qt::WindowShortcut);
-        connect(key, &QShortcut::activated, this, [this, area] {
-            if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
-                const QPoint at = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
-                QContextMenuEvent event(QContextMenuEvent::Keyboard, at, field->mapToGlobal(at));
-                QApplication::sendEvent(field, &event);
-                return;
-            }
-            OpenMenu(area->mapToGlobal(area->rect().center()));
-        });
-    }
 }
 
-int FigureMenu::Language() const
+Language FigureMenu::WindowLanguage() const
 {
-    return form_.RadioGroup1->ItemIndex();
+    return LanguageAt(form_.RadioGroup1->ItemIndex());
 }
 
 void FigureMenu::UpdateTexts()
 {
-    const menu_texts::FigureMenuTexts& t = menu_texts::FigureMenu(Language());
-    copy_->setText(Text(t.copy));
-    save_->setText(Text(t.saveAs));
-    print_->setText(Text(t.print));
-    fit_->setText(Text(t.fitScale));
+    const Language language = WindowLanguage();
+    copy_->setText(Text(language, QT_TRANSLATE_NOOP("FigureMenu", "Copy figure")));
+    save_->setText(Text(language, QT_TRANSLATE_NOOP("FigureMenu", "Save figure as…")));
+    print_->setText(Text(language, QT_TRANSLATE_NOOP("FigureMenu", "Print figure…")));
+    fit_->setText(Text(language, QT_TRANSLATE_NOOP("FigureMenu", "Fit scale to the area")));
+    crop_->setText(W(language, QT_TRANSLATE_NOOP("WorksheetMenu", "Crop")));
+    trueSize_->setText(W(language, QT_TRANSLATE_NOOP("WorksheetMenu", "Print size: 1 unit = 1 cm")));
+    const auto zoomText = [language](const char* source) { return Translate(language, "WindowZoom", source); };
+    zoom_.ZoomInAction()->setText(zoomText(QT_TRANSLATE_NOOP("WindowZoom", "Zoom in")));
+    zoom_.ZoomOutAction()->setText(zoomText(QT_TRANSLATE_NOOP("WindowZoom", "Zoom out")));
+    zoom_.ActualSizeAction()->setText(zoomText(QT_TRANSLATE_NOOP("WindowZoom", "Actual size")));
+    if (view_ != nullptr)
+        view_->setTitle(zoomText(QT_TRANSLATE_NOOP("WindowZoom", "View")));
+}
+
+void FigureMenu::SetCrop(bool crop)
+{
+    crop_->setChecked(crop);
+}
+
+bool FigureMenu::Crop() const
+{
+    return crop_->isChecked();
+}
+
+void FigureMenu::SetTrueSize(bool trueSize)
+{
+    trueSize_->setChecked(trueSize);
+}
+
+bool FigureMenu::TrueSize() const
+{
+    return trueSize_->isChecked();
+}
+
+FigureOutput FigureMenu::OutputFor(const FigureInput& in, qreal ratio) const
+{
+    FigureOutput out;
+    out.ratio = ratio > 0 ? ratio : form_.PaintBox1->devicePixelRatioF();
+    out.crop = Crop();
+    out.unitMm = TrueSize() ? kTrueSizeUnitMm : 0;
+    out.language = QString::fromUtf8(LanguageCode(WindowLanguage()).data());
+    try {
+        const TriangleValues v = ComputeTriangleValues(form_);
+        const FigureText text =
+            DescribeFigure(WindowLanguage(), FigureNumbersOf(v.a, v.b, v.c, v.h, v.p, v.q), in.legTheorem);
+        out.title = text.name;
+        out.description = text.description;
+    } catch (...) {
+        // The figure as it stands was just recalculated: nothing to describe
+        // only when that failed, and then nothing is put out.
+    }
+    return out;
 }
 
 QMenu* FigureMenu::OpenMenu(QPoint global)
@@ -113,7 +148,13 @@ QMenu* FigureMenu::OpenMenu(QPoint global)
         menu_->setObjectName(QStringLiteral("FigureMenuPopup"));
         menu_->addActions({copy_, save_, print_});
         menu_->addSeparator();
+        menu_->addActions({crop_, trueSize_});
+        menu_->addSeparator();
         menu_->addAction(fit_);
+        menu_->addSeparator();
+        view_ = menu_->addMenu(QString());
+        view_->setObjectName(QStringLiteral("FigureMenuView"));
+        view_->addActions({zoom_.ZoomInAction(), zoom_.ZoomOutAction(), zoom_.ActualSizeAction()});
     }
     UpdateTexts();
     menu_->popup(global);
@@ -136,23 +177,30 @@ void FigureMenu::CopyFigure()
     if (!in)
         return;
     TApplication::Instance().Guard([&] {
-        std::unique_ptr<QMimeData> data = FigureMimeData(*in, form_.PaintBox1->devicePixelRatioF());
+        std::unique_ptr<QMimeData> data = FigureMimeData(*in, OutputFor(*in, 0));
         QGuiApplication::clipboard()->setMimeData(data.release());
     });
 }
 
 void FigureMenu::SaveFigureAs()
 {
-    const menu_texts::FigureMenuTexts& t = menu_texts::FigureMenu(Language());
-    const QStringList filters = {Text(t.pngFilter), Text(t.svgFilter), Text(t.pdfFilter)};
-    static constexpr const char* kSuffixes[] = {"png", "svg", "pdf"};
+    const Language language = WindowLanguage();
+    const QStringList filters = {Text(language, QT_TRANSLATE_NOOP("FigureMenu", "PNG image (*.png)")),
+                                 W(language, QT_TRANSLATE_NOOP("WorksheetMenu", "PNG image, double resolution (*.png)")),
+                                 W(language, QT_TRANSLATE_NOOP("WorksheetMenu", "PNG image, fourfold resolution (*.png)")),
+                                 Text(language, QT_TRANSLATE_NOOP("FigureMenu", "SVG drawing (*.svg)")),
+                                 Text(language, QT_TRANSLATE_NOOP("FigureMenu", "PDF document (*.pdf)"))};
+    static constexpr const char* kSuffixes[] = {"png", "png", "png", "svg", "pdf"};
+    // Device pixels per pixel of each type's PNG; 0 the area's own.
+    static constexpr qreal kRatios[] = {0, 2, 4, 0, 0};
     if (lastDirectory_.isEmpty()) {
         lastDirectory_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
         if (lastDirectory_.isEmpty() || !QDir(lastDirectory_).exists())
             lastDirectory_ = QDir::homePath();
     }
     // Qt's own dialog, the same on every desktop.
-    QFileDialog dialog(&form_, Text(t.saveCaption), lastDirectory_);
+    const QString caption = Text(language, QT_TRANSLATE_NOOP("FigureMenu", "Save figure as"));
+    QFileDialog dialog(&form_, caption, lastDirectory_);
     dialog.setObjectName(QStringLiteral("SaveFigureDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -172,14 +220,13 @@ void FigureMenu::SaveFigureAs()
         return;
     QString path = dialog.selectedFiles().first();
     lastDirectory_ = QFileInfo(path).absolutePath();
-    if (!FigureFormatOf(path)) {
-        const qsizetype index = std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()));
+    const qsizetype index = std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()));
+    if (!FigureFormatOf(path))
         path += QLatin1Char('.') + QLatin1String(kSuffixes[index]);
-    }
-    SaveFigureTo(path);
+    SaveFigureTo(path, kRatios[index]);
 }
 
-bool FigureMenu::SaveFigureTo(const QString& path)
+bool FigureMenu::SaveFigureTo(const QString& path, qreal ratio)
 {
     const std::optional<FigureInput> in = FigureAsItStands();
     if (!in)
@@ -187,16 +234,14 @@ bool FigureMenu::SaveFigureTo(const QString& path)
     bool saved = false;
     TApplication::Instance().Guard([&] {
         const FigureFormat format = FigureFormatOf(path).value_or(FigureFormat::Png);
-        const QByteArray bytes = FigureFileBytes(*in, format, form_.PaintBox1->devicePixelRatioF());
-        std::optional<QString> failure;
-        if (bytes.isEmpty())
-            failure = QStringLiteral("no data");
-        else
-            failure = SaveWholeFile(path, bytes);
+        const QByteArray bytes = FigureFileBytes(*in, format, OutputFor(*in, ratio));
+        // No bytes: the picture could not be made in memory.
+        const std::optional<QString> failure = bytes.isEmpty()
+                                                   ? std::optional<QString>(WriteFailureText(ENOMEM, {}, WindowLanguage()))
+                                                   : SaveWholeFile(NativePath(path), bytes, WindowLanguage());
         if (failure) {
-            const menu_texts::FigureMenuTexts& t = menu_texts::FigureMenu(Language());
             TApplication::Instance().ShowException(
-                Text(t.cannotSave).arg(QDir::toNativeSeparators(path), *failure));
+                CannotSaveText(WindowLanguage(), QDir::toNativeSeparators(path), *failure));
             return;
         }
         saved = true;
@@ -209,7 +254,8 @@ void FigureMenu::PrintFigureWithDialog()
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, &form_);
     dialog.setObjectName(QStringLiteral("PrintFigureDialog"));
-    dialog.setWindowTitle(Text(menu_texts::FigureMenu(Language()).print).remove(QStringLiteral("…")));
+    const QString entry = Text(WindowLanguage(), QT_TRANSLATE_NOOP("FigureMenu", "Print figure…"));
+    dialog.setWindowTitle(QString(entry).remove(QStringLiteral("…")));
     if (dialog.exec() != QDialog::Accepted)
         return;
     PrintFigureOn(printer);
@@ -222,9 +268,22 @@ bool FigureMenu::PrintFigureOn(QPrinter& printer)
         return false;
     bool printed = false;
     TApplication::Instance().Guard([&] {
-        printed = PrintFigure(*in, printer);
-        if (!printed)
-            TApplication::Instance().ShowException(Text(menu_texts::FigureMenu(Language()).cannotPrint));
+        FigureOutput out = OutputFor(*in, 0);
+        const PrintOutcome outcome = PrintFigure(*in, printer, out);
+        printed = outcome == PrintOutcome::Printed;
+        if (outcome == PrintOutcome::NotStarted) {
+            TApplication::Instance().ShowException(
+                Text(WindowLanguage(), QT_TRANSLATE_NOOP("FigureMenu", "The printer cannot be used")));
+        } else if (outcome == PrintOutcome::TooLarge) {
+            out.crop = true;
+            const QSizeF needed = FigurePaperSize(*in, out);
+            const QSizeF room = printer.pageLayout().paintRect(QPageLayout::Millimeter).size();
+            TApplication::Instance().ShowException(
+                W(WindowLanguage(), QT_TRANSLATE_NOOP("WorksheetMenu", "At 1 unit = 1 cm the figure needs %1 × %2 mm; "
+                                                                       "the page has room for %3 × %4 mm"))
+                    .arg(Millimetres(needed.width()), Millimetres(needed.height()), Millimetres(room.width()),
+                         Millimetres(room.height())));
+        }
     });
     return printed;
 }

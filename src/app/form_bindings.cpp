@@ -1,8 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/form_bindings.h"
 
+#include "app/figure_menu.h"
 #include "app/form_layout.h"
 #include "app/tform1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QShortcut>
 
 #include <type_traits>
 
@@ -68,11 +75,91 @@ const EventBinding kEventBindings[] = {
 #undef RZ_BIND
 #undef RZ_BIND_WINDOW
 
+// A leg typed into its field takes effect with Return or Enter as with a
+// click on the calculate button; typing alone still changes nothing.
+template <TEdit* TForm1::*field>
+void ReturnClicksCalculate(TForm1& form)
+{
+    QObject::connect(form.*field, &QLineEdit::returnPressed, form.Button1, &QAbstractButton::click);
+}
+
+void RightButtonOpensMenu(TForm1& form, FigureMenu& menu)
+{
+    TPaintBox* area = form.PaintBox1;
+    area->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(area, &QWidget::customContextMenuRequested, &menu,
+                     [&menu, area](QPoint at) { menu.OpenMenu(area->mapToGlobal(at)); });
+}
+
+// The context-menu key and Shift+F10 open the menu of what has the focus: a
+// field's own edit menu in an entry field, the figure's menu (at the area's
+// centre) on the figure and on every control without a menu of its own.
+void MenuKeyOpensMenu(TForm1& form, FigureMenu& menu)
+{
+    TPaintBox* area = form.PaintBox1;
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        auto* key = new QShortcut(keys, &form);
+        key->setContext(Qt::WindowShortcut);
+        QObject::connect(key, &QShortcut::activated, &menu, [&menu, area] {
+            if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+                const QPoint at = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+                QContextMenuEvent event(QContextMenuEvent::Keyboard, at, field->mapToGlobal(at));
+                QApplication::sendEvent(field, &event);
+                return;
+            }
+            menu.OpenMenu(area->mapToGlobal(area->rect().center()));
+        });
+    }
+}
+
+// The shortcut works wherever the focus is in the window.
+template <QAction* (FigureMenu::*action)() const, int key>
+void ShortcutRunsCommand(TForm1& form, FigureMenu& menu)
+{
+    QAction* a = (menu.*action)();
+    a->setShortcut(QKeySequence(key));
+    a->setShortcutContext(Qt::WindowShortcut);
+    form.addAction(a);
+}
+
+const AddOnBinding kAddOnBindings[] = {
+    {"Edit1", "Return", "Button1 clicked", &ReturnClicksCalculate<&TForm1::Edit1>, nullptr},
+    {"Edit2", "Return", "Button1 clicked", &ReturnClicksCalculate<&TForm1::Edit2>, nullptr},
+    {"PaintBox1", "right button", "figure menu at the pointer", nullptr, &RightButtonOpensMenu},
+    {kWindowName, "Menu key, Shift+F10", "a field's edit menu in a field, else the figure menu",
+     nullptr, &MenuKeyOpensMenu},
+    {kWindowName, "Ctrl+Shift+C", "figure copied",
+     nullptr, &ShortcutRunsCommand<&FigureMenu::CopyAction, Qt::CTRL | Qt::SHIFT | Qt::Key_C>},
+    {kWindowName, "Ctrl+S", "figure saved as...",
+     nullptr, &ShortcutRunsCommand<&FigureMenu::SaveAction, Qt::CTRL | Qt::Key_S>},
+    {kWindowName, "Ctrl+P", "figure printed",
+     nullptr, &ShortcutRunsCommand<&FigureMenu::PrintAction, Qt::CTRL | Qt::Key_P>},
+};
+
 } // namespace
 
 std::span<const EventBinding> EventBindings()
 {
     return kEventBindings;
+}
+
+std::span<const AddOnBinding> AddOnBindings()
+{
+    return kAddOnBindings;
+}
+
+void BindFormAddOns(TForm1& form)
+{
+    for (const AddOnBinding& row : kAddOnBindings)
+        if (row.bindToForm)
+            row.bindToForm(form);
+}
+
+void BindMenuAddOns(TForm1& form, FigureMenu& menu)
+{
+    for (const AddOnBinding& row : kAddOnBindings)
+        if (row.bindToMenu)
+            row.bindToMenu(form, menu);
 }
 
 } // namespace rz::layout

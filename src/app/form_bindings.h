@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's event bindings as data: which handler each event calls. These
-// nine are all the events the program handles.
+// nine are all the events the program handles. Below them, in one table too,
+// every other wiring of the window: the add-ons' keys, mouse button and
+// shortcuts, none of which runs a handler by itself.
 //
 // A row names the component (a member of TForm1, or the window itself), its
 // event and the handler by the members themselves, so that a name that does
@@ -12,6 +14,7 @@
 
 namespace rz {
 
+class FigureMenu;
 class TForm1;
 
 namespace layout {
@@ -24,6 +27,23 @@ struct EventBinding {
 };
 
 std::span<const EventBinding> EventBindings();
+
+struct AddOnBinding {
+    const char* component;  // where it is taken: a component name, or "Form1" for the whole window
+    const char* trigger;    // "Return", "right button", "Menu key", "Ctrl+S", ...
+    const char* effect;     // what follows
+    // Exactly one of the two makes the wiring: the window's own add-ons when
+    // the window is made, the figure menu's when the menu is installed.
+    void (*bindToForm)(TForm1& form);
+    void (*bindToMenu)(TForm1& form, FigureMenu& menu);
+};
+
+std::span<const AddOnBinding> AddOnBindings();
+
+// Makes the rows of the window's own add-ons on `form`.
+void BindFormAddOns(TForm1& form);
+// Makes the rows of the figure menu, `menu` on `form`.
+void BindMenuAddOns(TForm1& form, FigureMenu& menu);
 
 } // namespace layout
 } // namespace rz

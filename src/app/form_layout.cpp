@@ -24,7 +24,7 @@ using enum Align;
 
 // name, kind, parent, left, top, width, height, align, tab, text, font
 constexpr Component kComponents[] = {
-    {"PaintBox1", PaintBox, nullptr, 193, 36, 791, 612, Client, -1, nullptr},
+    {"PaintBox1", PaintBox, nullptr, 193, 36, defaults::kAreaWidth, defaults::kAreaHeight, Client, -1, nullptr},
     {"Panel1", Panel, nullptr, 0, 36, 193, 612, Left, 0, "", FontId::Panel},
     {"Label1", Label, "Panel1", 16, 20, 44, 14, None, -1, "Seite a"},
     {"Label2", Label, "Panel1", 16, 44, 44, 14, None, -1, "Seite b"},
@@ -43,8 +43,8 @@ constexpr Component kComponents[] = {
     {"Label15", Label, "Panel1", 128, 232, 12, 14, None, -1, "..."},
     {"Label16", Label, "Panel1", 128, 256, 12, 14, None, -1, "..."},
     {"Label0", Label, "Panel1", 16, 288, 74, 14, None, -1, "Maßstab 1: "},
-    {"Edit1", Edit, "Panel1", 88, 16, 81, 22, None, 0, "3"},
-    {"Edit2", Edit, "Panel1", 88, 40, 81, 22, None, 1, "4"},
+    {"Edit1", Edit, "Panel1", 88, 16, 81, 22, None, 0, defaults::kLegAText},
+    {"Edit2", Edit, "Panel1", 88, 40, 81, 22, None, 1, defaults::kLegBText},
     {"Button1", Button, "Panel1", 16, 72, 153, 25, None, 2, "Berechnung"},
     {"RadioGroup1", RadioGroup, "Panel1", 16, 392, 153, 146, None, 3, "Sprache"},
     {"Button2", Button, "Panel1", 16, 320, 153, 25, None, 4, "Animation"},
@@ -52,7 +52,7 @@ constexpr Component kComponents[] = {
     {"ListBox1", ListBox, "Panel1", 16, 592, 121, 97, None, 6, nullptr},
     {"Edit3", Edit, "Panel1", 96, 284, 49, 22, None, 7, "40", FontId::Panel},
     {"UpDown1", UpDown, "Panel1", 145, 284, 16, 22, None, 8, nullptr},
-    {"Panel2", Panel, nullptr, 0, 0, 984, 36, Top, 1, "Rechtwinkliges Zuvazaz", FontId::Title},
+    {"Panel2", Panel, nullptr, 0, 0, 984, 36, Top, 1, kCaption, FontId::Title},
     {"Panel3", Panel, nullptr, 0, 648, 984, 36, Bottom, 2,
      "Satz des Pythagoras: In einem rechtwinkligen Zuvazaz gilt, dass die Summe der Quadrate "
      "über den Katheten gleich dem Quadrat über der Hypotenuse ist.",

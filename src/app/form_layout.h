@@ -4,6 +4,7 @@
 // fonts they use. TForm1 is built from these tables and nothing else.
 #pragma once
 
+#include "errors/errors.h"
 #include "triangle/defaults.h"
 
 #include <QColor>
@@ -58,7 +59,7 @@ std::span<const Component> Components();
 
 // The window's own properties.
 inline constexpr const char* kWindowName = "Form1";
-inline constexpr const char* kCaption = "Rechtwinkliges Zuvazaz";
+inline constexpr const char* kCaption = kProgramTitle;
 inline constexpr QSize kClientSize{984, 684};
 inline constexpr QColor kWindowColor{255, 255, 255};
 // The strips' colour (15790320, red, green and blue 240).

@@ -5,6 +5,7 @@
 #include "app/form_layout.h"
 #include "desktop/startup.h"
 #include "app/tform1.h"
+#include "app/window_zoom.h"
 #include "errors/errors.h"
 #include "language/language.h"
 #include "language/translations.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QIcon>
 
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -25,7 +25,7 @@ try {
         return rz::RunCommandLine(argc, argv);
     std::string why;
     if (!rz::DisplayAvailable(why)) {
-        std::fputs((why + "\n").c_str(), stderr);
+        rz::WriteErrorLine(why);
         return 1;
     }
     // Qt's accessibility bridge joins the accessibility bus at start only
@@ -39,7 +39,7 @@ try {
     std::optional<rz::DisplayFailureGuard> startingQt(std::in_place);
     QApplication qtApplication(qtArgc, argv);
     startingQt.reset();
-    QGuiApplication::setDesktopFileName(QStringLiteral("rechtwinkliges-zuvazaz"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(rz::kProgramName));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/rechtwinkliges-zuvazaz.png")));
     rz::TApplication application;
     application.SetTitle(QString::fromUtf8(rz::layout::kCaption));
@@ -48,7 +48,9 @@ try {
     rz::InstallFigureMenu(form);
     if (rz::StartupTimeLogged())
         QObject::connect(&form, &rz::TForm1::FirstFigureOnScreen, &form, &rz::LogFirstFigureOnScreen);
-    rz::ShowMainWindow(form);
+    // The window fits the screen it opens on, and follows it.
+    rz::WindowZoom& zoom = rz::InstallWindowZoom(form);
+    rz::ShowMainWindow(form, [&zoom](const QMargins& frame) { zoom.FollowScreen(frame); });
     return qtApplication.exec();
 } catch (...) {
     return rz::ReportStartupFailure(rz::TranslateUtf8(

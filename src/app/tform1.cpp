@@ -4,13 +4,18 @@
 #include "accessibility/form_accessibility.h"
 #include "app/form_bindings.h"
 #include "app/form_layout.h"
+#include "app/form_zoom.h"
 #include "animation/animation_step.h"
 #include "figure/figure.h"
 #include "language/embedded_font.h"
 #include "language/language_switch.h"
 #include "language/text_table.h"
+#include "language/translations.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QCoreApplication>
 #include <QRadioButton>
 #include <QTimer>
@@ -54,6 +59,36 @@ void ApplyFont(QWidget& widget, layout::FontId id)
 
 } // namespace
 
+// The application's style with the check box's and the radio buttons'
+// indicators and their spacing to the caption zoomed, so that the indicators
+// keep their proportion to the zoomed captions and rows.
+class TForm1::ZoomedIndicators final : public QProxyStyle {
+public:
+    explicit ZoomedIndicators(double zoom)
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), zoom_(zoom)
+    {
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const int base = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_CheckBoxLabelSpacing:
+        case PM_RadioButtonLabelSpacing:
+            return std::max(1, zoom::Zoomed(base, zoom_));
+        default:
+            return base;
+        }
+    }
+
+private:
+    double zoom_;
+};
+
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QString::fromLatin1(layout::kWindowName));
@@ -72,11 +107,17 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     SetTabOrder();
     Dock();
     Edit1->setFocus(Qt::OtherFocusReason);
+    // Qt's own texts (dialogs, the fields' edit menu, shortcut names) in the
+    // first language.
+    UseQtTranslations(LanguageAt(RadioGroup1->ItemIndex()));
     Form1 = this;
 }
 
 TForm1::~TForm1()
 {
+    // The widgets that use the zoomed style go first.
+    for (QWidget* widget : IndicatorWidgets())
+        widget->setStyle(nullptr);
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -237,6 +278,7 @@ void TForm1::BindEvents()
 {
     for (const layout::EventBinding& binding : layout::EventBindings())
         binding.bind(*this);
+    layout::BindFormAddOns(*this);
 }
 
 // Every handler runs inside a guard: an error ends it and goes to the error
@@ -347,31 +389,50 @@ void TForm1::SetTabOrder()
 
 // The client area is divided in the order top, bottom, left, client: each
 // strip keeps its height or width along its edge, the client component takes
-// what remains. Controls inside the strips keep their places.
+// what remains. Controls inside the strips keep their places. Zoomed, the
+// strips' heights and widths are zoomed, and the drawing area learns its size
+// in the layout's pixels: the designed one while the client area has its
+// zoomed size, else the zoomed client area's share.
 void TForm1::Dock()
 {
     QRect rest = rect();
+    QSize layoutClient = size();
+    if (zoom_ != 1.0) {
+        layoutClient = size() == ZoomedClientSize()
+                           ? layout::kClientSize
+                           : QSize(static_cast<int>(width() / zoom_), static_cast<int>(height() / zoom_));
+    }
+    QRect layoutRest(QPoint(0, 0), layoutClient);
     const auto place = [&](layout::Align align) {
         for (const layout::Component& row : layout::Components()) {
             if (row.align != align)
                 continue;
             auto& widget = components_.ComponentAs<QWidget>(row.name);
+            const int height = zoom::Zoomed(row.height, zoom_);
+            const int width = zoom::Zoomed(row.width, zoom_);
             switch (align) {
             case layout::Align::Top:
-                widget.setGeometry(rest.left(), rest.top(), rest.width(), row.height);
-                rest.setTop(rest.top() + row.height);
+                widget.setGeometry(rest.left(), rest.top(), rest.width(), height);
+                rest.setTop(rest.top() + height);
+                layoutRest.setTop(layoutRest.top() + row.height);
                 break;
             case layout::Align::Bottom:
-                widget.setGeometry(rest.left(), rest.bottom() + 1 - row.height, rest.width(), row.height);
-                rest.setBottom(rest.bottom() - row.height);
+                widget.setGeometry(rest.left(), rest.bottom() + 1 - height, rest.width(), height);
+                rest.setBottom(rest.bottom() - height);
+                layoutRest.setBottom(layoutRest.bottom() - row.height);
                 break;
             case layout::Align::Left:
-                widget.setGeometry(rest.left(), rest.top(), row.width, std::max(0, rest.height()));
-                rest.setLeft(rest.left() + row.width);
+                widget.setGeometry(rest.left(), rest.top(), width, std::max(0, rest.height()));
+                rest.setLeft(rest.left() + width);
+                layoutRest.setLeft(layoutRest.left() + row.width);
                 break;
             case layout::Align::Client:
                 widget.setGeometry(rest.left(), rest.top(), std::max(0, rest.width()),
                                    std::max(0, rest.height()));
+                if (auto* area = dynamic_cast<TPaintBox*>(&widget); area && (zoom_ != 1.0 || area->Zoom() != 1.0)) {
+                    area->SetZoom(zoom_, QSize(std::max(0, layoutRest.width()),
+                                               std::max(0, layoutRest.height())));
+                }
                 break;
             case layout::Align::None:
                 break;
@@ -384,6 +445,106 @@ void TForm1::Dock()
     place(layout::Align::Client);
 }
 
+QSize TForm1::ZoomedClientSize() const
+{
+    return zoom::Zoomed(layout::kClientSize, zoom_);
+}
+
+void TForm1::SetZoom(double zoom)
+{
+    zoom = zoom::ValidZoom(zoom);
+    if (zoom == zoom_)
+        return;
+    zoom_ = zoom;
+    ZoomIndicators();
+    ZoomComponents();
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        resize(ZoomedClientSize());
+    else
+        zoomedWhileMaximized_ = true;
+    Dock();
+    // The drawing area's next paint draws the figure at the new ratio.
+    PaintBox1->update();
+}
+
+// Places, sizes and fonts of the components at the zoom. The fonts keep their
+// families (the language's), only their sizes follow; the radio group's items
+// follow the group's font. Labels size themselves to their captions again.
+void TForm1::ZoomComponents()
+{
+    {
+        QFont font = this->font();
+        font.setPixelSize(std::max(1, zoom::Zoomed(-layout::Font(layout::FontId::Window).height, zoom_)));
+        setFont(font);
+    }
+    for (const layout::Component& row : layout::Components()) {
+        if (row.kind == layout::Kind::Timer)
+            continue;
+        auto& widget = components_.ComponentAs<QWidget>(row.name);
+        layout::FontId fontId = row.font;
+        if (fontId == layout::FontId::Parent && row.parent != nullptr) {
+            for (const layout::Component& parentRow : layout::Components()) {
+                if (std::string_view(parentRow.name) == row.parent)
+                    fontId = parentRow.font;
+            }
+        }
+        if (fontId != layout::FontId::Parent) {
+            QFont font = widget.font();
+            font.setPixelSize(std::max(1, zoom::Zoomed(-layout::Font(fontId).height, zoom_)));
+            widget.setFont(font);
+        }
+        if (row.align != layout::Align::None)
+            continue;
+        const QRect place = zoom::Zoomed(QRect(row.left, row.top, row.width, row.height), zoom_);
+        if (row.kind == layout::Kind::Label) {
+            widget.move(place.topLeft());
+            widget.adjustSize();
+        } else {
+            widget.setGeometry(place);
+        }
+    }
+}
+
+std::vector<QWidget*> TForm1::IndicatorWidgets() const
+{
+    std::vector<QWidget*> widgets;
+    if (CheckBox1 != nullptr)
+        widgets.push_back(CheckBox1);
+    if (RadioGroup1 != nullptr) {
+        for (int i = 0; i < RadioGroup1->ItemCount(); ++i)
+            widgets.push_back(RadioGroup1->ItemButton(i));
+    }
+    return widgets;
+}
+
+// At zoom 1 the indicators are the application style's own.
+void TForm1::ZoomIndicators()
+{
+    std::unique_ptr<ZoomedIndicators> style;
+    if (zoom_ != 1.0)
+        style = std::make_unique<ZoomedIndicators>(zoom_);
+    for (QWidget* widget : IndicatorWidgets())
+        widget->setStyle(style.get());
+    indicatorStyle_ = std::move(style);
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Restored from maximized at another zoom than it was maximized at: the
+    // window takes the client size of the present zoom.
+    if (event->type() == QEvent::WindowStateChange && zoomedWhileMaximized_ &&
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
+        zoomedWhileMaximized_ = false;
+        QMetaObject::invokeMethod(
+            this, [this] {
+                if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+                    resize(ZoomedClientSize());
+            },
+            Qt::QueuedConnection);
+    }
+}
+
 void TForm1::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -393,6 +554,13 @@ void TForm1::resizeEvent(QResizeEvent* event)
 
 bool TForm1::event(QEvent* event)
 {
+    // Qt's translations being changed (UseQtTranslations) send every window a
+    // language change, on which each widget would repaint, the drawing area
+    // included, and its paint recalculates. The window's texts change through
+    // the language switch alone; what Qt shows of its own (dialogs, edit
+    // menus, shortcut names) is made when it is shown.
+    if (event->type() == QEvent::LanguageChange)
+        return true;
     if (event->type() == QEvent::WindowActivate && !activated_) {
         // The window's activation event comes once, when it first becomes
         // the program's active window; returning from an error report or
@@ -436,16 +604,12 @@ void TForm1::Button1Click(QObject*)
 TriangleValues TForm1::Recalculate()
 {
     const TriangleValues values = ComputeTriangleValues(*this);
-    FigureInput in;
-    in.width = PaintBox1->width();
-    in.height = PaintBox1->height();
-    in.scale = Scale;
-    in.b = values.b;
-    in.c = values.c;
-    in.legTheorem = CheckBox1->Checked();
-    // The bitmap is made at the screen's pixel ratio, so the figure stays
-    // sharp while every coordinate stays in the layout's pixels.
-    bitmaps_.SetDevicePixelRatio(PaintBox1->devicePixelRatioF());
+    const QSize area = PaintBox1->LayoutSize();
+    const FigureInput in =
+        FigureInputOf(values, Scale, area.width(), area.height(), CheckBox1->Checked());
+    // The bitmap is made at the screen's pixel ratio times the zoom, so the
+    // figure stays sharp while every coordinate stays in the layout's pixels.
+    bitmaps_.SetDevicePixelRatio(PaintBox1->FigureRatio());
     DrawFigure(in, bitmaps_, PaintBox1->Canvas());
     return values;
 }
@@ -454,6 +618,7 @@ void TForm1::RadioGroup1Click(QObject*)
 {
     SwitchLanguage(components_);
     accessibility_->CaptionsChanged();
+    UseQtTranslations(LanguageAt(RadioGroup1->ItemIndex()));
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace rz {
 
@@ -100,6 +101,16 @@ public:
     void SetLegText(Leg leg, std::string_view text) override;
     void SetValueCaption(Value value, std::string_view text) override;
 
+    // The zoom of the whole window: every control's place, size and font and
+    // the drawing area's device pixel ratio, `zoom` times the layout's (see
+    // app/form_zoom.h for the range); the figure keeps the layout's
+    // coordinates. Not maximized, the window takes the zoomed client size.
+    // At 1, the layout as designed.
+    void SetZoom(double zoom);
+    double Zoom() const { return zoom_; }
+    // The client size at the present zoom, when the window is not maximized.
+    QSize ZoomedClientSize() const;
+
     // True once a paint of the drawing area has drawn a figure and the
     // window's paint has ended (the start-up time ends here).
     bool FirstFigureShown() const { return firstFigureShown_; }
@@ -112,12 +123,16 @@ protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildComponents();
     void BindEvents();
     void SetTabOrder();
     void Dock();
+    void ZoomComponents();
+    void ZoomIndicators();
+    std::vector<QWidget*> IndicatorWidgets() const;
     std::function<void()> Guarded(EventKind kind, std::function<void()> call);
     TriangleValues Recalculate();
     void NoteFirstFigure();
@@ -130,6 +145,10 @@ private:
     // The outcome of the last recalculation and of the last tick.
     RepeatedFailure recalculations_;
     RepeatedFailure ticks_;
+    double zoom_ = 1.0;
+    bool zoomedWhileMaximized_ = false;
+    class ZoomedIndicators;
+    std::unique_ptr<QStyle> indicatorStyle_;
     bool activated_ = false;
     bool firstFigurePending_ = false;
     bool firstFigureShown_ = false;

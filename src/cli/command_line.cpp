@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/command_line.h"
 
-#include "cli/command_line_texts.h"
+#include "language/figure_description.h"
 #include "language/language.h"
+#include "language/translations.h"
 #include "output/figure_export.h"
+#include "output/fit_scale.h"
 #include "errors/errors.h"
+#include "triangle/fpu.h"
 #include "triangle/numtext.h"
 #include "triangle/triangle_values.h"
 
@@ -15,8 +18,11 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <new>
 #include <optional>
 
 #ifndef RZ_VERSION
@@ -27,81 +33,189 @@ namespace rz {
 
 namespace {
 
-constexpr const char* kProgram = "rechtwinkliges-zuvazaz";
 constexpr int kLargestSide = 8192;
 
-const command_line_texts::CommandLineTexts& Texts(int language)
+// The English sources, the keys of the translations ("CommandLine" in
+// translations/rz_<code>.ts).
+constexpr const char* kUsage =  // %1 the program's name
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "Usage: %1 [--export FILE [--leg-a A] [--leg-b B] [--scale S|fit] [--leg-theorem] [--size "
+                      "WxH] [--crop] [--unit-mm MM] [--ratio R]]");
+constexpr const char* kAbout =  // what the program does with and without options
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "Without options the program opens its window. With --export it draws the figure into "
+                      "FILE without a display and ends.");
+constexpr const char* kExportFile =  // --export FILE
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "draw the figure into FILE; the type follows the extension: .png, .svg or .pdf");
+constexpr const char* kLegA =  // --leg-a A
+    QT_TRANSLATE_NOOP("CommandLine", "leg a (default 3)");
+constexpr const char* kLegB =  // --leg-b B
+    QT_TRANSLATE_NOOP("CommandLine", "leg b (default 4)");
+constexpr const char* kScale =  // --scale S
+    QT_TRANSLATE_NOOP("CommandLine", "scale in pixels per unit, a whole number from 5 to 100 (default 40)");
+constexpr const char* kLegTheorem =  // --leg-theorem
+    QT_TRANSLATE_NOOP("CommandLine", "the leg-theorem rectangles instead of the square over the hypotenuse");
+constexpr const char* kSize =  // --size WxH
+    QT_TRANSLATE_NOOP("CommandLine", "size of the drawing area in pixels (default 791x612)");
+constexpr const char* kHelp =  // --help
+    QT_TRANSLATE_NOOP("CommandLine", "show this help and end");
+constexpr const char* kVersion =  // --version
+    QT_TRANSLATE_NOOP("CommandLine", "show the version and end");
+constexpr const char* kNumbers =  // the decimal point
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "Numbers are written with a decimal point (3.5), whatever the regional settings.");
+constexpr const char* kMissingValue =  // %1 option
+    QT_TRANSLATE_NOOP("CommandLine", "%1: the value is missing");
+constexpr const char* kUnknownOption =  // %1 option
+    QT_TRANSLATE_NOOP("CommandLine", "%1: unknown option");
+constexpr const char* kUnexpectedValue =  // %1 option
+    QT_TRANSLATE_NOOP("CommandLine", "%1: takes no value");
+constexpr const char* kUnexpectedArgument =  // %1 argument
+    QT_TRANSLATE_NOOP("CommandLine", "'%1': unexpected argument");
+constexpr const char* kNeedsExport =  // %1 option
+    QT_TRANSLATE_NOOP("CommandLine", "%1: only together with --export FILE");
+constexpr const char* kFileType =  // %1 file
+    QT_TRANSLATE_NOOP("CommandLine", "--export: '%1' does not end in .png, .svg or .pdf");
+constexpr const char* kNotANumber =  // %1 option, %2 value
+    QT_TRANSLATE_NOOP("CommandLine", "%1: '%2' is not a number (with a decimal point: 3.5)");
+constexpr const char* kNotPositive =  // %1 option, %2 value
+    QT_TRANSLATE_NOOP("CommandLine", "%1: '%2' must be greater than 0");
+constexpr const char* kBadScale =  // %1 value
+    QT_TRANSLATE_NOOP("CommandLine", "--scale: '%1' is not a whole number from 5 to 100");
+constexpr const char* kBadSize =  // %1 value
+    QT_TRANSLATE_NOOP("CommandLine", "--size: '%1' is not WIDTHxHEIGHT with whole numbers from 1 to 8192");
+
+// The command line's texts: context "CommandLine" of the translation files.
+// Option names stay as they are in every language.
+QString T(Language language, const char* source)
 {
-    return command_line_texts::kCommandLine[language >= 0 && language < 7 ? language
-                                                                            : command_line_texts::kEnglish];
+    return Translate(language, "CommandLine", source);
 }
 
-QString T(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
+// A line for stderr: the program's name first, and one line whatever the
+// file name or value quoted in it holds.
 QString Line(const QString& text)
 {
-    return QString::fromLatin1(kProgram) + QStringLiteral(": ") + text;
+    return QString::fromLatin1(kProgramName) + QStringLiteral(": ") + OneLine(text);
+}
+
+// The texts of the worksheet options (true size, crop, fit, resolution) and
+// of the failures of the figure's values: context "WorksheetCommandLine".
+QString W(Language language, const char* source)
+{
+    return Translate(language, "WorksheetCommandLine", source);
 }
 
 // The options that take a value, by name.
-const QStringList kValueOptions = {"export", "leg-a", "leg-b", "scale", "size"};
+const QStringList kValueOptions = {"export", "leg-a", "leg-b", "scale", "size", "unit-mm", "ratio"};
+
+// A number with "." from `least` to `most`, or nothing.
+std::optional<double> DecimalIn(const QString& text, double least, double most)
+{
+    static const QRegularExpression kDecimal(QStringLiteral("^[0-9]{1,6}(\\.[0-9]{1,6})?$"));
+    if (!kDecimal.match(text).hasMatch())
+        return std::nullopt;
+    const double value = text.toDouble();
+    if (!(value >= least && value <= most))
+        return std::nullopt;
+    return value;
+}
+
+// Why an arithmetic fault happened, in words.
+QString Reason(Language language, const EMathError& e)
+{
+    if (dynamic_cast<const EOverflow*>(&e) != nullptr)
+        return W(language, QT_TRANSLATE_NOOP("WorksheetCommandLine", "floating-point overflow"));
+    if (dynamic_cast<const EZeroDivide*>(&e) != nullptr)
+        return W(language, QT_TRANSLATE_NOOP("WorksheetCommandLine", "division by zero"));
+    return W(language, QT_TRANSLATE_NOOP("WorksheetCommandLine", "invalid floating-point operation"));
+}
+
+// A length in millimetres as the messages give it: at most two decimals.
+QString Millimetres(double mm)
+{
+    QString s = QString::number(mm, 'f', 2);
+    while (s.endsWith(QLatin1Char('0')))
+        s.chop(1);
+    if (s.endsWith(QLatin1Char('.')))
+        s.chop(1);
+    return s;
+}
 
 // Which option a failed parse is about, and what is wrong with it.
-QString ParseFailure(const QCommandLineParser& parser, const QStringList& arguments,
-                     const command_line_texts::CommandLineTexts& t)
+QString ParseFailure(const QCommandLineParser& parser, const QStringList& arguments, Language language)
 {
     if (!parser.unknownOptionNames().isEmpty()) {
         const QString name = parser.unknownOptionNames().first();
-        return T(t.unknownOption).arg((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
+        return T(language, kUnknownOption)
+            .arg((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
     }
     // A value option as the last argument: its value is missing.
     const QString last = arguments.size() > 1 ? arguments.last() : QString();
     for (const QString& name : kValueOptions) {
         if (last == QStringLiteral("--") + name || last == QStringLiteral("-") + name)
-            return T(t.missingValue).arg(QStringLiteral("--") + name);
+            return T(language, kMissingValue).arg(QStringLiteral("--") + name);
     }
     for (const QString& argument : arguments.mid(1)) {
         if (argument.startsWith(QStringLiteral("--")) && argument.contains(QLatin1Char('=')))
-            return T(t.unexpectedValue).arg(argument.section(QLatin1Char('='), 0, 0));
+            return T(language, kUnexpectedValue).arg(argument.section(QLatin1Char('='), 0, 0));
     }
     return parser.errorText();
 }
 
 // A leg's text: a number greater than 0, read with ".". The recalculation
 // reads it again; a number too large for it fails there, as in the window.
-std::optional<QString> CheckLeg(const QString& option, const QString& text,
-                                const command_line_texts::CommandLineTexts& t)
+std::optional<QString> CheckLeg(const QString& option, const QString& text, Language language)
 {
     try {
-        if (StrToFloat(text.toStdString()) > 0)
+        // Greater than 0 as the recalculation stores it: 1e-400 is 0 there.
+        const Extended read = StrToFloat(text.toStdString());
+        fpu::Clear();
+        if (fpu::Store(read) > 0)
             return std::nullopt;
-        return T(t.notPositive).arg(option, text);
+        return T(language, kNotPositive).arg(option, text);
     } catch (const EConvertError&) {
-        return T(t.notANumber).arg(option, text);
+        return T(language, kNotANumber).arg(option, text);
     } catch (const EMathError&) {
         return std::nullopt;  // too large: the recalculation reports it
     }
 }
 
-QString HelpText(const command_line_texts::CommandLineTexts& t)
+QString HelpText(Language language)
 {
     struct Row {
         const char* names;
+        const char* context;
         const char* text;
     };
+    constexpr const char* kOwn = "CommandLine";
+    constexpr const char* kWorksheet = "WorksheetCommandLine";
     const Row rows[] = {
-        {"--export FILE", t.exportFile}, {"--leg-a A", t.legA},      {"--leg-b B", t.legB},
-        {"--scale S", t.scale},          {"--leg-theorem", t.legTheorem}, {"--size WxH", t.size},
-        {"--help", t.help},              {"--version", t.version},
+        {"--export FILE", kOwn, kExportFile},
+        {"--leg-a A", kOwn, kLegA},
+        {"--leg-b B", kOwn, kLegB},
+        {"--scale S", kOwn, kScale},
+        {"--scale fit", kWorksheet,
+         QT_TRANSLATE_NOOP("WorksheetCommandLine",
+                           "the largest scale at which the whole figure fits the area, as in the window")},
+        {"--leg-theorem", kOwn, kLegTheorem},
+        {"--size WxH", kOwn, kSize},
+        {"--crop", kWorksheet, QT_TRANSLATE_NOOP("WorksheetCommandLine", "cut the picture to the figure with a small margin")},
+        {"--unit-mm MM", kWorksheet,
+         QT_TRANSLATE_NOOP("WorksheetCommandLine",
+                           "true size: one unit of length is MM millimetres on paper (PDF, SVG; for PNG its resolution)")},
+        {"--ratio R", kWorksheet,
+         QT_TRANSLATE_NOOP("WorksheetCommandLine", "device pixels per pixel of the PNG, from 1 to 8 (default 1)")},
+        {"--help", kOwn, kHelp},
+        {"--version", kOwn, kVersion},
     };
-    QString text = T(t.usage).arg(QString::fromLatin1(kProgram)) + QStringLiteral("\n\n") + T(t.about) +
-                   QStringLiteral("\n\n");
+    QString text = T(language, kUsage).arg(QString::fromLatin1(kProgramName)) + QStringLiteral("\n\n") +
+                   T(language, kAbout) + QStringLiteral("\n\n");
     for (const Row& row : rows)
-        text += QStringLiteral("  %1  %2\n").arg(QString::fromLatin1(row.names).leftJustified(16), T(row.text));
-    text += QStringLiteral("\n") + T(t.numbers) + QStringLiteral("\n");
+        text += QStringLiteral("  %1  %2\n")
+                    .arg(QString::fromLatin1(row.names).leftJustified(16), Translate(language, row.context, row.text));
+    text += QStringLiteral("\n") + T(language, kNumbers) + QStringLiteral("\n");
     return text;
 }
 
@@ -131,9 +245,8 @@ void KeepQuietButSerious(QtMsgType type, const QMessageLogContext& context, cons
 
 } // namespace
 
-CommandLine ParseCommandLine(const QStringList& arguments, int language)
+CommandLine ParseCommandLine(const QStringList& arguments, Language language)
 {
-    const command_line_texts::CommandLineTexts& t = Texts(language);
     CommandLine result;
     const auto fail = [&](const QString& text) {
         result.action = CommandLine::Action::Fail;
@@ -149,56 +262,61 @@ CommandLine ParseCommandLine(const QStringList& arguments, int language)
     const QCommandLineOption scale(QStringLiteral("scale"), QString(), QStringLiteral("S"));
     const QCommandLineOption legTheorem(QStringLiteral("leg-theorem"));
     const QCommandLineOption size(QStringLiteral("size"), QString(), QStringLiteral("WxH"));
+    const QCommandLineOption crop(QStringLiteral("crop"));
+    const QCommandLineOption unitMm(QStringLiteral("unit-mm"), QString(), QStringLiteral("MM"));
+    const QCommandLineOption ratio(QStringLiteral("ratio"), QString(), QStringLiteral("R"));
     const QCommandLineOption help(QStringLiteral("help"));
     const QCommandLineOption version(QStringLiteral("version"));
-    parser.addOptions({exportFile, legA, legB, scale, legTheorem, size, help, version});
+    parser.addOptions({exportFile, legA, legB, scale, legTheorem, size, crop, unitMm, ratio, help, version});
     if (!parser.parse(arguments))
-        return fail(ParseFailure(parser, arguments, t));
+        return fail(ParseFailure(parser, arguments, language));
     if (!parser.positionalArguments().isEmpty())
-        return fail(T(t.unexpectedArgument).arg(parser.positionalArguments().first()));
+        return fail(T(language, kUnexpectedArgument).arg(parser.positionalArguments().first()));
 
     if (parser.isSet(help)) {
         result.action = CommandLine::Action::Help;
-        result.message = HelpText(t);
+        result.message = HelpText(language);
         result.exitCode = 0;
         return result;
     }
     if (parser.isSet(version)) {
         result.action = CommandLine::Action::Version;
-        result.message = QString::fromLatin1(kProgram) + QStringLiteral(" ") + QStringLiteral(RZ_VERSION);
+        result.message = QString::fromLatin1(kProgramName) + QStringLiteral(" ") + QStringLiteral(RZ_VERSION);
         result.exitCode = 0;
         return result;
     }
     if (!parser.isSet(exportFile)) {
         for (const QString& name : parser.optionNames())
-            return fail(T(t.needsExport).arg(QStringLiteral("--") + name));
-        return fail(T(t.missingValue).arg(QStringLiteral("--export")));
+            return fail(T(language, kNeedsExport).arg(QStringLiteral("--") + name));
+        return fail(T(language, kMissingValue).arg(QStringLiteral("--export")));
     }
 
     ExportRequest& request = result.request;
     request.file = parser.value(exportFile);
     if (request.file.isEmpty())
-        return fail(T(t.missingValue).arg(QStringLiteral("--export")));
+        return fail(T(language, kMissingValue).arg(QStringLiteral("--export")));
     if (!FigureFormatOf(request.file) || QFileInfo(request.file).completeBaseName().isEmpty())
-        return fail(T(t.fileType).arg(request.file));
+        return fail(T(language, kFileType).arg(request.file));
 
     SetDecimalSeparator(U'.');
     if (parser.isSet(legA)) {
-        if (auto wrong = CheckLeg(QStringLiteral("--leg-a"), parser.value(legA), t))
+        if (auto wrong = CheckLeg(QStringLiteral("--leg-a"), parser.value(legA), language))
             return fail(*wrong);
         request.legA = parser.value(legA).toStdString();
     }
     if (parser.isSet(legB)) {
-        if (auto wrong = CheckLeg(QStringLiteral("--leg-b"), parser.value(legB), t))
+        if (auto wrong = CheckLeg(QStringLiteral("--leg-b"), parser.value(legB), language))
             return fail(*wrong);
         request.legB = parser.value(legB).toStdString();
     }
-    if (parser.isSet(scale)) {
+    if (parser.isSet(scale) && parser.value(scale) == QLatin1String("fit")) {
+        request.fitScale = true;
+    } else if (parser.isSet(scale)) {
         const QString text = parser.value(scale);
         static const QRegularExpression kWhole(QStringLiteral("^[0-9]{1,3}$"));
         const int value = kWhole.match(text).hasMatch() ? text.toInt() : 0;
         if (value < 5 || value > 100)
-            return fail(T(t.badScale).arg(text));
+            return fail(T(language, kBadScale).arg(text));
         request.scale = value;
     }
     if (parser.isSet(size)) {
@@ -208,61 +326,235 @@ CommandLine ParseCommandLine(const QStringList& arguments, int language)
         const int w = m.hasMatch() ? m.captured(1).toInt() : 0;
         const int h = m.hasMatch() ? m.captured(2).toInt() : 0;
         if (w < 1 || h < 1 || w > kLargestSide || h > kLargestSide)
-            return fail(T(t.badSize).arg(text));
+            return fail(T(language, kBadSize).arg(text));
         request.width = w;
         request.height = h;
     }
+    if (parser.isSet(unitMm)) {
+        const std::optional<double> mm = DecimalIn(parser.value(unitMm), 0.01, 1000);
+        if (!mm)
+            return fail(W(language, QT_TRANSLATE_NOOP("WorksheetCommandLine",
+                                                      "--unit-mm: '%1' is not a length from 0.01 to 1000 millimetres "
+                                                      "(with a decimal point: 2.5)"))
+                            .arg(parser.value(unitMm)));
+        request.unitMm = *mm;
+    }
+    if (parser.isSet(ratio)) {
+        const std::optional<double> r = DecimalIn(parser.value(ratio), 1, 8);
+        if (!r)
+            return fail(W(language, QT_TRANSLATE_NOOP("WorksheetCommandLine", "--ratio: '%1' is not a number from 1 to 8"))
+                            .arg(parser.value(ratio)));
+        request.ratio = *r;
+    }
+    request.crop = parser.isSet(crop);
     request.legTheorem = parser.isSet(legTheorem);
     result.action = CommandLine::Action::Export;
     result.exitCode = 0;
     return result;
 }
 
-int ExportFigure(const ExportRequest& request, int language, QString& error)
+int ExportFigure(const ExportRequest& request, Language language, QString& error)
 {
-    const command_line_texts::CommandLineTexts& t = Texts(language);
     SetDecimalSeparator(U'.');
-    QByteArray bytes;
+    const QString legA = QString::fromStdString(request.legA), legB = QString::fromStdString(request.legB);
+    const auto failure = [&](const QString& text, int status) {
+        error = Line(text);
+        return status;
+    };
+    // What no option explains, as the window's report says it.
+    const auto otherFailure = [&] { return failure(QString::fromStdString(WithFullStop(CurrentExceptionText())), 1); };
+
+    // Each leg a number the recalculation can keep (a text that is none has
+    // been refused already): read, then stored as a double.
+    const std::pair<const char*, const QString*> legs[] = {{"--leg-a", &legA}, {"--leg-b", &legB}};
+    for (const auto& [option, text] : legs) {
+        try {
+            fpu::Store(StrToFloat(text->toStdString()));
+        } catch (const EMathError& e) {
+            return failure(W(language, QT_TRANSLATE_NOOP("WorksheetCommandLine", "%1: '%2' is too large for a number (%3)"))
+                               .arg(QString::fromLatin1(option), *text, Reason(language, e)),
+                           1);
+        } catch (...) {
+            return otherFailure();
+        }
+    }
+
+    TriangleValues values;
     try {
         GivenFields fields(request);
-        const TriangleValues values = ComputeTriangleValues(fields);
-        FigureInput in;
-        in.width = request.width;
-        in.height = request.height;
-        in.scale = values.scale;
-        in.b = values.b;
-        in.c = values.c;
-        in.legTheorem = request.legTheorem;
-        bytes = FigureFileBytes(in, FigureFormatOf(request.file).value_or(FigureFormat::Png), 1.0);
+        values = ComputeTriangleValues(fields);
+    } catch (const EMathError& e) {
+        return failure(
+            W(language, QT_TRANSLATE_NOOP("WorksheetCommandLine",
+                                          "--leg-a %1 and --leg-b %2: the triangle cannot be calculated (%3)"))
+                .arg(legA, legB, Reason(language, e)),
+            1);
     } catch (...) {
-        // As the window's report says it.
-        error = QString::fromStdString(WithFullStop(CurrentExceptionText()));
-        return 1;
+        return otherFailure();
     }
-    const std::optional<QString> failure =
-        bytes.isEmpty() ? std::optional<QString>(QStringLiteral("no data")) : SaveWholeFile(request.file, bytes);
-    if (failure) {
-        error = Line(T(t.cannotSave).arg(QDir::toNativeSeparators(request.file), *failure));
-        return 1;
+
+    const FigureFormat format = FigureFormatOf(request.file).value_or(FigureFormat::Png);
+    QByteArray bytes;
+    FigureInput in = FigureInputOf(values, values.scale, request.width, request.height, request.legTheorem);
+    try {
+        if (request.fitScale)
+            in.scale = FittingScale(in, FigureLetterCells());
+        FigureOutput out;
+        out.ratio = request.ratio;
+        out.unitMm = request.unitMm;
+        out.crop = request.crop;
+        const FigureText text = DescribeFigure(
+            language, FigureNumbersOf(values.a, values.b, values.c, values.h, values.p, values.q), request.legTheorem);
+        out.title = text.name;
+        out.description = text.description;
+        out.language = QString::fromUtf8(LanguageCode(language).data());
+        if (format == FigureFormat::Pdf && request.unitMm > 0) {
+            const QSizeF paper = FigurePaperSize(in, out);
+            if (paper.width() > kLargestPageMm || paper.height() > kLargestPageMm)
+                return failure(W(language, QT_TRANSLATE_NOOP("WorksheetCommandLine",
+                                                             "--unit-mm: at %1 mm per unit the page is %2 × %3 mm, "
+                                                             "larger than the largest PDF page (%4 mm)"))
+                                   .arg(Millimetres(request.unitMm), Millimetres(paper.width()),
+                                        Millimetres(paper.height()), Millimetres(kLargestPageMm)),
+                               2);
+        }
+        bytes = FigureFileBytes(in, format, out);
+        if (bytes.isEmpty())  // the picture could not be made in memory
+            throw std::bad_alloc();
+    } catch (const std::bad_alloc&) {
+        return failure(
+            CannotSaveText(language, QDir::toNativeSeparators(request.file), WriteFailureText(ENOMEM, {}, language)), 1);
+    } catch (const EMathError&) {
+        const QString scale = request.fitScale ? QStringLiteral("fit") : QString::number(request.scale);
+        return failure(W(language, QT_TRANSLATE_NOOP("WorksheetCommandLine", "--leg-a %1, --leg-b %2 and --scale %3: "
+                                                                              "the figure is too large to draw (%4)"))
+                           .arg(legA, legB, scale,
+                                W(language, QT_TRANSLATE_NOOP("WorksheetCommandLine",
+                                                              "a coordinate lies beyond the 64-bit range"))),
+                       1);
+    } catch (...) {
+        return otherFailure();
     }
+    const std::optional<QString> saving = SaveWholeFile(ArgumentPath(request.file), bytes, language);
+    if (saving)
+        return failure(CannotSaveText(language, QDir::toNativeSeparators(request.file), *saving), 1);
     return 0;
+}
+
+QString ArgumentText(const char* bytes)
+{
+#if defined(_WIN32)
+    return QString::fromLocal8Bit(bytes);
+#else
+    // UTF-8 decoded strictly; every byte that is not part of a valid sequence
+    // becomes U+DC80 + (byte - 0x80), a lone surrogate no valid text holds.
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes);
+    QString text;
+    while (*p != 0) {
+        const unsigned char lead = *p;
+        int length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                                      : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+        char32_t code = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+        for (int i = 1; i < length; ++i) {
+            if ((p[i] & 0xC0) != 0x80) {
+                length = 0;
+                break;
+            }
+            code = (code << 6) | (p[i] & 0x3F);
+        }
+        const bool valid = length == 1 || (length == 2) ||
+                           (length == 3 && code >= 0x800 && (code < 0xD800 || code > 0xDFFF)) ||
+                           (length == 4 && code >= 0x10000 && code <= 0x10FFFF);
+        if (length == 0 || !valid) {
+            text += QChar(static_cast<char16_t>(0xDC00 + lead));
+            ++p;
+            continue;
+        }
+        text += QString::fromUcs4(&code, 1);
+        p += length;
+    }
+    return text;
+#endif
+}
+
+std::filesystem::path ArgumentPath(const QString& text)
+{
+#if defined(_WIN32)
+    return std::filesystem::path(text.toStdWString());
+#else
+    std::string bytes;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        if (unit >= 0xDC80 && unit <= 0xDCFF && !(i > 0 && text[i - 1].isHighSurrogate())) {
+            bytes += static_cast<char>(unit - 0xDC00);
+            continue;
+        }
+        qsizetype end = i + 1;
+        if (text[i].isHighSurrogate() && end < text.size() && text[end].isLowSurrogate())
+            ++end;
+        bytes += text.mid(i, end - i).toStdString();
+        i = end - 1;
+    }
+    return std::filesystem::path(bytes);
+#endif
+}
+
+QString OneLine(const QString& text)
+{
+    QString line;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        const bool pairedLow = text[i].isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate();
+        const bool pairedHigh = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        if (unit == '\n')
+            line += QStringLiteral("\\n");
+        else if (unit == '\r')
+            line += QStringLiteral("\\r");
+        else if (unit == '\t')
+            line += QStringLiteral("\\t");
+        else if (unit >= 0xDC80 && unit <= 0xDCFF && !pairedLow)
+            line += QStringLiteral("\\x%1").arg(unit - 0xDC00, 2, 16, QLatin1Char('0'));
+        else if (unit < 0x20 || (unit >= 0x7F && unit < 0xA0) || unit == 0x2028 || unit == 0x2029 ||
+                 (text[i].isSurrogate() && !pairedLow && !pairedHigh))
+            line += QStringLiteral("\\u%1").arg(static_cast<unsigned>(unit), 4, 16, QLatin1Char('0'));
+        else
+            line += text[i];
+    }
+    return line;
 }
 
 int RunCommandLine(int argc, char* argv[])
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    const int language = IndexOf(MessageLanguage());
+        arguments.append(ArgumentText(argv[i]));
+    const Language language = MessageLanguage();
     const CommandLine command = ParseCommandLine(arguments, language);
     switch (command.action) {
     case CommandLine::Action::Help:
-    case CommandLine::Action::Version:
-        std::fputs((command.message + (command.message.endsWith('\n') ? "" : "\n")).toLocal8Bit().constData(),
-                   stdout);
-        return 0;
+    case CommandLine::Action::Version: {
+        const QByteArray text =
+            (command.message + (command.message.endsWith('\n') ? "" : "\n")).toLocal8Bit();
+        // A full disk or a closed pipe behind stdout is a failure too.
+        errno = 0;
+        const bool written = std::fputs(text.constData(), stdout) >= 0 && std::fflush(stdout) == 0 &&
+                             std::ferror(stdout) == 0;
+        if (written)
+            return 0;
+        const int error = errno != 0 ? errno : EIO;
+        const QString reason = WriteFailureText(error, std::strerror(error), language);
+        std::fputs((Line(Translate(language, "CommandLineOutput",
+                                   QT_TRANSLATE_NOOP("CommandLineOutput",
+                                                     "the text cannot be written to the standard output: %1"))
+                             .arg(reason)) +
+                    QLatin1Char('\n'))
+                       .toLocal8Bit()
+                       .constData(),
+                   stderr);
+        return 1;
+    }
     case CommandLine::Action::Fail:
-        std::fputs((command.message + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+        WriteErrorText(command.message.toLocal8Bit().toStdString());
         return command.exitCode;
     case CommandLine::Action::Export:
         break;
@@ -275,7 +567,7 @@ int RunCommandLine(int argc, char* argv[])
     QString error;
     const int status = ExportFigure(command.request, language, error);
     if (status != 0)
-        std::fputs((error + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+        WriteErrorText(error.toLocal8Bit().toStdString());
     return status;
 }
 

@@ -113,8 +113,7 @@ bool DisplayAvailable(std::string& why)
         return true;
     }
     const Language language = MessageLanguage();
-    why = std::string(kProgramName) + ": " +
-          Tr(language, QT_TRANSLATE_NOOP("Startup", "no display (DISPLAY is not set)")) + "; " +
+    why = Tr(language, QT_TRANSLATE_NOOP("Startup", "no display (DISPLAY is not set)")) + "; " +
           VirtualDisplayHint(language);
     return false;
 }
@@ -310,7 +309,7 @@ void CentreDialogOverItsWindow(QWidget& dialog)
     dialog.setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), dialog.size()));
 }
 
-void ShowMainWindow(QWidget& window)
+void ShowMainWindow(QWidget& window, const std::function<void(const QMargins& frame)>& framed)
 {
     SetDialogPlacement(CentreDialogOverItsWindow);
     // The native window, so the frame rules are set before it is mapped and
@@ -320,6 +319,8 @@ void ShowMainWindow(QWidget& window)
     ForbidFrameResizing(window, keepResizing);
     const QMargins frame =
         x11::RequestFrameExtents(window, std::chrono::milliseconds(300)).value_or(QMargins());
+    if (framed)
+        framed(frame);
     const QPoint framePlace = CentredPosition(VirtualDesktop(window), window.size().grownBy(frame));
     // The client's place: the frame's corner plus the frame's left and top.
     window.setGeometry(QRect(framePlace + QPoint(frame.left(), frame.top()), window.size()));

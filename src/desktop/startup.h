@@ -3,10 +3,12 @@
 // showing, centred, and the window frame's resize rules.
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,7 +26,7 @@ std::vector<std::string> QtPlatformCandidates();
 // default socket in XDG_RUNTIME_DIR); other platforms are taken on trust.
 // When Qt would try X11 alone, without DISPLAY, but a Wayland compositor is
 // there, Qt is told to use it (QT_QPA_PLATFORM=wayland). When no platform
-// can start, `why` gets one line for the user.
+// can start, `why` gets one line for the user, for WriteErrorLine.
 bool DisplayAvailable(std::string& why);
 
 // While it lives (around the making of the QApplication): when Qt cannot open
@@ -80,7 +82,9 @@ void CentreDialogOverItsWindow(QWidget& dialog);
 // Shows the main window with its frame rules, its frame centred on the
 // virtual desktop (on X11 the manager is asked for the frame's size before
 // the window is mapped), and asks for its activation. The error report's
-// boxes are centred over it from then on.
-void ShowMainWindow(QWidget& window);
+// boxes are centred over it from then on. `framed`, when given, learns the
+// frame the manager announced (none when it did not say) before the window
+// is placed, and may give the window its final size.
+void ShowMainWindow(QWidget& window, const std::function<void(const QMargins& frame)>& framed = {});
 
 } // namespace rz

@@ -87,12 +87,23 @@ std::string CurrentExceptionText() noexcept;
 // above '.' gets a '.' appended (UTF-8; an empty text stays empty).
 std::string WithFullStop(std::string text);
 
-// The name every line the program writes to the standard error starts with.
+// The name every line the program writes to the standard error starts with
+// (and the name of its executable, desktop entry and manual page).
 inline constexpr char kProgramName[] = "rechtwinkliges-zuvazaz";
+
+// The program's name as the window's title bar and the documents it makes
+// (SVG title, PDF creator and title, print job) show it.
+inline constexpr char kProgramTitle[] = "Rechtwinkliges Zuvazaz";
 
 // Writes "rechtwinkliges-zuvazaz: <what>" and a line end to the standard
 // error, and flushes it.
 void WriteErrorLine(std::string_view what) noexcept;
+
+// Writes `line` as it stands (the calculation's error text, which goes out
+// without the name, as the window's report shows it) and a line end to the
+// standard error, and flushes it. Every line
+// the program writes to the standard error goes through here.
+void WriteErrorText(std::string_view line) noexcept;
 
 // For a failure before the message loop runs, inside a catch block: writes
 // "rechtwinkliges-zuvazaz: <heading>: <message>" for the exception being

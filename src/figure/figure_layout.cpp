@@ -3,7 +3,6 @@
 
 #include "triangle/fpu.h"
 
-#include <cmath>
 
 namespace rz {
 
@@ -28,8 +27,21 @@ FigureLengths ComputeFigureLengths(double b, double c)
     len.q = fpu::Store(bx * bx / cx);
     const Extended cMinusQ = cx - len.q;  // kept in extended precision for h'
     len.p = fpu::Store(cMinusQ);
-    len.h = fpu::Store(std::sqrt(cMinusQ * len.q));
+    len.h = fpu::Store(Sqrt(cMinusQ * len.q));
     return len;
+}
+
+FigureInput FigureInputOf(const TriangleValues& values, std::int32_t scale, int width, int height,
+                          bool legTheorem)
+{
+    FigureInput in;
+    in.width = width;
+    in.height = height;
+    in.scale = scale;
+    in.b = values.b;
+    in.c = values.c;
+    in.legTheorem = legTheorem;
+    return in;
 }
 
 FigureOrigin ComputeFigureOrigin(const FigureInput& in, const FigureLengths& len)

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "figure/canvas.h"
+#include "triangle/triangle_values.h"
 
 #include <array>
 #include <cstdint>
@@ -29,6 +30,12 @@ struct FigureInput {
     double c = 0;              // hypotenuse c, as stored by the recalculation
     bool legTheorem = false;   // rectangles c*q and c*p below the hypotenuse instead of the square
 };
+
+// The input for a drawing of `width` x `height` at `scale` from one
+// recalculation's b and c. The window passes its `Scale` as the recalculation
+// set it; the figure menu and the command line the recalculation's own.
+FigureInput FigureInputOf(const TriangleValues& values, std::int32_t scale, int width, int height,
+                          bool legTheorem);
 
 // The lengths the drawing uses, each rounded to a double when stored.
 struct FigureLengths {

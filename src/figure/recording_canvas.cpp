@@ -2,6 +2,7 @@
 #include "figure/recording_canvas.h"
 
 #include "errors/charconv.h"
+#include "errors/errors.h"
 
 #include <ostream>
 
@@ -29,6 +30,50 @@ std::string RecordedCall::ToString() const
 std::ostream& operator<<(std::ostream& out, const RecordedCall& call)
 {
     return out << call.ToString();
+}
+
+namespace {
+
+std::int32_t Arg(const RecordedCall& call, std::size_t i)
+{
+    if (i >= call.args.size())
+        throw EInternalError("a recorded call without its arguments");
+    return static_cast<std::int32_t>(call.args[i]);
+}
+
+} // namespace
+
+void ReplayCall(const RecordedCall& call, TCanvas& canvas)
+{
+    const auto a = [&](std::size_t i) { return Arg(call, i); };
+    const std::string& op = call.op;
+    if (op == "SetBrushColor") {
+        canvas.SetBrushColor(static_cast<TColor>(call.args.at(0)));
+    } else if (op == "SetBrushStyle") {
+        canvas.SetBrushStyle(a(0) == 0 ? TBrushStyle::bsSolid : TBrushStyle::bsClear);
+    } else if (op == "SetFontName") {
+        canvas.SetFontName(call.text);
+    } else if (op == "SetFontSize") {
+        canvas.SetFontSize(a(0));
+    } else if (op == "Polygon") {
+        std::vector<TPoint> points;
+        for (std::size_t i = 0; i + 1 < call.args.size(); i += 2)
+            points.push_back({a(i), a(i + 1)});
+        if (!points.empty())
+            canvas.Polygon(points.data(), static_cast<int>(points.size()));
+    } else if (op == "Rectangle") {
+        canvas.Rectangle(a(0), a(1), a(2), a(3));
+    } else if (op == "MoveTo") {
+        canvas.MoveTo(a(0), a(1));
+    } else if (op == "LineTo") {
+        canvas.LineTo(a(0), a(1));
+    } else if (op == "Arc") {
+        canvas.Arc(a(0), a(1), a(2), a(3), a(4), a(5), a(6), a(7));
+    } else if (op == "TextOut") {
+        canvas.TextOut(a(0), a(1), call.text);
+    } else {
+        throw EInternalError("a recorded call that cannot be made again: " + op);
+    }
 }
 
 std::vector<RecordedCall> CallLog::CallsOf(std::string_view target) const

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A canvas and bitmap that draw nothing and record every call with its
 // integer arguments, in order, into one shared log: the exact-coordinate
-// tests check that log. Qt-free.
+// tests check that log, and a vector picture keeps its drawing in one until
+// it is replayed (ReplayCall). Qt-free.
 //
 //     CallLog log;
 //     RecordingBitmapFactory factory(log);
@@ -35,6 +36,11 @@ struct RecordedCall {
 };
 
 std::ostream& operator<<(std::ostream& out, const RecordedCall& call);
+
+// Makes the recorded drawing call `call` again on `canvas`, with the same
+// arguments. A recorded Draw keeps only its source's name, not its pixels:
+// EInternalError; so does an operation the canvas does not have.
+void ReplayCall(const RecordedCall& call, TCanvas& canvas);
 
 class CallLog {
 public:

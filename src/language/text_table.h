@@ -10,6 +10,8 @@
 // in the Latin codes that the display font "Kovrex7t" draws as Cyrillic.
 #pragma once
 
+#include "language/language.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +20,9 @@ namespace rz {
 
 inline constexpr int kTextTableLineCount = 169;
 inline constexpr int kTextTableSectionLength = 24;
-inline constexpr int kLanguageCount = 7;
-inline constexpr int kRussianLanguage = 4;
+// The one language whose captions the display font draws (kLanguageCount
+// sections: language/language.h).
+inline constexpr int kRussianLanguage = IndexOf(Language::Russian);
 
 // Where the table is stored among the program's resources.
 inline constexpr char kTextTableResource[] = ":/language/texttable.cp1252";

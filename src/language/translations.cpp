@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace rz {
 
@@ -43,23 +44,31 @@ std::string TranslateUtf8(Language language, const char* context, const char* so
 
 bool UseQtTranslations(Language language)
 {
+    // Latin, which Qt has not, speaks English: no translator at all.
+    const Language wanted = language == Language::Latin ? Language::English : language;
+    static std::optional<Language> current;   // what is installed now
+    static bool found = true;
     static QTranslator* installed = nullptr;
+    if (current == wanted)
+        return found;  // the same again (the stop of the animation): no change
     if (installed != nullptr) {
         QCoreApplication::removeTranslator(installed);
         delete installed;
         installed = nullptr;
     }
-    if (language == Language::Latin || language == Language::English)
-        return language == Language::English || language == Language::Latin;
+    current = wanted;
+    found = true;
+    if (wanted == Language::English)
+        return found;
     auto translator = std::make_unique<QTranslator>();
-    const QString code = QString::fromLatin1(LanguageCode(language).data(),
-                                             static_cast<qsizetype>(LanguageCode(language).size()));
-    if (!translator->load(QStringLiteral("qtbase_") + code,
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        return false;
-    QCoreApplication::installTranslator(translator.get());
-    installed = translator.release();
-    return true;
+    const QString code = QString::fromLatin1(LanguageCode(wanted).data(),
+                                             static_cast<qsizetype>(LanguageCode(wanted).size()));
+    found = translator->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (found) {
+        QCoreApplication::installTranslator(translator.get());
+        installed = translator.release();
+    }
+    return found;
 }
 
 } // namespace rz

@@ -29,10 +29,12 @@ QString Translate(Language language, const char* context, const char* source);
 std::string TranslateUtf8(Language language, const char* context, const char* source);
 
 // Makes Qt's own texts speak `language` (German, French, English, Russian,
-// Dutch, Spanish from Qt's translations; Latin, which Qt does not have, in
-// English), replacing what an earlier call installed. Needs the Qt
-// application. False where Qt's translation for the language is not found
-// (Qt's texts then stay English).
+// Dutch, Spanish from Qt's translations, qtbase_<code>.qm in Qt's
+// translations folder; Latin, which Qt does not have, in English), replacing
+// what an earlier call installed; the language already in use changes
+// nothing. A change sends QEvent::LanguageChange to every window. Needs the
+// Qt application, and keeps to the one the program makes. False where Qt's translation for the language is not
+// found (Qt's texts then stay English).
 bool UseQtTranslations(Language language);
 
 } // namespace rz

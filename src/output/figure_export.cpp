@@ -2,10 +2,15 @@
 #include "output/figure_export.h"
 
 #include "errors/errors.h"
+#include "output/fit_scale.h"
+#include "output/svg_writer.h"
+#include "output/whole_file.h"
+#include "language/translations.h"
 #include "platform/graphics/qimage_bitmap.h"
 #include "platform/graphics/qt_canvas.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QPageLayout>
@@ -13,10 +18,11 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
-#include <QSvgGenerator>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 namespace rz {
 
@@ -80,6 +86,57 @@ QImage FigureImage(const FigureInput& in, qreal ratio)
     return image;
 }
 
+QRect FigureView(const FigureInput& in, bool crop)
+{
+    const QRect area(0, 0, std::max(in.width, 0), std::max(in.height, 0));
+    if (!crop)
+        return area;
+    const FigureExtent e = ExtentOf(in, FigureLetterCells());
+    const std::int64_t left = std::max<std::int64_t>(e.left - kCropMargin, 0);
+    const std::int64_t top = std::max<std::int64_t>(e.top - kCropMargin, 0);
+    const std::int64_t right = std::min<std::int64_t>(e.right + kCropMargin, area.right());
+    const std::int64_t bottom = std::min<std::int64_t>(e.bottom + kCropMargin, area.bottom());
+    if (left > right || top > bottom)
+        return area;
+    return QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
+                 QPoint(static_cast<int>(right), static_cast<int>(bottom)));
+}
+
+double PixelMillimetres(const FigureInput& in, double unitMm)
+{
+    if (unitMm > 0 && in.scale > 0)
+        return unitMm / in.scale;
+    return 25.4 / kFileDpi;
+}
+
+QSizeF FigurePaperSize(const FigureInput& in, const FigureOutput& out)
+{
+    const double mm = PixelMillimetres(in, out.unitMm);
+    const QRect view = FigureView(in, out.crop);
+    return QSizeF(view.width() * mm, view.height() * mm);
+}
+
+QImage FigureImage(const FigureInput& in, const FigureOutput& out)
+{
+    QImage image = FigureImage(in, out.ratio);
+    if (image.isNull())
+        return image;
+    const qreal ratio = image.devicePixelRatio();
+    if (out.crop) {
+        const QRect view = FigureView(in, true);
+        const QRect pixels(QPoint(static_cast<int>(std::floor(view.left() * ratio)),
+                                  static_cast<int>(std::floor(view.top() * ratio))),
+                           QPoint(static_cast<int>(std::ceil((view.right() + 1) * ratio)) - 1,
+                                  static_cast<int>(std::ceil((view.bottom() + 1) * ratio)) - 1));
+        image = image.copy(pixels.intersected(image.rect()));
+        image.setDevicePixelRatio(ratio);
+    }
+    const int dotsPerMeter = static_cast<int>(std::lround(1000 * ratio / PixelMillimetres(in, out.unitMm)));
+    image.setDotsPerMeterX(std::max(dotsPerMeter, 1));
+    image.setDotsPerMeterY(std::max(dotsPerMeter, 1));
+    return image;
+}
+
 std::unique_ptr<VectorPicture> FigurePicture(const FigureInput& in)
 {
     VectorPictureFactory pictures;
@@ -90,14 +147,16 @@ std::unique_ptr<VectorPicture> FigurePicture(const FigureInput& in)
     return std::move(keeper.kept);
 }
 
-void PaintFigurePicture(const VectorPicture& picture, QSize area, QPainter& painter, const QRectF& target)
+void PaintFigurePicture(const VectorPicture& picture, QSize area, QPainter& painter, const QRectF& target,
+                        const QRectF& view)
 {
     if (area.isEmpty())
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setTransform(FigureDeviceTransform(area, target), true);
+    painter.setTransform(
+        FigureDeviceTransform(view.isEmpty() ? QRectF(0, 0, area.width(), area.height()) : view, target), true);
     VectorCanvas canvas(painter, area);
     canvas.Draw(0, 0, picture);
     painter.restore();
@@ -105,46 +164,82 @@ void PaintFigurePicture(const VectorPicture& picture, QSize area, QPainter& pain
 
 namespace {
 
-QByteArray SvgBytes(const FigureInput& in)
+
+QByteArray SvgBytes(const FigureInput& in, const FigureOutput& out)
 {
     const std::unique_ptr<VectorPicture> picture = FigurePicture(in);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setResolution(static_cast<int>(kFileDpi));
-    svg.setSize(AreaOf(in));
-    svg.setViewBox(QRectF(0, 0, in.width, in.height));
-    svg.setTitle(QStringLiteral("Rechtwinkliges Zuvazaz"));
-    QPainter painter;
-    if (!painter.begin(&svg))
-        return {};
-    PaintFigurePicture(*picture, AreaOf(in), painter, QRectF(0, 0, in.width, in.height));
-    painter.end();
-    return bytes;
+    SvgPage page;
+    page.area = AreaOf(in);
+    page.view = FigureView(in, out.crop);
+    page.pixelMm = out.unitMm > 0 ? PixelMillimetres(in, out.unitMm) : 0;
+    page.title = out.title.isEmpty() ? QString::fromLatin1(kProgramTitle) : out.title;
+    page.description = out.description;
+    page.language = out.language;
+    return SvgOfPicture(*picture, {0, 0}, page);
 }
 
-QByteArray PdfBytes(const FigureInput& in)
+QString PdfNumber(double v)
+{
+    QString s = QString::number(v, 'f', 4);
+    while (s.endsWith(QLatin1Char('0')))
+        s.chop(1);
+    if (s.endsWith(QLatin1Char('.')))
+        s.chop(1);
+    return s == QLatin1String("-0") ? QStringLiteral("0") : s;
+}
+
+// Qt's PDF writer gives the page whole points, counted from its top-left
+// corner. The page's box is set to the exact size here, below the same top
+// edge, in as many bytes as it had, so that no offset in the file moves.
+void SetExactPageBox(QByteArray& pdf, double widthPt, double heightPt, double qtHeightPt)
+{
+    static const QByteArray kKey = "/MediaBox [";
+    const qsizetype from = pdf.indexOf(kKey);
+    if (from < 0 || pdf.indexOf(kKey, from + 1) >= 0)
+        return;
+    const qsizetype start = from + kKey.size();
+    const qsizetype end = pdf.indexOf(']', start);
+    if (end < 0)
+        return;
+    QByteArray box = QStringLiteral("0 %1 %2 %3")
+                         .arg(PdfNumber(qtHeightPt - heightPt), PdfNumber(widthPt), PdfNumber(qtHeightPt))
+                         .toLatin1();
+    if (box.size() > end - start)
+        return;
+    box += QByteArray(end - start - box.size(), ' ');
+    pdf.replace(start, end - start, box);
+}
+
+QByteArray PdfBytes(const FigureInput& in, const FigureOutput& out)
 {
     const std::unique_ptr<VectorPicture> picture = FigurePicture(in);
+    const QRect view = FigureView(in, out.crop);
+    const QSizeF paper = FigurePaperSize(in, out);
+    if (paper.width() > kLargestPageMm || paper.height() > kLargestPageMm)
+        return {};
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
-    pdf.setCreator(QStringLiteral("Rechtwinkliges Zuvazaz"));
-    pdf.setTitle(QStringLiteral("Rechtwinkliges Zuvazaz"));
-    pdf.setResolution(static_cast<int>(kFileDpi));
-    const QSizeF page(in.width * 72 / kFileDpi, in.height * 72 / kFileDpi);
-    // One page of the area's size, in portrait whatever its shape (a custom
-    // size keeps its width and height as given).
-    pdf.setPageLayout(QPageLayout(QPageSize(page, QPageSize::Point, QString(), QPageSize::ExactMatch),
+    pdf.setCreator(QString::fromLatin1(kProgramTitle));
+    pdf.setTitle(out.title.isEmpty() ? QString::fromLatin1(kProgramTitle) : out.title);
+    constexpr int kResolution = 1200;
+    pdf.setResolution(kResolution);
+    // One page of the view's size, in portrait whatever its shape (a custom
+    // size keeps its width and height as given): Qt's whole points, at
+    // least as large, then the exact size.
+    const double widthPt = paper.width() * 72 / 25.4, heightPt = paper.height() * 72 / 25.4;
+    const QSizeF qtPage(std::ceil(widthPt - 1e-6), std::ceil(heightPt - 1e-6));
+    pdf.setPageLayout(QPageLayout(QPageSize(qtPage, QPageSize::Point, QString(), QPageSize::ExactMatch),
                                   QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     QPainter painter;
     if (!painter.begin(&pdf))
         return {};
-    PaintFigurePicture(*picture, AreaOf(in), painter, QRectF(0, 0, pdf.width(), pdf.height()));
+    const double dots = kResolution / 72.0;
+    PaintFigurePicture(*picture, AreaOf(in), painter, QRectF(0, 0, widthPt * dots, heightPt * dots), view);
     painter.end();
+    buffer.close();
+    SetExactPageBox(bytes, widthPt, heightPt, qtPage.height());
     return bytes;
 }
 
@@ -160,58 +255,130 @@ QByteArray PngBytes(const QImage& image)
 
 } // namespace
 
-QByteArray FigureFileBytes(const FigureInput& in, FigureFormat format, qreal ratio)
+QByteArray FigureFileBytes(const FigureInput& in, FigureFormat format, const FigureOutput& out)
 {
     switch (format) {
     case FigureFormat::Png:
-        return PngBytes(FigureImage(in, ratio));
+        return PngBytes(FigureImage(in, out));
     case FigureFormat::Svg:
-        return SvgBytes(in);
+        return SvgBytes(in, out);
     case FigureFormat::Pdf:
-        return PdfBytes(in);
+        return PdfBytes(in, out);
     }
     return {};
 }
 
+QByteArray FigureFileBytes(const FigureInput& in, FigureFormat format, qreal ratio)
+{
+    FigureOutput out;
+    out.ratio = ratio;
+    return FigureFileBytes(in, format, out);
+}
+
 std::unique_ptr<QMimeData> FigureMimeData(const FigureInput& in, qreal ratio)
 {
-    const QImage image = FigureImage(in, ratio);
+    FigureOutput out;
+    out.ratio = ratio;
+    return FigureMimeData(in, out);
+}
+
+std::unique_ptr<QMimeData> FigureMimeData(const FigureInput& in, const FigureOutput& out)
+{
+    const QImage image = FigureImage(in, out);
     auto data = std::make_unique<QMimeData>();
     data->setImageData(image);
     data->setData(QStringLiteral("image/png"), PngBytes(image));
     return data;
 }
 
-bool PrintFigure(const FigureInput& in, QPrinter& printer)
+PrintOutcome PrintFigure(const FigureInput& in, QPrinter& printer, const FigureOutput& out)
 {
     const std::unique_ptr<VectorPicture> picture = FigurePicture(in);
-    printer.setDocName(QStringLiteral("Rechtwinkliges Zuvazaz"));
+    // The painter's origin is the printable area's top-left corner.
+    const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Millimeter);
+    const double dots = printer.resolution() / 25.4;
+    QRectF view(FigureView(in, false));
+    QRectF target(0, 0, printable.width() * dots, printable.height() * dots);
+    if (out.unitMm > 0) {
+        view = FigureView(in, true);
+        const double mm = PixelMillimetres(in, out.unitMm);
+        const QSizeF paper(view.width() * mm, view.height() * mm);
+        // A hundredth of a millimetre of rounding in the printer's page.
+        if (paper.width() > printable.width() + 0.01 || paper.height() > printable.height() + 0.01)
+            return PrintOutcome::TooLarge;
+        target = QRectF((printable.width() - paper.width()) / 2 * dots, (printable.height() - paper.height()) / 2 * dots,
+                        paper.width() * dots, paper.height() * dots);
+    }
+    printer.setDocName(out.title.isEmpty() ? QString::fromLatin1(kProgramTitle) : out.title);
     QPainter painter;
     if (!painter.begin(&printer))
-        return false;
-    // The painter's origin is the printable area's top-left corner.
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-    PaintFigurePicture(*picture, AreaOf(in), painter, QRectF(0, 0, page.width(), page.height()));
-    return painter.end();
+        return PrintOutcome::NotStarted;
+    PaintFigurePicture(*picture, AreaOf(in), painter, target, view);
+    return painter.end() ? PrintOutcome::Printed : PrintOutcome::NotStarted;
 }
 
-std::optional<QString> SaveWholeFile(const QString& path, const QByteArray& bytes)
+bool PrintFigure(const FigureInput& in, QPrinter& printer)
 {
-    const QFileInfo info(path);
-    if (info.exists() && (!info.isFile() || !info.isWritable()))
-        return info.isDir() ? QStringLiteral("Is a directory") : QStringLiteral("Permission denied");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        file.commit();
-        return reason;
+    return PrintFigure(in, printer, FigureOutput{}) == PrintOutcome::Printed;
+}
+
+std::filesystem::path NativePath(const QString& path)
+{
+#if defined(_WIN32)
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+QString WriteFailureText(int error, const std::string& systemText, Language language)
+{
+    const char* text = nullptr;
+    switch (error) {
+    case ENOSPC: text = QT_TRANSLATE_NOOP("FileWriting", "no space left on the disk"); break;
+#if defined(EDQUOT)
+    case EDQUOT: text = QT_TRANSLATE_NOOP("FileWriting", "the disk quota is used up"); break;
+#endif
+    case EROFS: text = QT_TRANSLATE_NOOP("FileWriting", "the file system is read-only"); break;
+    case EACCES: text = QT_TRANSLATE_NOOP("FileWriting", "permission denied"); break;
+    case EPERM: text = QT_TRANSLATE_NOOP("FileWriting", "operation not permitted"); break;
+    case ENOENT: text = QT_TRANSLATE_NOOP("FileWriting", "no such file or folder"); break;
+    case ENOTDIR: text = QT_TRANSLATE_NOOP("FileWriting", "a part of the path is not a folder"); break;
+    case EISDIR: text = QT_TRANSLATE_NOOP("FileWriting", "this is a folder"); break;
+    case ENAMETOOLONG: text = QT_TRANSLATE_NOOP("FileWriting", "the file name is too long"); break;
+#if defined(ELOOP)
+    case ELOOP: text = QT_TRANSLATE_NOOP("FileWriting", "too many levels of symbolic links"); break;
+#endif
+    case EIO: text = QT_TRANSLATE_NOOP("FileWriting", "input/output error"); break;
+    case ENOMEM: text = QT_TRANSLATE_NOOP("FileWriting", "not enough memory"); break;
+#if defined(ETXTBSY)
+    case ETXTBSY: text = QT_TRANSLATE_NOOP("FileWriting", "the file is in use by a running program"); break;
+#endif
+    case EFBIG: text = QT_TRANSLATE_NOOP("FileWriting", "the file is too large"); break;
+    case EBUSY: text = QT_TRANSLATE_NOOP("FileWriting", "the file or folder is busy"); break;
+    case kNotARegularFile:
+        text = QT_TRANSLATE_NOOP("FileWriting", "not a regular file (a pipe, socket or device)");
+        break;
+    default: break;
     }
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
+    if (text == nullptr)
+        return systemText.empty() ? QString::fromLatin1(std::strerror(error)) : QString::fromLocal8Bit(systemText);
+    return Translate(language, "FileWriting", text);
+}
+
+std::optional<QString> SaveWholeFile(const std::filesystem::path& path, const QByteArray& bytes, Language language)
+{
+    const std::optional<WriteFailure> failure =
+        WriteWholeFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!failure)
+        return std::nullopt;
+    return WriteFailureText(failure->error, failure->reason, language);
+}
+
+QString CannotSaveText(Language language, const QString& file, const QString& reason)
+{
+    return Translate(language, "SaveFigure", QT_TRANSLATE_NOOP("SaveFigure", "'%1' cannot be saved: %2"))
+        .arg(file, reason);
 }
 
 } // namespace rz

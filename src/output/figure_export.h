@@ -9,6 +9,7 @@
 #pragma once
 
 #include "figure/figure.h"
+#include "language/language.h"
 #include "platform/graphics/vector_canvas.h"
 
 #include <QByteArray>
@@ -16,7 +17,9 @@
 #include <QRectF>
 #include <QString>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <optional>
 
 class QMimeData;
@@ -27,6 +30,33 @@ namespace rz {
 
 enum class FigureFormat { Png, Svg, Pdf };
 
+// How the figure goes out, beyond what it shows.
+struct FigureOutput {
+    qreal ratio = 1;      // PNG and the clipboard: device pixels per pixel
+    double unitMm = 0;    // true size: millimetres on paper per unit of length; 0: 96 pixels an inch
+    bool crop = false;    // only the figure's box (FigureView)
+    QString title;        // the figure's name and description (SVG <title>, <desc>; PDF title)
+    QString description;
+    QString language;     // the language code of both ("de", ...)
+};
+
+// The white margin around the figure's box when it is cropped, in pixels.
+inline constexpr int kCropMargin = 8;
+
+// The part of the area the output shows, in the area's pixels: all of it;
+// with `crop` the figure's extent (ExtentOf, the letters' cells as the
+// canvas measures them) grown by kCropMargin on every side and cut to the
+// area, or all of it again when nothing of the figure lies on the area.
+// Raises what the layout raises.
+QRect FigureView(const FigureInput& in, bool crop);
+
+// Millimetres on paper per pixel: unitMm / in.scale at true size, 25.4 / 96
+// otherwise.
+double PixelMillimetres(const FigureInput& in, double unitMm);
+
+// The largest page a PDF holds, in millimetres on either side (200 inches).
+inline constexpr double kLargestPageMm = 5080;
+
 // The type a file name asks for by its extension, case ignored: ".png",
 // ".svg", ".pdf"; nothing for any other name.
 std::optional<FigureFormat> FigureFormatOf(const QString& path);
@@ -34,6 +64,9 @@ std::optional<FigureFormat> FigureFormatOf(const QString& path);
 // The pixels the drawing area shows for `in` after a repaint, at `ratio`
 // device pixels per pixel (RGB32, the ratio set on the image).
 QImage FigureImage(const FigureInput& in, qreal ratio);
+// The same at out.ratio, cut to FigureView, its resolution that of
+// PixelMillimetres times the ratio.
+QImage FigureImage(const FigureInput& in, const FigureOutput& out);
 
 // The figure as the vector operations DrawFigure made, ready to be painted
 // onto any device (PaintFigurePicture).
@@ -41,25 +74,49 @@ std::unique_ptr<VectorPicture> FigurePicture(const FigureInput& in);
 
 // Paints `picture`, made for an area of `area` pixels, onto `painter` as large
 // as fits into `target` (the painter's coordinates), centred, keeping its
-// proportions, clipped to the area.
-void PaintFigurePicture(const VectorPicture& picture, QSize area, QPainter& painter, const QRectF& target);
+// proportions, clipped to the area; of the area only `view` (FigureView's
+// rectangle, all of the area when empty).
+void PaintFigurePicture(const VectorPicture& picture, QSize area, QPainter& painter, const QRectF& target,
+                        const QRectF& view = {});
 
-// The file's bytes: PNG of FigureImage at `ratio` (its resolution 96 dpi
-// times the ratio); SVG or PDF of the area's size at 96 dpi (a page of
-// W x H pixels), the letters as text.
+// The file's bytes: PNG of FigureImage; SVG (svg_writer.h) or PDF of the
+// view at PixelMillimetres per pixel, the letters as text. A PDF page larger
+// than kLargestPageMm gives no bytes (FigurePaperSize tells before).
+QByteArray FigureFileBytes(const FigureInput& in, FigureFormat format, const FigureOutput& out);
 QByteArray FigureFileBytes(const FigureInput& in, FigureFormat format, qreal ratio);
 
+// The view's size on paper in millimetres, at out.unitMm (96 dpi when 0).
+QSizeF FigurePaperSize(const FigureInput& in, const FigureOutput& out);
+
 // The clipboard's content: the image, and the same as "image/png".
+std::unique_ptr<QMimeData> FigureMimeData(const FigureInput& in, const FigureOutput& out);
 std::unique_ptr<QMimeData> FigureMimeData(const FigureInput& in, qreal ratio);
 
-// Prints the figure on one page of `printer`, fitted into its printable area
-// and centred. False when the printer could not be started (nothing printed).
+// Prints the figure on one page of `printer`, centred in its printable area:
+// fitted into it, or with out.unitMm at true size, cropped to the figure's
+// box. TooLarge (nothing printed, the printer not started) when the box at
+// true size is larger than the printable area; NotStarted when the printer
+// could not be started.
+enum class PrintOutcome { Printed, NotStarted, TooLarge };
+PrintOutcome PrintFigure(const FigureInput& in, QPrinter& printer, const FigureOutput& out);
 bool PrintFigure(const FigureInput& in, QPrinter& printer);
 
-// Writes `bytes` as the file `path`, whole or not at all: into a temporary
-// file beside it that then takes the file's place. On failure nothing is
-// changed and the system's reason is returned. An existing file that may not
-// be written is not replaced.
-std::optional<QString> SaveWholeFile(const QString& path, const QByteArray& bytes);
+// The file name as the system takes it: the bytes of QFile::encodeName on
+// Linux, UTF-16 on Windows.
+std::filesystem::path NativePath(const QString& path);
+
+// The reason for the failure `error` (an errno value or kNotARegularFile) in
+// `language` where the program has a text for it,
+// else `systemText` (the C library's, in its message language).
+QString WriteFailureText(int error, const std::string& systemText, Language language);
+
+// Writes `bytes` as the file `path`, whole or not at all (WriteWholeFile). On
+// failure nothing is changed and the reason is returned, in `language`.
+std::optional<QString> SaveWholeFile(const std::filesystem::path& path, const QByteArray& bytes, Language language);
+
+// The report of a figure file that could not be written, as the window and
+// the command line give it: English "'%1' cannot be saved: %2" with the file
+// (as the system writes paths) and the reason SaveWholeFile returned.
+QString CannotSaveText(Language language, const QString& file, const QString& reason);
 
 } // namespace rz

@@ -9,6 +9,8 @@
 namespace rz {
 namespace fpu {
 
+#if !RZ_SOFT_EXTENDED
+
 void Clear() noexcept
 {
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -25,22 +27,52 @@ void Clear() noexcept
 #endif
 }
 
+#else // RZ_SOFT_EXTENDED
+
+void Clear() noexcept
+{
+    detail::SoftFlags() = 0;
+}
+
+unsigned Raised(unsigned flags) noexcept
+{
+    return detail::SoftFlags() & flags;
+}
+
+void Raise(unsigned flags) noexcept
+{
+    detail::SoftFlags() |= flags & kAllFlags;
+}
+
+FlagScope::FlagScope() noexcept : saved_(detail::SoftFlags())
+{
+    detail::SoftFlags() = 0;
+}
+
+FlagScope::~FlagScope()
+{
+    detail::SoftFlags() = saved_;
+}
+
+#endif // RZ_SOFT_EXTENDED
+
 void Check()
 {
-    const int raised = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    const unsigned raised = Raised(kInvalid | kZeroDivide | kOverflow);
     if (raised == 0)
         return;
     Clear();
-    if (raised & FE_INVALID)
+    if (raised & kInvalid)
         throw EInvalidOp();
-    if (raised & FE_DIVBYZERO)
+    if (raised & kZeroDivide)
         throw EZeroDivide();
     throw EOverflow();
 }
 
 double Store(Extended v)
 {
-    // The narrowing conversion sets FE_OVERFLOW when |v| exceeds the double range.
+    // The narrowing conversion sets the overflow flag when |v| exceeds the
+    // double range.
     const double d = Materialize(static_cast<double>(Materialize(v)));
     Check();
     return d;
@@ -51,13 +83,13 @@ double Store(Extended v)
 std::int32_t RoundCoord(Extended v)
 {
     // v is already formed; flags left by earlier, unrelated work must not
-    // count against this conversion. llrintl rounds in the current mode
-    // (nearest, ties to even) on the full extended value and raises
-    // FE_INVALID for a NaN or an out-of-range result.
+    // count against this conversion. The conversion rounds in the current
+    // mode (nearest, ties to even) on the full extended value and raises the
+    // invalid flag for a NaN or an out-of-range result.
     v = fpu::Materialize(v);
     fpu::Clear();
-    const long long r = fpu::Materialize(std::llrintl(fpu::Materialize(v)));
-    if (std::fetestexcept(FE_INVALID)) {
+    const long long r = fpu::Materialize(RoundToInt64(fpu::Materialize(v)));
+    if (fpu::Raised(fpu::kInvalid)) {
         fpu::Clear();
         throw EInvalidOp();
     }

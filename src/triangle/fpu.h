@@ -2,7 +2,7 @@
 // Extended-precision arithmetic with faults raised where they happen.
 //
 // All intermediate arithmetic is done in `Extended` (x87 80-bit, 64-bit
-// significand, round to nearest, ties to even). The hardware keeps every fault
+// significand, round to nearest, ties to even; extended.h). Every fault stays
 // masked; instead the code clears the exception flags before a computation and
 // tests them afterwards, so that an invalid operation, a division by zero or
 // an overflow ends the computation with EInvalidOp, EZeroDivide or EOverflow
@@ -10,21 +10,91 @@
 // silently, as the masked hardware does.
 //
 //     fpu::Clear();
-//     const double c = fpu::Store(std::sqrt(a * a + b * b));  // may throw EOverflow
+//     const double c = fpu::Store(Sqrt(a * a + b * b));  // may throw EOverflow
 #pragma once
 
-#include <cfloat>
+#include "extended.h"
+
+#include <cfenv>
 #include <cstdint>
 
 namespace rz {
 
-using Extended = long double;
-static_assert(LDBL_MANT_DIG == 64, "Extended must be the x87 80-bit format (64-bit significand)");
-
 namespace fpu {
+
+// The exception flags, of the processor (x87 and SSE) with the hardware
+// Extended, of the software type's own per-thread flag word otherwise.
+enum Flag : unsigned {
+    kInvalid = 1u,
+    kZeroDivide = 2u,
+    kOverflow = 4u,
+    kUnderflow = 8u,
+    kInexact = 16u,
+    kAllFlags = 31u,
+};
 
 // Forgets every pending exception flag.
 void Clear() noexcept;
+
+// Which of `flags` are pending.
+unsigned Raised(unsigned flags) noexcept;
+
+// Sets `flags` as if an operation had raised them.
+void Raise(unsigned flags) noexcept;
+
+// Keeps the caller's pending flags out of a computation's own test and puts
+// them back when it ends, so the computation is neutral to the flags:
+//     { FlagScope scope; v = ...; bad = Raised(kInvalid); }  // the caller's flags are back
+class FlagScope {
+public:
+    FlagScope() noexcept;
+    ~FlagScope();
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+#if RZ_SOFT_EXTENDED
+    unsigned saved_ = 0;
+#else
+    std::fexcept_t saved_{};
+#endif
+};
+
+#if !RZ_SOFT_EXTENDED
+namespace detail {
+constexpr int HardwareMask(unsigned flags) noexcept
+{
+    return ((flags & kInvalid) ? FE_INVALID : 0) | ((flags & kZeroDivide) ? FE_DIVBYZERO : 0) |
+           ((flags & kOverflow) ? FE_OVERFLOW : 0) | ((flags & kUnderflow) ? FE_UNDERFLOW : 0) |
+           ((flags & kInexact) ? FE_INEXACT : 0);
+}
+constexpr unsigned FromHardware(int mask) noexcept
+{
+    return ((mask & FE_INVALID) ? kInvalid : 0u) | ((mask & FE_DIVBYZERO) ? kZeroDivide : 0u) |
+           ((mask & FE_OVERFLOW) ? kOverflow : 0u) | ((mask & FE_UNDERFLOW) ? kUnderflow : 0u) |
+           ((mask & FE_INEXACT) ? kInexact : 0u);
+}
+} // namespace detail
+
+// The processor's flags: the same library calls as written out by hand.
+inline unsigned Raised(unsigned flags) noexcept
+{
+    return detail::FromHardware(std::fetestexcept(detail::HardwareMask(flags)));
+}
+inline void Raise(unsigned flags) noexcept
+{
+    std::feraiseexcept(detail::HardwareMask(flags));
+}
+inline FlagScope::FlagScope() noexcept
+{
+    std::fegetexceptflag(&saved_, FE_ALL_EXCEPT);
+    std::feclearexcept(FE_ALL_EXCEPT);
+}
+inline FlagScope::~FlagScope()
+{
+    std::fesetexceptflag(&saved_, FE_ALL_EXCEPT);
+}
+#endif
 
 // Throws the error of the first pending fault (invalid, then zero-divide, then
 // overflow) and clears the flags; returns normally when none is pending.

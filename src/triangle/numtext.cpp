@@ -5,7 +5,6 @@
 #include "errors/errors.h"
 
 #include <atomic>
-#include <cfenv>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -55,23 +54,6 @@ bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
-
-// Keeps the caller's pending exception flags out of a conversion's own test
-// and puts them back afterwards, so a conversion is neutral to the flags.
-class FlagScope {
-public:
-    FlagScope() noexcept
-    {
-        std::fegetexceptflag(&saved_, FE_ALL_EXCEPT);
-        std::feclearexcept(FE_ALL_EXCEPT);
-    }
-    ~FlagScope() { std::fesetexceptflag(&saved_, FE_ALL_EXCEPT); }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    std::fexcept_t saved_{};
-};
 
 // The text's parts, as the grammar found them.
 struct Scanned {
@@ -157,7 +139,7 @@ Extended StrToFloat(std::string_view text)
     bool rejected = false;
     Extended value = 0;
     {
-        FlagScope flags;
+        fpu::FlagScope flags;
         // All digits form one integer, accumulated digit by digit; each step
         // rounds to the 64-bit significand, so a long digit string is not
         // always read as the double nearest to its decimal value.
@@ -189,7 +171,7 @@ Extended StrToFloat(std::string_view text)
         if (high != 0)
             value = k > 0 ? value * kPow10High[high] : value / kPow10High[high];
         value = fpu::Materialize(value);
-        rejected = std::fetestexcept(FE_INVALID | FE_OVERFLOW) != 0;
+        rejected = fpu::Raised(fpu::kInvalid | fpu::kOverflow) != 0;
     }
     if (rejected)
         throw EConvertError::NotAFloat(std::string(text));
@@ -199,17 +181,20 @@ Extended StrToFloat(std::string_view text)
 std::string FloatToStrF(Extended value, TFloatFormat /*format*/, int precision, int /*digits*/)
 {
     const int p = precision < 2 ? 2 : (precision > 18 ? 18 : precision);
-    if (std::isnan(value))
+    if (IsNan(value))
         return "NAN";
-    const bool negative = std::signbit(value);
-    if (std::isinf(value))
+    const bool negative = SignBit(value);
+    if (IsInf(value))
         return negative ? "-INF" : "INF";
     if (value == 0)
         return "0";
 
     // The 18-digit record: d.ddddddddddddddddde[+-]x, correctly rounded.
     char buf[64];
-    const std::string_view record = ToChars(buf, std::fabs(value), std::chars_format::scientific, 17);
+    const auto [end, ec] = ExtendedToChars(buf, buf + sizeof buf, Abs(value), 17);
+    if (ec != std::errc())
+        throw EInternalError("number text does not fit its buffer");
+    const std::string_view record(buf, static_cast<std::size_t>(end - buf));
     char digits[19];
     digits[0] = buf[0];
     for (int j = 0; j < 17; ++j)
@@ -280,9 +265,9 @@ Extended ArcSin(Extended x)
     bool invalid = false;
     Extended r = 0;
     {
-        FlagScope flags;
-        r = fpu::Materialize(std::atan2(x, std::sqrt(1 - x * x)));
-        invalid = std::fetestexcept(FE_INVALID) != 0;
+        fpu::FlagScope flags;
+        r = fpu::Materialize(Atan2(x, Sqrt(1 - x * x)));
+        invalid = fpu::Raised(fpu::kInvalid) != 0;
     }
     if (invalid)
         throw EInvalidOp();

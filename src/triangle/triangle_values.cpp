@@ -5,7 +5,6 @@
 #include "defaults.h"
 #include "numtext.h"
 
-#include <cmath>
 
 namespace rz {
 
@@ -14,7 +13,7 @@ std::int32_t Scale = 0;
 namespace {
 
 // The extended constant nearest to pi (64-bit significand).
-constexpr Extended kPi = 0xC.90FDAA22168C235p-2L;
+constexpr Extended kPi = ExtendedScaled(0xC90FDAA22168C235ULL, -62);  // 0xC.90FDAA22168C235p-2
 
 std::string Text(Extended v)
 {
@@ -68,7 +67,7 @@ TriangleValues ComputeTriangleValues(TriangleFields& fields)
 
     // 5. Hypotenuse.
     fpu::Clear();
-    const double c = fpu::Store(std::sqrt(ea * ea + eb * eb));
+    const double c = fpu::Store(Sqrt(ea * ea + eb * eb));
     r.c = c;
     fields.SetValueCaption(Value::C, Text(c));
 
@@ -103,7 +102,7 @@ TriangleValues ComputeTriangleValues(TriangleFields& fields)
 
     // 11. The height, from the stored segments; its label is written last.
     fpu::Clear();
-    const double h = fpu::Store(std::sqrt(static_cast<Extended>(p) * q));
+    const double h = fpu::Store(Sqrt(static_cast<Extended>(p) * q));
     r.h = h;
     fields.SetValueCaption(Value::H, Text(h));
     return r;

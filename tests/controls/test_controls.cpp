@@ -128,6 +128,37 @@ TEST(Label, SizesItselfToCaptionAndFont)
     EXPECT_EQ(label.text(), "53.13°");
 }
 
+// A caption shown again takes the size it was measured at, in the font it
+// has now: each size equals what a label that never saw the text measures.
+TEST(Label, ACaptionShownAgainHasTheSizeOfAFreshMeasure)
+{
+    TLabel label;
+    const QStringList captions = {"5", "6.25", "36.87°", "...", "6.25", "5", "1.2E-5", "36.87°"};
+    const auto expectFresh = [&](const QString& caption, const char* when) {
+        TLabel fresh;
+        fresh.setFont(label.font());
+        fresh.SetCaption(caption);
+        EXPECT_EQ(label.size(), fresh.size()) << caption.toStdString() << " " << when;
+    };
+    for (const QString& caption : captions) {
+        label.SetCaption(caption);
+        expectFresh(caption, "first font");
+    }
+    QFont big = label.font();
+    big.setPixelSize(big.pixelSize() > 0 ? big.pixelSize() * 2 : 24);
+    label.setFont(big);
+    for (const QString& caption : captions) {
+        label.SetCaption(caption);
+        expectFresh(caption, "second font");
+    }
+    // Going back to a size the label had in the first font.
+    const QSize twice = label.size();
+    label.setFont(QFont(big.family(), 8));
+    label.SetCaption(captions.back());
+    EXPECT_LT(label.height(), twice.height());
+    expectFresh(captions.back(), "third font");
+}
+
 TEST(Edit, ChangeEventOnEveryTextChangeOnly)
 {
     TEdit edit;

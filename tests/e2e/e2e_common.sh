@@ -4,16 +4,35 @@
 #   source "$(dirname "$0")/e2e_common.sh"
 #   e2e_on_virtual_display "<tools the script needs>" "$@"
 #
-# Outside the virtual display, e2e_on_virtual_display checks that xvfb-run and
+# Outside the virtual display, e2e_on_virtual_display checks that the program
+# can be started here (e2e_skip_unless_runnable), that xvfb-run and
 # the tools are installed (exit 77, skipped, only when xvfb-run is missing),
 # empties the screenshot directory (the second argument) and runs the calling
-# script again under xvfb-run; inside it, it returns. Then `fail` and `check`
-# count the failed checks in `failures`.
+# script again under xvfb-run; inside it, it returns. The screen is
+# 1280x1024 at 24 bits unless the script sets `e2e_screen` (WxHxD) first.
+# Then `fail` and `check` count the failed checks in `failures`.
+
+# A program built for another processor (the arm64 build on an x86-64
+# machine, whose test suites run under qemu-user) cannot be started from here
+# unless the kernel hands such programs to an emulator (binfmt_misc): the
+# start fails with "Exec format error" (exit code 126). The script is then
+# skipped (exit 77), saying why.
+e2e_skip_unless_runnable() {
+  local program=$1 rc=0
+  "$program" --version >/dev/null 2>&1 || rc=$?
+  if [[ $rc -eq 126 ]]; then
+    echo "SKIP: $program cannot be started on this machine ($(file -b "$program" | cut -d, -f1-2));" \
+         "a program for another processor runs here only under user-mode emulation, which" \
+         "the kernel does not start by itself"
+    exit 77
+  fi
+}
 
 e2e_on_virtual_display() {
   local tools=$1
   shift
   [[ "${RZ_E2E_INSIDE:-}" == 1 ]] && return 0
+  e2e_skip_unless_runnable "$1"
   if ! command -v xvfb-run >/dev/null; then
     echo "SKIP: xvfb-run is not installed (scripts/deps.sh installs it)"
     exit 77
@@ -24,11 +43,11 @@ e2e_on_virtual_display() {
   done
   mkdir -p "$2"
   rm -f "$2"/*.png
-  # A random first server number keeps one run off the number the last run
-  # just gave up. No reset: by default the server resets whenever its last
-  # client leaves, and a program connecting during that reset (right after
-  # the readiness check below has left) cannot open the display.
-  RZ_E2E_INSIDE=1 exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-noreset -screen 0 1280x1024x24" "$0" "$@"
+  # A display of its own, whatever DISPLAY says, of the screen size the
+  # script asks for (e2e_screen); a random first server number keeps one run
+  # off the number the last run just gave up.
+  RZ_E2E_INSIDE=1 RZ_FIRST_DISPLAY=$((100 + RANDOM % 800)) RZ_SCREEN="${e2e_screen:-1280x1024x24}" \
+    exec "$(dirname "${BASH_SOURCE[0]}")/../../tools/virtual-display/on-virtual-display" --new "$0" "$@"
 }
 
 # Under AddressSanitizer: libxkbcommon-x11 reads the server's key names with

@@ -4,10 +4,13 @@
 # with no X display named and no session type: it starts natively on
 # Wayland, and a screenshot of the compositor shows its figure.
 #   e2e_wayland.sh <program> <screenshot directory>
-# Exit code 77 (skipped) when weston is not installed.
+# Exit code 77 (skipped) when weston is not installed or the program cannot
+# be started on this machine (e2e_common.sh).
 set -uo pipefail
 program=$1
 shots=$2
+source "$(dirname "$0")/e2e_common.sh"
+e2e_skip_unless_runnable "$program"
 command -v weston >/dev/null || { echo "SKIP: weston is not installed (scripts/deps.sh installs it)"; exit 77; }
 for tool in weston-screenshooter convert; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/deps.sh installs it)"; exit 1; }

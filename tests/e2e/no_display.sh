@@ -5,6 +5,8 @@
 #   no_display.sh <program>
 set -uo pipefail
 program=$1
+source "$(dirname "$0")/e2e_common.sh"
+e2e_skip_unless_runnable "$program"
 failures=0
 
 run() {  # run <what> <expected part of the line> <env...>

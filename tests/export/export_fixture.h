@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 
 namespace rz::test {
@@ -56,6 +57,31 @@ protected:
     QTemporaryDir dir_;
     FigureMenu* menu_ = nullptr;
 };
+
+struct Outcome {
+    int exitCode = -1;
+    QString out, err;
+};
+
+// The real program run as a user runs it, without a display, in the locale
+// `lang`, in `workDir`.
+inline Outcome RunProgram(const QStringList& arguments, const QString& lang, const QString& workDir)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LANG"), lang);
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(workDir);
+    p.start(QStringLiteral(RZ_PROGRAM), arguments);
+    if (!p.waitForFinished(30000)) {
+        p.kill();
+        p.waitForFinished();
+    }
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
 
 // The pixels of two images differ nowhere (sizes first).
 inline ::testing::AssertionResult SamePixels(const QImage& expected, const QImage& actual)

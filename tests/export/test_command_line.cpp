@@ -2,40 +2,22 @@
 // The real program's command line, run as a user runs it, without a display:
 // every option and every error as one table, then what the files hold.
 #include "export_fixture.h"
+#include "environment_guard.h"
+#include "process_start.h"
 
 #include "cli/command_line.h"
 #include "language/language.h"
-#include "cli/command_line_texts.h"
+#include "triangle/defaults.h"
 
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QSvgRenderer>
+
+#include <algorithm>
 
 namespace rz::test {
 namespace {
-
-struct Outcome {
-    int exitCode = -1;
-    QString out, err;
-};
-
-Outcome RunProgram(const QStringList& arguments, const QString& lang, const QString& workDir)
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES", "LANGUAGE"})
-        env.remove(QString::fromLatin1(name));
-    env.insert(QStringLiteral("LANG"), lang);
-    p.setProcessEnvironment(env);
-    p.setWorkingDirectory(workDir);
-    p.start(QStringLiteral(RZ_PROGRAM), arguments);
-    if (!p.waitForFinished(30000)) {
-        p.kill();
-        p.waitForFinished();
-    }
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
 
 struct Row {
     const char* name;
@@ -65,6 +47,11 @@ const Row kRows[] = {
     {"leg_with_a_comma", {"--export", "f.png", "--leg-a", "1,5"}, 2, "--leg-a: '1,5' ist keine Zahl (mit Dezimalpunkt: 3.5)", nullptr, "de_DE.UTF-8"},
     {"leg_zero", {"--export", "f.png", "--leg-a", "0"}, 2, "--leg-a: '0' must be greater than 0", nullptr},
     {"leg_negative", {"--export", "f.png", "--leg-b", "-4"}, 2, "--leg-b: '-4' must be greater than 0", nullptr},
+    {"leg_that_stores_as_zero", {"--export", "f.png", "--leg-a", "1e-400"}, 2, "--leg-a: '1e-400' must be greater than 0", nullptr},
+    {"leg_below_the_double_range", {"--export", "f.png", "--leg-b", "2e-324"}, 2, "--leg-b: '2e-324' must be greater than 0", nullptr},
+    {"smallest_double_leg", {"--export", "f.png", "--leg-b", "5e-324"}, 0, "", "f.png"},
+    {"name_with_a_line_break", {"--export", "a\nb/f.png"}, 1, "'a\\nb/f.png' cannot be saved: no such file or folder", nullptr},
+    {"value_with_a_line_break", {"--export", "f.png", "--leg-a", "1\n2"}, 2, "--leg-a: '1\\n2' is not a number (with a decimal point: 3.5)", nullptr},
     {"scale_too_small", {"--export", "f.png", "--scale", "4"}, 2, "--scale: '4' is not a whole number from 5 to 100", nullptr},
     {"scale_too_large", {"--export", "f.png", "--scale", "101"}, 2, "--scale: '101' is not a whole number from 5 to 100", nullptr},
     {"scale_not_whole", {"--export", "f.png", "--scale", "40.5"}, 2, "--scale: '40.5' is not a whole number from 5 to 100", nullptr},
@@ -74,9 +61,30 @@ const Row kRows[] = {
     {"flag_with_value", {"--export", "f.png", "--leg-theorem=yes"}, 2, "--leg-theorem: takes no value", nullptr},
     {"unknown_option", {"--export", "f.png", "--colour", "red"}, 2, "--colour: unknown option", nullptr},
     {"stray_argument", {"f.png"}, 2, "'f.png': unexpected argument", nullptr},
-    {"leg_too_large", {"--export", "f.png", "--leg-a", "1e1234"}, 1, "Gleitkommaüberlauf.", nullptr},
-    {"area_too_large", {"--export", "f.png", "--leg-a", "1e155", "--leg-b", "1e155"}, 1, "Gleitkommaüberlauf.", nullptr},
-    {"coordinate_beyond_range", {"--export", "f.svg", "--leg-a", "1e18", "--leg-b", "1e18"}, 1, "Ungültige Gleitkommaoperation.", nullptr},
+    // A leg or a result the figure cannot have: the option, the value and why.
+    {"leg_too_large", {"--export", "f.png", "--leg-a", "1e1234"}, 1, "--leg-a: '1e1234' is too large for a number (floating-point overflow)", nullptr},
+    {"leg_beyond_a_double", {"--export", "f.png", "--leg-b", "1e400"}, 1, "--leg-b: '1e400' is too large for a number (floating-point overflow)", nullptr},
+    {"leg_too_large_german", {"--export", "f.png", "--leg-a", "1e400"}, 1, "--leg-a: '1e400' ist zu groß für eine Zahl (Gleitkommaüberlauf)", nullptr, "de_DE.UTF-8"},
+    {"area_too_large", {"--export", "f.png", "--leg-a", "1e155", "--leg-b", "1e155"}, 1, "--leg-a 1e155 and --leg-b 1e155: the triangle cannot be calculated (floating-point overflow)", nullptr},
+    {"area_too_large_french", {"--export", "f.png", "--leg-a", "1e155", "--leg-b", "1e155"}, 1, "--leg-a 1e155 et --leg-b 1e155 : le triangle ne peut pas être calculé (dépassement de capacité en virgule flottante)", nullptr, "fr_FR.UTF-8"},
+    {"coordinate_beyond_range", {"--export", "f.svg", "--leg-a", "1e18", "--leg-b", "1e18"}, 1, "--leg-a 1e18, --leg-b 1e18 and --scale 40: the figure is too large to draw (a coordinate lies beyond the 64-bit range)", nullptr},
+    {"coordinate_beyond_range_fitted", {"--export", "f.pdf", "--leg-a", "1e18", "--leg-b", "1e18", "--scale", "fit"}, 1, "--leg-a 1e18, --leg-b 1e18 and --scale fit: the figure is too large to draw (a coordinate lies beyond the 64-bit range)", nullptr},
+    {"coordinate_beyond_range_russian", {"--export", "f.png", "--leg-a", "1e18", "--leg-b", "1e18"}, 1, "--leg-a 1e18, --leg-b 1e18 и --scale 40: фигура слишком велика для рисования (координата выходит за пределы 64-битного диапазона)", nullptr, "ru_RU.UTF-8"},
+    // The worksheet options.
+    {"worksheet_options", {"--export", "w.pdf", "--scale", "fit", "--crop", "--unit-mm", "10", "--ratio", "2"}, 0, "", "w.pdf"},
+    {"scale_fit_png", {"--export", "w.png", "--leg-a", "9", "--leg-b", "40", "--scale", "fit", "--size", "400x300"}, 0, "", "w.png"},
+    {"unit_mm_decimal", {"--export", "w.svg", "--unit-mm", "2.5"}, 0, "", "w.svg"},
+    {"unit_mm_zero", {"--export", "f.pdf", "--unit-mm", "0"}, 2, "--unit-mm: '0' is not a length from 0.01 to 1000 millimetres (with a decimal point: 2.5)", nullptr},
+    {"unit_mm_comma", {"--export", "f.pdf", "--unit-mm", "2,5"}, 2, "--unit-mm: '2,5' ist keine Länge von 0.01 bis 1000 Millimetern (mit Dezimalpunkt: 2.5)", nullptr, "de_DE.UTF-8"},
+    {"unit_mm_too_large", {"--export", "f.pdf", "--unit-mm", "1000.5"}, 2, "--unit-mm: '1000.5' is not a length from 0.01 to 1000 millimetres (with a decimal point: 2.5)", nullptr},
+    {"unit_mm_missing", {"--export", "f.pdf", "--unit-mm"}, 2, "--unit-mm: the value is missing", nullptr},
+    {"page_too_large", {"--export", "f.pdf", "--unit-mm", "300"}, 2, "--unit-mm: at 300 mm per unit the page is 5932.5 × 4590 mm, larger than the largest PDF page (5080 mm)", nullptr},
+    {"page_too_large_cropped_fits", {"--export", "f.pdf", "--unit-mm", "300", "--crop"}, 0, "", "f.pdf"},
+    {"ratio_too_large", {"--export", "f.png", "--ratio", "9"}, 2, "--ratio: '9' is not a number from 1 to 8", nullptr},
+    {"ratio_below_one", {"--export", "f.png", "--ratio", "0.5"}, 2, "--ratio: '0.5' is not a number from 1 to 8", nullptr},
+    {"ratio_spanish", {"--export", "f.png", "--ratio", "x"}, 2, "--ratio: 'x' no es un número de 1 a 8", nullptr, "es_ES.UTF-8"},
+    {"scale_neither_number_nor_fit", {"--export", "f.png", "--scale", "Fit"}, 2, "--scale: 'Fit' is not a whole number from 5 to 100", nullptr},
+    {"crop_with_value", {"--export", "f.png", "--crop=yes"}, 2, "--crop: takes no value", nullptr},
     {"unwritable_place", {"--export", "no/such/folder/f.png"}, 1, "'no/such/folder/f.png' cannot be saved: ", nullptr},
     {"german", {"--export", "f.png", "--scale", "3"}, 2, "--scale: '3' ist keine ganze Zahl von 5 bis 100", nullptr, "de_DE.UTF-8"},
     {"russian", {"--export", "f.png", "--leg-a", "0"}, 2, "--leg-a: '0' должно быть больше 0", nullptr, "ru_RU.UTF-8"},
@@ -86,6 +94,7 @@ const Row kRows[] = {
 
 TEST(CommandLine, OptionsAndErrors)
 {
+    RZ_SKIP_UNLESS_PROCESSES_START();
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.name);
         QTemporaryDir dir;
@@ -96,15 +105,15 @@ TEST(CommandLine, OptionsAndErrors)
         if (expected.isEmpty()) {
             EXPECT_EQ(run.err, QString());
         } else {
-            // One line; the program's name before its own messages, the
-            // report's text alone.
+            // One line, the program's name first; the system's reason
+            // after a file that cannot be saved.
             EXPECT_TRUE(run.err.endsWith(QLatin1Char('\n')));
             EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
             const QString line = run.err.trimmed();
-            if (row.exitCode == 1 && !expected.contains(QStringLiteral("cannot be saved")))
-                EXPECT_EQ(line, expected);
-            else
+            if (expected.contains(QStringLiteral("cannot be saved")))
                 EXPECT_TRUE(line.startsWith(P + expected)) << line.toStdString();
+            else
+                EXPECT_EQ(line, P + expected);
         }
         EXPECT_EQ(run.out, QString());
         const QStringList made = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
@@ -117,6 +126,7 @@ TEST(CommandLine, OptionsAndErrors)
 
 TEST(CommandLine, HelpAndVersionNeedNoDisplay)
 {
+    RZ_SKIP_UNLESS_PROCESSES_START();
     QTemporaryDir dir;
     const Outcome version = RunProgram({QStringLiteral("--version")}, QStringLiteral("C"), dir.path());
     EXPECT_EQ(version.exitCode, 0);
@@ -127,7 +137,8 @@ TEST(CommandLine, HelpAndVersionNeedNoDisplay)
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(help.err, QString());
     for (const char* option : {"--export FILE", "--leg-a A", "--leg-b B", "--scale S", "--leg-theorem",
-                               "--size WxH", "--help", "--version", "decimal point (3.5)", "791x612"})
+                               "--size WxH", "--help", "--version", "decimal point (3.5)", "791x612",
+                               "--scale fit", "--crop", "--unit-mm MM", "--ratio R"})
         EXPECT_TRUE(help.out.contains(QString::fromLatin1(option))) << option;
 
     const Outcome german = RunProgram({QStringLiteral("--help")}, QStringLiteral("de_AT.UTF-8"), dir.path());
@@ -146,31 +157,85 @@ TEST(CommandLine, LanguageFollowsTheMessageLocale)
         {"", "", "la", 3},          {"", "", "C.UTF-8", 2},         {"", "", "it_IT.UTF-8", 2},
         {"", "", "", 2},            {"", "", "deu", 2},
     };
+    const test::EnvironmentGuard guard{"LC_ALL", "LC_MESSAGES", "LANG"};
     for (const Env& e : envs) {
         qputenv("LC_ALL", e.all);
         qputenv("LC_MESSAGES", e.messages);
         qputenv("LANG", e.lang);
         EXPECT_EQ(IndexOf(MessageLanguage()), e.language) << e.all << "/" << e.messages << "/" << e.lang;
     }
-    qunsetenv("LC_ALL");
-    qunsetenv("LC_MESSAGES");
-    qputenv("LANG", "C.UTF-8");
 }
 
-TEST(CommandLine, EveryLanguageHasEveryText)
+// In every language the help names every option with a text of its own, the
+// usage line keeps the option names and the last line the decimal point; the
+// errors name the option and the value. (That no translation is empty or
+// lacks a placeholder, the translation files' own test checks.)
+TEST(CommandLine, EveryLanguageHelpsAndReportsInFull)
 {
-    for (const command_line_texts::CommandLineTexts& t : command_line_texts::kCommandLine) {
-        const char* all[] = {t.usage,        t.about,         t.exportFile,      t.legA,
-                             t.legB,         t.scale,         t.legTheorem,      t.size,
-                             t.help,         t.version,       t.numbers,         t.missingValue,
-                             t.unknownOption, t.unexpectedValue, t.unexpectedArgument, t.needsExport,
-                             t.fileType,     t.notANumber,    t.notPositive,     t.badScale,
-                             t.badSize,      t.cannotSave};
-        for (const char* text : all)
-            EXPECT_GT(std::string_view(text).size(), 4u);
-        EXPECT_TRUE(QString::fromUtf8(t.numbers).contains(QStringLiteral("3.5")));
-        EXPECT_TRUE(QString::fromUtf8(t.usage).contains(QStringLiteral("--leg-theorem")));
-        EXPECT_TRUE(QString::fromUtf8(t.notANumber).contains(QStringLiteral("%2")));
+    const QString prog = QStringLiteral("rechtwinkliges-zuvazaz");
+    QSet<QString> helps;
+    for (const Language language : kLanguages) {
+        SCOPED_TRACE(LanguageCode(language));
+        const CommandLine help = ParseCommandLine({prog, QStringLiteral("--help")}, language);
+        ASSERT_EQ(help.action, CommandLine::Action::Help);
+        const QStringList lines = help.message.split(QLatin1Char('\n'));
+        ASSERT_GE(lines.size(), 18);
+        EXPECT_TRUE(lines[0].contains(prog + QStringLiteral(" [--export "))) << lines[0].toStdString();
+        EXPECT_TRUE(lines[0].contains(QStringLiteral("[--leg-theorem]"))) << lines[0].toStdString();
+        EXPECT_GT(lines[2].size(), 40) << "what the program does";
+        QSet<QString> rowTexts;
+        for (int row = 4; row < 16; ++row) {
+            EXPECT_TRUE(lines[row].startsWith(QStringLiteral("  --"))) << lines[row].toStdString();
+            const QString text = lines[row].mid(20);
+            EXPECT_GT(text.size(), 4) << lines[row].toStdString();
+            rowTexts.insert(text);
+        }
+        EXPECT_EQ(rowTexts.size(), 12) << "each option its own text";
+        EXPECT_TRUE(lines[17].contains(QStringLiteral("3.5"))) << lines[17].toStdString();
+        helps.insert(help.message);
+
+        const CommandLine nan = ParseCommandLine(
+            {prog, QStringLiteral("--export"), QStringLiteral("f.png"), QStringLiteral("--leg-a"), QStringLiteral("x7")},
+            language);
+        EXPECT_TRUE(nan.message.startsWith(prog + QStringLiteral(": --leg-a"))) << nan.message.toStdString();
+        EXPECT_TRUE(nan.message.contains(QStringLiteral("'x7'"))) << nan.message.toStdString();
+        EXPECT_FALSE(nan.message.contains(QLatin1Char('%'))) << nan.message.toStdString();
+    }
+    EXPECT_EQ(helps.size(), kLanguageCount);
+}
+
+// In every language the help's rows give the defaults and limits that the
+// program works with (triangle/defaults.h), and the scale's error its range.
+TEST(CommandLine, EveryLanguagesHelpGivesTheProgramsDefaults)
+{
+    const QString prog = QStringLiteral("rechtwinkliges-zuvazaz");
+    const auto number = [](auto n) { return QString::number(n); };
+    const struct {
+        const char* option;
+        QStringList numbers;
+    } rows[] = {
+        {"--leg-a A", {QString::fromLatin1(defaults::kLegAText)}},
+        {"--leg-b B", {QString::fromLatin1(defaults::kLegBText)}},
+        {"--scale S", {number(defaults::kScaleMin), number(defaults::kScaleMax), number(defaults::kScale)}},
+        {"--size WxH", {number(defaults::kAreaWidth) + QLatin1Char('x') + number(defaults::kAreaHeight)}},
+    };
+    for (const Language language : kLanguages) {
+        SCOPED_TRACE(LanguageCode(language));
+        const QStringList lines =
+            ParseCommandLine({prog, QStringLiteral("--help")}, language).message.split(QLatin1Char('\n'));
+        for (const auto& row : rows) {
+            const auto line = std::find_if(lines.begin(), lines.end(), [&](const QString& l) {
+                return l.startsWith(QStringLiteral("  ") + QString::fromLatin1(row.option) + QLatin1Char(' '));
+            });
+            ASSERT_NE(line, lines.end()) << row.option;
+            for (const QString& n : row.numbers)
+                EXPECT_TRUE(line->mid(20).contains(n)) << line->toStdString() << " lacks " << n.toStdString();
+        }
+        const CommandLine scale = ParseCommandLine(
+            {prog, QStringLiteral("--export"), QStringLiteral("f.png"), QStringLiteral("--scale"), QStringLiteral("0")},
+            language);
+        for (const auto n : {defaults::kScaleMin, defaults::kScaleMax})
+            EXPECT_TRUE(scale.message.contains(number(n))) << scale.message.toStdString();
     }
 }
 
@@ -178,6 +243,7 @@ TEST(CommandLine, EveryLanguageHasEveryText)
 // the view and the legs.
 TEST(CommandLine, FilesHoldTheFigureAskedFor)
 {
+    RZ_SKIP_UNLESS_PROCESSES_START();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QStringList common = {"--leg-a", "3", "--leg-b", "4", "--scale", "40", "--leg-theorem"};

@@ -4,6 +4,7 @@
 // drawing made, PDF and the printed page in the figure's colours; failures
 // write nothing.
 #include "export_fixture.h"
+#include "process_start.h"
 
 #include "figure/recording_canvas.h"
 #include "platform/graphics/qimage_bitmap.h"
@@ -69,6 +70,7 @@ TEST_F(ExportTest, PngIsTheDrawingAreaPixelForPixel)
 
 TEST_F(ExportTest, CommandLineExportWithDefaultsIsTheAreaAtStart)
 {
+    RZ_SKIP_UNLESS_PROCESSES_START();
     const QImage atStart = AreaImage();
     const QString path = Path(QStringLiteral("defaults.png"));
     QProcess program;
@@ -93,11 +95,11 @@ TEST_F(ExportTest, PngAtRatioTwoHasTwiceThePixelsAndTheirResolution)
         EXPECT_EQ(image.pixelColor(s.at * 2), s.squares) << s.at.x() << "," << s.at.y();
 }
 
-// The SVG's shapes: each path of straight segments as its list of points.
+// The SVG's shapes: each path of straight segments (closed or not) as its list of points.
 std::vector<std::vector<std::int64_t>> SvgPolygons(const QByteArray& svg)
 {
     std::vector<std::vector<std::int64_t>> polygons;
-    static const QRegularExpression kPath(QStringLiteral("<path [^>]*d=\"(M[-0-9., L]*)\""));
+    static const QRegularExpression kPath(QStringLiteral("<path [^>]*d=\"(M[-0-9., L]*)Z?\""));
     static const QRegularExpression kNumber(QStringLiteral("-?[0-9.]+"));
     for (const auto& m : kPath.globalMatch(QString::fromUtf8(svg))) {
         std::vector<std::int64_t> points;
@@ -155,6 +157,7 @@ TEST_F(ExportTest, SvgRendersAndHoldsTheDrawnVertices)
 
 TEST_F(ExportTest, PdfShowsTheFigureInItsColours)
 {
+    RZ_SKIP_UNLESS_PROCESSES_START();
     for (bool legTheorem : {false, true}) {
         SetFigure({"start", "3", "4", 40, legTheorem});
         const QString path = Path(QStringLiteral("figure%1.pdf").arg(legTheorem));
@@ -168,6 +171,7 @@ TEST_F(ExportTest, PdfShowsTheFigureInItsColours)
 
 TEST_F(ExportTest, PrintingPutsTheFigureFittedAndCentredOnThePage)
 {
+    RZ_SKIP_UNLESS_PROCESSES_START();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(Path(QStringLiteral("printed.pdf")));

@@ -4,13 +4,15 @@
 // window's shortcuts; and the window's own bindings left as they were.
 #include "export_fixture.h"
 
-#include "app/figure_menu_texts.h"
+#include "language/translations.h"
+#include "output/figure_export.h"
 #include "app/form_bindings.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
+#include <QSet>
 
 namespace rz::test {
 namespace {
@@ -41,30 +43,51 @@ QMenu* OpenPopup()
     return nullptr;
 }
 
+// The entries in the order the menu shows them: the context and English
+// source of each text.
+struct Entry {
+    const char* context;
+    const char* source;
+};
+const Entry kEntries[] = {
+    {"FigureMenu", "Copy figure"},    {"FigureMenu", "Save figure as…"},
+    {"FigureMenu", "Print figure…"},  {"WorksheetMenu", "Crop"},
+    {"WorksheetMenu", "Print size: 1 unit = 1 cm"}, {"FigureMenu", "Fit scale to the area"},
+};
+
 TEST_F(ExportTest, RightClickOnTheAreaOpensTheMenuInTheWindowsLanguage)
 {
-    const QStringList expected[] = {
-        {"Figur kopieren", "Figur speichern unter…", "Figur drucken…", "Maßstab an die Fläche anpassen"},
-        {"Copier la figure", "Enregistrer la figure sous…", "Imprimer la figure…", "Ajuster l’échelle à la zone"},
-        {"Copy figure", "Save figure as…", "Print figure…", "Fit scale to the area"},
-        {"Figuram exscribere", "Figuram servare ut…", "Figuram imprimere…", "Modulum areae accommodare"},
-        {"Копировать фигуру", "Сохранить фигуру как…", "Печать фигуры…", "Подогнать масштаб к области"},
-        {"Figuur kopiëren", "Figuur opslaan als…", "Figuur afdrukken…", "Schaal aan het vlak aanpassen"},
-        {"Copiar figura", "Guardar figura como…", "Imprimir figura…", "Ajustar la escala al área"},
-    };
-    for (int language = 0; language < 7; ++language) {
-        SCOPED_TRACE(language);
-        form_->RadioGroup1->SetItemIndex(language);
+    QSet<QString> seen;
+    for (int index = 0; index < kLanguageCount; ++index) {
+        SCOPED_TRACE(index);
+        const Language language = LanguageAt(index);
+        QStringList expected;
+        for (const Entry& entry : kEntries)
+            expected.append(Translate(language, entry.context, entry.source));
+        // Then the title of the View part.
+        expected.append(Translate(language, "WindowZoom", "View"));
+        form_->RadioGroup1->SetItemIndex(index);
         form_->RadioGroup1Click(nullptr);
         RightClick(*form_, QPoint(100, 100));
         QMenu* popup = OpenPopup();
         ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(ActionTexts(*popup), expected[language]);
+        EXPECT_EQ(ActionTexts(*popup), expected);
+        // Each language's own words: a text missing from a language's file
+        // would show the English one there.
+        for (std::size_t i = 0; i < std::size(kEntries); ++i)
+            EXPECT_EQ(expected[qsizetype(i)] == QString::fromUtf8(kEntries[i].source), language == Language::English)
+                << kEntries[i].source;
+        if (language == Language::German) {
+            EXPECT_EQ(expected[3], QStringLiteral("Zuschneiden"));
+            EXPECT_EQ(expected[4], QStringLiteral("Druckgröße: 1 Einheit = 1 cm"));
+        }
+        seen.insert(expected.join(u'|'));
         // The system's font, never the display font of the Russian captions.
         EXPECT_NE(popup->font().family(), QStringLiteral("Kovrex7t"));
         EXPECT_EQ(popup->font().family(), QApplication::font(popup).family());
         popup->close();
     }
+    EXPECT_EQ(seen.size(), kLanguageCount);
     EXPECT_EQ(form_->Panel2->font().family(), QStringLiteral("Verdana"));  // the window's own switch
 }
 
@@ -113,7 +136,12 @@ TEST_F(ExportTest, ChoosingFitFromTheMenuChangesTheScale)
     SetFigure({"legs_5_12", "5", "12", 40, false});
     QMenu* popup = menu_->OpenMenu(form_->PaintBox1->mapToGlobal(QPoint(10, 10)));
     ASSERT_TRUE(popup->isVisible());
-    popup->actions().last()->trigger();
+    const auto actions = popup->actions();
+    const auto fit = std::find_if(actions.begin(), actions.end(), [](const QAction* a) {
+        return a->text() == QStringLiteral("Maßstab an die Fläche anpassen");
+    });
+    ASSERT_NE(fit, actions.end());
+    (*fit)->trigger();
     QApplication::processEvents();
     EXPECT_LT(form_->UpDown1->Position(), 40);
     EXPECT_TRUE(reports_.empty());
@@ -153,19 +181,25 @@ TEST_F(ExportTest, ShortcutsOfTheWindow)
     }
 }
 
-TEST(FigureMenuTexts, EveryLanguageHasEveryText)
+// What the menu's texts must keep in every language: the dots of the entries
+// that open a dialog, the patterns of the file types, the file and the reason
+// in the report. (That no translation is empty or lacks a placeholder, the
+// translation files' own test checks.)
+TEST(FigureMenuTexts, EveryLanguageKeepsWhatTheMenuNeeds)
 {
-    for (const menu_texts::FigureMenuTexts& t : menu_texts::kFigureMenu) {
-        for (const char* text : {t.copy, t.saveAs, t.print, t.fitScale, t.saveCaption, t.pngFilter,
-                                 t.svgFilter, t.pdfFilter, t.cannotSave, t.cannotPrint})
-            EXPECT_GT(std::string_view(text).size(), 3u);
-        EXPECT_TRUE(QString::fromUtf8(t.saveAs).endsWith(QChar(0x2026)));
-        EXPECT_TRUE(QString::fromUtf8(t.print).endsWith(QChar(0x2026)));
-        EXPECT_TRUE(QString::fromUtf8(t.pngFilter).endsWith(QStringLiteral("(*.png)")));
-        EXPECT_TRUE(QString::fromUtf8(t.svgFilter).endsWith(QStringLiteral("(*.svg)")));
-        EXPECT_TRUE(QString::fromUtf8(t.pdfFilter).endsWith(QStringLiteral("(*.pdf)")));
-        EXPECT_TRUE(QString::fromUtf8(t.cannotSave).contains(QStringLiteral("'%1'")));
-        EXPECT_TRUE(QString::fromUtf8(t.cannotSave).contains(QStringLiteral("%2")));
+    for (const Language language : kLanguages) {
+        SCOPED_TRACE(LanguageCode(language));
+        const auto text = [language](const char* source) { return Translate(language, "FigureMenu", source); };
+        EXPECT_TRUE(text("Save figure as…").endsWith(QChar(0x2026)));
+        EXPECT_TRUE(text("Print figure…").endsWith(QChar(0x2026)));
+        EXPECT_FALSE(text("Save figure as").endsWith(QChar(0x2026)));
+        EXPECT_TRUE(text("PNG image (*.png)").endsWith(QStringLiteral(" (*.png)")));
+        EXPECT_TRUE(text("SVG drawing (*.svg)").endsWith(QStringLiteral(" (*.svg)")));
+        EXPECT_TRUE(text("PDF document (*.pdf)").endsWith(QStringLiteral(" (*.pdf)")));
+        const QString report = CannotSaveText(language, QStringLiteral("/tmp/x.png"), QStringLiteral("No space"));
+        EXPECT_TRUE(report.contains(QStringLiteral("'/tmp/x.png'"))) << report.toStdString();
+        EXPECT_TRUE(report.contains(QStringLiteral("No space"))) << report.toStdString();
+        EXPECT_FALSE(report.contains(QLatin1Char('%'))) << report.toStdString();
     }
 }
 

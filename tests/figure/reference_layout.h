@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The rows of reference_layouts.inc: layouts computed by layout_reference.py
+// The rows of reference_layouts.inc: layouts computed by tools/figure/layout_reference.py
 // with exact rational arithmetic, independently of the code under test.
 #pragma once
 

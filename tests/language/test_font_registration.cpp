@@ -4,6 +4,7 @@
 #include "language/embedded_font.h"
 
 #include "platform/controls/application.h"
+#include "process_start.h"
 
 #include <gtest/gtest.h>
 
@@ -230,6 +231,7 @@ TEST_F(FontRegistrationTest, ResourceNameIgnoresLetterCase)
 // the family while the process has it registered.
 TEST_F(FontRegistrationTest, OtherProgramsDoNotSeeTheFont)
 {
+    RZ_SKIP_UNLESS_PROCESSES_START();
     const QString fcList = QStandardPaths::findExecutable(QStringLiteral("fc-list"));
     if (fcList.isEmpty())
         GTEST_SKIP() << "fc-list is not installed";

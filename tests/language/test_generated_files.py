@@ -170,9 +170,28 @@ class Regeneration(unittest.TestCase):
                                      (REPO / "resources" / "icons" / name).read_bytes())
 
     def test_text_table_is_the_encoding_of_its_source(self):
-        result = subprocess.run([PYTHON, str(REPO / "resources" / "texttable" / "make_texttable.py"),
+        result = subprocess.run([PYTHON, str(REPO / "tools" / "texttable" / "make_texttable.py"),
                                  "--check"], capture_output=True, text=True)
         self.assertEqual(result.returncode, 0, result.stderr)
+
+    def test_fuzz_seeds_are_their_generators_output(self):
+        with tempfile.TemporaryDirectory() as out:
+            subprocess.run([PYTHON, str(REPO / "tools" / "fuzz" / "make_seeds.py"), "--out", out],
+                           check=True)
+            for folder in ("strtofloat", "floattostr", "figure"):
+                made = pathlib.Path(out) / folder
+                kept = REPO / "fuzz" / "seeds" / folder
+                with self.subTest(folder=folder):
+                    self.assertEqual(sorted(p.name for p in made.iterdir()),
+                                     sorted(p.name for p in kept.iterdir()))
+                    for p in made.iterdir():
+                        self.assertEqual(p.read_bytes(), (kept / p.name).read_bytes(), p.name)
+
+    def test_reference_layouts_are_their_generators_output(self):
+        result = subprocess.run([PYTHON, str(REPO / "tools" / "figure" / "layout_reference.py")],
+                                capture_output=True, check=True)
+        self.assertEqual(result.stdout,
+                         (REPO / "tests" / "figure" / "reference_layouts.inc").read_bytes())
 
 
 def read_png(data):

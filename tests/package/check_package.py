@@ -8,7 +8,12 @@ through their validators, lintian, the unpacked program's command line
 (--version, --help, an export) without a display, and the unpacked program
 started on a virtual display (run_unpacked.sh).
 
-    /usr/bin/python3 tests/package/check_package.py PACKAGE.deb [--shots DIR]
+    /usr/bin/python3 tests/package/check_package.py PACKAGE.deb [--shots DIR] [--arch ARCH]
+
+ARCH is the package's expected architecture (default: the machine's own). A
+package for another processor (arm64, from scripts/package.sh --arch arm64)
+has its command line run under qemu-user; its start on a virtual display is
+then skipped, since the window's checks start further programs around it.
 
 When SOURCE_DATE_EPOCH is set, every member of the package must carry that
 time. Screenshots of the unpacked program go to DIR (default: a temporary
@@ -31,6 +36,9 @@ REPO = pathlib.Path(__file__).resolve().parents[2]
 HERE = pathlib.Path(__file__).resolve().parent
 DEB = None
 SHOTS = None
+ARCH = None
+# How a program of a foreign architecture is started here.
+EMULATORS = {"arm64": ["qemu-aarch64-static"]}
 
 NAME = "rechtwinkliges-zuvazaz"
 APPSTREAM_ID = "org.example.RechtwinkligesZuvazaz"
@@ -88,7 +96,7 @@ class Package(unittest.TestCase):
 
     def test_control_fields(self):
         f = self.fields
-        arch = run("dpkg", "--print-architecture", check=True).stdout.strip()
+        arch = ARCH
         self.assertEqual(f["Package"], NAME)
         self.assertEqual(f["Version"], project_version())
         self.assertEqual(f["Architecture"], arch)
@@ -113,6 +121,8 @@ class Package(unittest.TestCase):
         for lib in ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6"):
             self.assertIn(lib, names)
         self.assertTrue(any(d.startswith("libqt6widgets6 (>= ") for d in depends), depends)
+        # Qt's translations are read at run time, so no library names them.
+        self.assertIn("qt6-translations-l10n", names)
 
     def test_file_list(self):
         files = {m.name.removeprefix("./") for m in self.members if m.isfile()}
@@ -152,6 +162,8 @@ class Unpacked(unittest.TestCase):
         run("dpkg-deb", "-x", str(DEB), str(cls.root), check=True)
         cls.program = cls.root / "usr" / "bin" / NAME
         cls.doc = cls.root / "usr" / "share" / "doc" / NAME
+        host = run("dpkg", "--print-architecture", check=True).stdout.strip()
+        cls.start = [] if ARCH == host else EMULATORS[ARCH]
 
     @classmethod
     def tearDownClass(cls):
@@ -168,6 +180,20 @@ class Unpacked(unittest.TestCase):
         sections = run("readelf", "-S", "-W", str(self.program), check=True).stdout
         self.assertNotIn(".comment", sections)
         self.assertNotIn(".symtab", sections)
+
+    def test_program_is_hardened(self):
+        # Position independent, stack protector, checked C library
+        # functions, read-only relocations, binding at start. Not the x86
+        # control-flow marks: Debian 12's C start files (crt1.o, crti.o) carry
+        # none, so no program linked there can have them.
+        result = run("hardening-check", "--nocfprotection", str(self.program))
+        report = result.stdout
+        print("\nhardening-check:\n" + report, file=sys.stderr)
+        self.assertEqual(result.returncode, 0, report)
+        for line in ("Position Independent Executable: yes", "Stack protected: yes",
+                     "Fortify Source functions: yes", "Read-only relocations: yes",
+                     "Immediate binding: yes"):
+            self.assertIn(line, report)
 
     def gzip_member(self, path):
         data = path.read_bytes()
@@ -274,10 +300,10 @@ class Unpacked(unittest.TestCase):
         env = {k: v for k, v in os.environ.items()
                if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
         env.update(LC_ALL="C.UTF-8")
-        version = run(str(self.program), "--version", env=env)
+        version = run(*self.start, str(self.program), "--version", env=env)
         self.assertEqual((version.returncode, version.stdout, version.stderr),
                          (0, f"{NAME} {project_version()}\n", ""))
-        shown = run(str(self.program), "--help", env=env)
+        shown = run(*self.start, str(self.program), "--help", env=env)
         self.assertEqual((shown.returncode, shown.stderr), (0, ""))
         # The help and the manual page name the same options.
         page = (self.root / "usr/share/man/man1" / f"{NAME}.1.gz").read_bytes()
@@ -287,16 +313,20 @@ class Unpacked(unittest.TestCase):
         # The offscreen platform the export needs comes with the dependencies.
         with tempfile.TemporaryDirectory() as out:
             figure = pathlib.Path(out) / "figure.png"
-            made = run(str(self.program), "--export", str(figure), "--size", "200x150", env=env)
+            made = run(*self.start, str(self.program), "--export", str(figure), "--size", "200x150",
+                       env=env)
             self.assertEqual((made.returncode, made.stderr), (0, ""))
             self.assertEqual(png_size(figure.read_bytes()), (200, 150))
-            wrong = run(str(self.program), "--export", str(figure) + "2.png", "--scale", "3",
-                        env=env)
+            wrong = run(*self.start, str(self.program), "--export", str(figure) + "2.png",
+                        "--scale", "3", env=env)
             self.assertEqual(wrong.returncode, 2)
             self.assertEqual(len(wrong.stderr.splitlines()), 1, wrong.stderr)
             self.assertFalse(pathlib.Path(str(figure) + "2.png").exists())
 
     def test_unpacked_program_on_a_virtual_display(self):
+        if self.start:
+            self.skipTest(f"the program is built for {ARCH}: it runs here only under qemu-user, "
+                          "and the window's check starts it directly")
         shots = SHOTS or self.root / "screenshots"
         env = dict(os.environ, QT_QPA_PLATFORM="xcb")
         result = run(str(HERE / "run_unpacked.sh"), str(self.program), str(shots), env=env)
@@ -309,6 +339,11 @@ if __name__ == "__main__":
     if "--shots" in args:
         i = args.index("--shots")
         SHOTS = pathlib.Path(args[i + 1]).resolve()
+        del args[i:i + 2]
+    ARCH = run("dpkg", "--print-architecture", check=True).stdout.strip()
+    if "--arch" in args:
+        i = args.index("--arch")
+        ARCH = args[i + 1]
         del args[i:i + 2]
     if not args or not args[0].endswith(".deb"):
         sys.exit(__doc__)

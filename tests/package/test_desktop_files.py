@@ -25,6 +25,12 @@ OPTIONS = ("--export", "--leg-a", "--leg-b", "--scale", "--leg-theorem", "--size
            "--version")
 
 
+def program_defaults():
+    """The constants of src/triangle/defaults.h, by name (kScale: "40")."""
+    text = (REPO / "src" / "triangle" / "defaults.h").read_text(encoding="utf-8")
+    return dict(re.findall(r'inline constexpr [\w:*\s]+?(k\w+) = "?([\w.]+)"?;', text))
+
+
 def run(*command, **kwargs):
     return subprocess.run(command, capture_output=True, text=True, **kwargs)
 
@@ -151,6 +157,16 @@ class ManualPage(unittest.TestCase):
         for option in OPTIONS:
             with self.subTest(option=option):
                 self.assertRegex(text, rf"\n\.(B|BI) {re.escape(option)}\b")
+
+    def test_defaults_and_limits_are_the_programs(self):
+        d = program_defaults()
+        text = self.path.read_text(encoding="utf-8").replace("\\-", "-")
+        for entry in (f"{d['kLegAText']} when not given", f"{d['kLegBText']} when not given",
+                      f"from {d['kScaleMin']} to {d['kScaleMax']};\n{d['kScale']} when not given",
+                      f"{d['kAreaWidth']}x{d['kAreaHeight']} (the area of the window",
+                      f"replaced by {d['kLegAText']} or {d['kLegBText']}"):
+            with self.subTest(entry=entry):
+                self.assertIn(entry, text)
 
     def test_the_window_is_described(self):
         text = self.path.read_text(encoding="utf-8")

@@ -5,6 +5,7 @@
 #include "reference/number_reference.h"
 
 #include <gtest/gtest.h>
+#include <mpfr.h>
 
 #include <charconv>
 #include <cmath>
@@ -46,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{".", true, 0}, ParseCase{"5.", true, 5}, ParseCase{".5", true, 0.5},
                       ParseCase{"", false, 0}, ParseCase{"+", false, 0}, ParseCase{"-", false, 0},
                       ParseCase{"E5", false, 0}, ParseCase{"1e", true, 1}, ParseCase{"1e+", true, 1},
-                      ParseCase{"2E+3", true, 2000}, ParseCase{"12e-1", true, 1.2L},
+                      ParseCase{"2E+3", true, 2000}, ParseCase{"12e-1", true, 0x9.99999999999999Ap-3L /* 1.2 to 64 bits */},
                       ParseCase{"1e12345", false, 0}, ParseCase{"1e-5000", false, 0},
                       ParseCase{"-0", true, -0.0L}, ParseCase{"1.000", true, 1},
                       ParseCase{"1,000", false, 0}, ParseCase{"1e5e5", false, 0},
@@ -80,6 +81,19 @@ TEST(ReferenceParse, OtherSeparators)
     EXPECT_EQ(rzref::ReferenceStrToFloat("3\xD9", "\xD9\xAB").kind, ParseResult::Kind::Rejected);
 }
 
+// The decimal text correctly rounded to a 64-bit significand (MPFR; exact as
+// a long double on x86 and on binary128 hosts alike, unlike a conversion to
+// the host's long double, which on binary128 hosts would round twice).
+long double CorrectlyRounded(const std::string& text)
+{
+    mpfr_t x;
+    mpfr_init2(x, 64);
+    mpfr_strtofr(x, text.c_str(), nullptr, 10, MPFR_RNDN);
+    const long double v = mpfr_get_ld(x, MPFR_RNDN);
+    mpfr_clear(x);
+    return v;
+}
+
 // With at most 19 digits and a scale of at most 10^27 the model rounds once,
 // so it must agree with a correctly rounded conversion.
 TEST(ReferenceParse, AgreesWithCorrectRoundingWhereItRoundsOnce)
@@ -100,8 +114,7 @@ TEST(ReferenceParse, AgreesWithCorrectRoundingWhereItRoundsOnce)
         char e[8];
         const auto end = std::to_chars(e, e + sizeof e, exponent).ptr;
         s += "e" + std::string(e, end);
-        long double want = 0;
-        std::from_chars(s.data(), s.data() + s.size(), want);
+        const long double want = CorrectlyRounded(s);
         const ParseResult r = rzref::ReferenceStrToFloat(s, ".");
         ASSERT_EQ(r.kind, ParseResult::Kind::Number) << s;
         ASSERT_EQ(r.value.ToLongDouble(), want) << s;

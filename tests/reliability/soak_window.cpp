@@ -88,7 +88,7 @@ int main(int argc, char* argv[])
             const std::string leg = form.Edit1->Text().toStdString();
             legValues.insert(leg);
             try {
-                const long double a = rz::StrToFloat(leg);
+                const rz::Extended a = rz::StrToFloat(leg);
                 if (!(a >= 0.45L - 1e-9L && a <= 6.05L + 1e-9L))
                     ++badLeg;
             } catch (const std::exception&) {

@@ -41,8 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RoundCoordRange, OutsideTheSigned64BitRangeIsInvalid)
 {
-    for (const Extended v : {1e19L, -1e19L, 0x1p63L, std::numeric_limits<Extended>::infinity(),
-                             std::numeric_limits<Extended>::quiet_NaN()}) {
+    const Extended outside[] = {1e19L, -1e19L, 0x1p63L, std::numeric_limits<Extended>::infinity(),
+                                std::numeric_limits<Extended>::quiet_NaN()};
+    for (const Extended v : outside) {
         try {
             RoundCoord(v);
             FAIL() << "no error for " << static_cast<double>(v);
@@ -72,12 +73,12 @@ TEST(StoreToDouble, OverflowAndUnderflow)
 TEST(CheckFaults, RaisesTheErrorOfThePendingFlag)
 {
     fpu::Clear();
-    std::feraiseexcept(FE_DIVBYZERO);
+    fpu::Raise(fpu::kZeroDivide);
     EXPECT_THROW(fpu::Check(), EZeroDivide);
-    std::feraiseexcept(FE_INVALID | FE_OVERFLOW);
+    fpu::Raise(fpu::kInvalid | fpu::kOverflow);
     EXPECT_THROW(fpu::Check(), EInvalidOp);  // invalid first
     EXPECT_NO_THROW(fpu::Check());           // the flags are gone after a throw
-    std::feraiseexcept(FE_UNDERFLOW | FE_INEXACT);
+    fpu::Raise(fpu::kUnderflow | fpu::kInexact);
     EXPECT_NO_THROW(fpu::Check());  // underflow and inexact pass silently
     fpu::Clear();
 }

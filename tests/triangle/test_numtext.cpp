@@ -157,11 +157,12 @@ TEST(StrToFloatPowersOfTen, TableEntriesAreCorrectlyRounded)
         exponents.push_back(512 * m);
     for (const int k : exponents) {
         const std::string text = "1e" + std::to_string(k);
-        long double expected = 0;
-        std::from_chars(text.data(), text.data() + text.size(), expected);
+        long double host = 0;
+        std::from_chars(text.data(), text.data() + text.size(), host);
+        const Extended expected = host;
         EXPECT_EQ(StrToFloat(text), expected) << text;
         // A negative power divides by the same entry.
-        EXPECT_EQ(StrToFloat("1e-" + std::to_string(k)), 1.0L / expected) << text;
+        EXPECT_EQ(StrToFloat("1e-" + std::to_string(k)), Extended(1) / expected) << text;
     }
 }
 
@@ -176,13 +177,13 @@ TEST(StrToFloatAccumulation, RoundsAtEveryDigit)
 
 TEST(StrToFloatFlags, LeavesPendingFlagsAloneAndIsNotFooledByThem)
 {
-    std::feclearexcept(FE_ALL_EXCEPT);
-    std::feraiseexcept(FE_OVERFLOW);
+    fpu::Clear();
+    fpu::Raise(fpu::kOverflow);
     EXPECT_EQ(StrToFloat("2"), 2.0L);  // an earlier overflow does not reject the text
-    EXPECT_TRUE(std::fetestexcept(FE_OVERFLOW));
-    std::feclearexcept(FE_ALL_EXCEPT);
+    EXPECT_TRUE(fpu::Raised(fpu::kOverflow));
+    fpu::Clear();
     EXPECT_THROW(StrToFloat("1e4999"), EConvertError);
-    EXPECT_FALSE(std::fetestexcept(FE_OVERFLOW));  // its own overflow does not leak out
+    EXPECT_FALSE(fpu::Raised(fpu::kOverflow));  // its own overflow does not leak out
 }
 
 // ---------------------------------------------------------------------------
@@ -309,7 +310,8 @@ TEST(GeneralFormatExtended, FormatsTheExtendedValueNotItsDouble)
 TEST(ArcSin, KnownAngles)
 {
     EXPECT_EQ(ArcSin(0.0L), 0.0L);
-    EXPECT_EQ(ArcSin(1.0L), std::atan2(1.0L, 0.0L));  // pi/2 in extended precision
+    EXPECT_EQ(ArcSin(1.0L), Atan2(1.0L, 0.0L));  // pi/2 in extended precision
+    EXPECT_EQ(ArcSin(1.0L), ExtendedScaled(0xC90FDAA22168C235ULL, -63));
     EXPECT_EQ(ArcSin(-0.5L), -ArcSin(0.5L));
     // The angle of the 3-4-5 triangle, the value of the example table.
     const double alpha = fpu::Store(ArcSin(3.0L / 5.0L) * 180 / 3.14159265358979323851L);
@@ -330,11 +332,11 @@ TEST(ArcSin, OutsideTheUnitIntervalIsInvalid)
 
 TEST(ArcSin, IgnoresFlagsPendingFromEarlierWork)
 {
-    std::feclearexcept(FE_ALL_EXCEPT);
-    std::feraiseexcept(FE_INVALID);
+    fpu::Clear();
+    fpu::Raise(fpu::kInvalid);
     EXPECT_NO_THROW(ArcSin(0.5L));
-    EXPECT_TRUE(std::fetestexcept(FE_INVALID));
-    std::feclearexcept(FE_ALL_EXCEPT);
+    EXPECT_TRUE(fpu::Raised(fpu::kInvalid));
+    fpu::Clear();
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 // description through recalculations and a failure, the scale as a spin
 // control, and the keyboard: Return in a leg field, every control without a
 // mouse.
-#include "accessibility/accessibility_texts.h"
 #include "accessibility/speech_texts.h"
+#include "language/figure_description.h"
 #include "language/display_font_text.h"
 #include "language/text_table.h"
 #include "language/windows1252.h"
@@ -40,7 +40,7 @@ QString Name(QObject* object)
 }
 
 // What the drawing area is named and described as, as a voice reads it.
-FigureText Spoken(int language, const FigureNumbers& numbers, bool legTheorem)
+FigureText Spoken(Language language, const FigureNumbers& numbers, bool legTheorem)
 {
     const FigureText text = DescribeFigure(language, numbers, legTheorem);
     return {ForSpeech(language, text.name), ForSpeech(language, text.description)};
@@ -226,8 +226,8 @@ TEST_F(AccessibilityTest, EveryLanguageNamesEveryCaption)
             else
                 EXPECT_EQ(name, caption.trimmed()) << what;
         }
-        EXPECT_EQ(Name(f.UpDown1->UpButton()), ScaleArrowName(language, true));
-        EXPECT_EQ(Figure(), Spoken(language, {"3", "4", "5", "2.4", "1.8", "3.2"}, false));
+        EXPECT_EQ(Name(f.UpDown1->UpButton()), ScaleArrowName(LanguageAt(language), true));
+        EXPECT_EQ(Figure(), Spoken(LanguageAt(language), {"3", "4", "5", "2.4", "1.8", "3.2"}, false));
     }
     EXPECT_EQ(Name(f.Label0), QString::fromUtf8("Maßstab"));
 }
@@ -255,17 +255,17 @@ TEST_F(AccessibilityTest, ValueNamesFollowEveryRecalculation)
 TEST_F(AccessibilityTest, FigureIsDescribedFromTheLastRecalculation)
 {
     const FigureText start = Figure();
-    EXPECT_EQ(start, Spoken(0, {"3", "4", "5", "2.4", "1.8", "3.2"}, false));
+    EXPECT_EQ(start, Spoken(Language::German, {"3", "4", "5", "2.4", "1.8", "3.2"}, false));
     EXPECT_TRUE(start.description.startsWith("Der rechte Winkel liegt oben bei C")) << start.description.toStdString();
 
     form_->Edit1->SetText("6");
     form_->Edit2->SetText("8");
     EXPECT_EQ(Figure(), start);
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
-    EXPECT_EQ(Figure(), Spoken(0, {"6", "8", "10", "4.8", "3.6", "6.4"}, false));
+    EXPECT_EQ(Figure(), Spoken(Language::German, {"6", "8", "10", "4.8", "3.6", "6.4"}, false));
 
     QTest::keyClick(form_->CheckBox1, Qt::Key_Space);
-    EXPECT_EQ(Figure(), Spoken(0, {"6", "8", "10", "4.8", "3.6", "6.4"}, true));
+    EXPECT_EQ(Figure(), Spoken(Language::German, {"6", "8", "10", "4.8", "3.6", "6.4"}, true));
     Select(2);
     EXPECT_EQ(Figure().name, "Right triangle with legs 6 and 8 and hypotenuse 10, the square over the "
                              "hypotenuse divided into the rectangles c times p and c times q");
@@ -274,7 +274,7 @@ TEST_F(AccessibilityTest, FigureIsDescribedFromTheLastRecalculation)
     form_->Edit1->SetText("x");
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     ASSERT_EQ(reports_.size(), 1u);
-    EXPECT_EQ(Figure(), DescribeNoFigure(2, true));
+    EXPECT_EQ(Figure(), DescribeNoFigure(Language::English, true));
     EXPECT_EQ(Figure().description, "No figure: the last calculation failed.");
     Select(0);
     EXPECT_EQ(Figure().name, "Keine Abbildung");
@@ -283,7 +283,7 @@ TEST_F(AccessibilityTest, FigureIsDescribedFromTheLastRecalculation)
     form_->Edit1->SetText("");
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     EXPECT_EQ(form_->Edit1->Text(), "3");
-    EXPECT_EQ(Figure(), Spoken(0, {"3", "8", "8.544", "2.809", "1.053", "7.491"}, true));
+    EXPECT_EQ(Figure(), Spoken(Language::German, {"3", "8", "8.544", "2.809", "1.053", "7.491"}, true));
 }
 
 TEST_F(AccessibilityTest, DescriptionUsesTheDecimalSeparatorOfTheValues)
@@ -592,7 +592,7 @@ TEST(SpeechTexts, ProductsAndSidesAreReadAsLetters)
         {0, "ABER C 1·2 ab", "ABER C 1·2 ab"},
     };
     for (const SpokenCase& c : cases)
-        EXPECT_EQ(ForSpeech(c.language, QString::fromUtf8(c.written)), QString::fromUtf8(c.spoken))
+        EXPECT_EQ(ForSpeech(LanguageAt(c.language), QString::fromUtf8(c.written)), QString::fromUtf8(c.spoken))
             << c.written;
 }
 

@@ -9,6 +9,7 @@
 // delivers them; only the few tests about the timer itself wait for its real
 // ticks, never longer than a fraction of a second.
 #include "animation/animation_step.h"
+#include "language/language.h"
 #include "window_fixture.h"
 
 #include <QHashFunctions>
@@ -85,7 +86,7 @@ protected:
 // the selected section, with the whole section applied again.
 TEST_F(AnimationWindowTest, CaptionsInEveryLanguage)
 {
-    for (int language = 0; language < 7; ++language) {
+    for (int language = 0; language < kLanguageCount; ++language) {
         SCOPED_TRACE(language);
         form_->RadioGroup1->SetItemIndex(language);
         ClickButton2();

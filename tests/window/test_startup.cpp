@@ -2,11 +2,11 @@
 // Where the window opens, and the check for a display before Qt starts.
 #include "desktop/startup.h"
 
+#include "environment_guard.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace rz {
@@ -33,9 +33,7 @@ TEST(CentredPosition, CentresTheOuterSizeClampedToZero)
 
 TEST(DisplayAvailable, SaysInOneLineHowToRunWithoutADisplay)
 {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    const QByteArray display = qgetenv("DISPLAY");
-    const QByteArray messages = qgetenv("LC_ALL");
+    const test::EnvironmentGuard guard{"QT_QPA_PLATFORM", "DISPLAY", "LC_ALL"};
     qputenv("LC_ALL", "C");  // the English line
     qputenv("QT_QPA_PLATFORM", "xcb");
     qunsetenv("DISPLAY");
@@ -51,27 +49,14 @@ TEST(DisplayAvailable, SaysInOneLineHowToRunWithoutADisplay)
     // Another platform is taken on trust.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     EXPECT_TRUE(DisplayAvailable(why));
-
-    qputenv("QT_QPA_PLATFORM", platform);
-    if (display.isNull())
-        qunsetenv("DISPLAY");
-    else
-        qputenv("DISPLAY", display);
-    if (messages.isNull())
-        qunsetenv("LC_ALL");
-    else
-        qputenv("LC_ALL", messages);
 }
 
 // The platforms Qt will try, and whether one of them has a display, for the
 // environments a desktop session can give.
 TEST(DisplayAvailable, FollowsThePlatformQtWillChoose)
 {
-    const char* names[] = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE",
-                           "XDG_RUNTIME_DIR"};
-    std::vector<std::pair<const char*, QByteArray>> saved;
-    for (const char* name : names)
-        saved.emplace_back(name, qgetenv(name));
+    const test::EnvironmentGuard guard{"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE",
+                                       "XDG_RUNTIME_DIR"};
     struct Row {
         const char* platform;  // QT_QPA_PLATFORM, nullptr for unset
         const char* display;
@@ -96,12 +81,7 @@ TEST(DisplayAvailable, FollowsThePlatformQtWillChoose)
         {"wayland-egl;xcb:foo", ":0", nullptr, nullptr, {"wayland-egl", "xcb"}, true, "wayland-egl;xcb:foo"},
         {"offscreen", nullptr, nullptr, nullptr, {"offscreen"}, true, "offscreen"},
     };
-    const auto set = [](const char* name, const char* value) {
-        if (value == nullptr)
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    };
+    const auto set = &test::EnvironmentGuard::Set;
     for (const Row& row : rows) {
         set("QT_QPA_PLATFORM", row.platform);
         set("DISPLAY", row.display);
@@ -117,8 +97,6 @@ TEST(DisplayAvailable, FollowsThePlatformQtWillChoose)
         EXPECT_EQ(DisplayAvailable(why), row.available) << what;
         EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), QByteArray(row.platformAfter)) << what;
     }
-    for (const auto& [name, value] : saved)
-        set(name, value.isNull() ? nullptr : value.constData());
 }
 
 } // namespace

@@ -12,6 +12,9 @@
 //                         one line edit and seven labels set, a fresh white
 //                         791 x 612 image made and painted onto the area at
 //                         once
+//   plain_window lean     the same tick in a 984 x 684 window that holds only
+//                         what the tick changes (the line edit, the seven
+//                         value labels and the area): the lean floor
 // Like the program, it writes "first figure on screen at <ns>" (system clock)
 // to its "rz.startup" log category once the area's first paint has reached
 // the screen; tools/measure-startup and tools/measure-cost run it.
@@ -90,7 +93,8 @@ W* Place(QWidget* parent, int x, int y, int w, int h)
 
 int main(int argc, char* argv[])
 {
-    const bool tick = argc > 1 && QByteArray(argv[1]) == "tick";
+    const bool lean = argc > 1 && QByteArray(argv[1]) == "lean";
+    const bool tick = lean || (argc > 1 && QByteArray(argv[1]) == "tick");
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
 
@@ -99,50 +103,64 @@ int main(int argc, char* argv[])
     window.setFixedSize(984, 684);
     window.setFont(PixelFont("MS Sans Serif", 11));
 
-    auto* top = Place<QLabel>(&window, 0, 0, 984, 36);
-    top->setText(QStringLiteral("Rechtwinkliges Zuvazaz"));
-    top->setFont(PixelFont("Verdana", 19, true, true));
-    top->setAlignment(Qt::AlignCenter);
-    auto* bottom = Place<QLabel>(&window, 0, 648, 984, 36);
-    bottom->setText(QStringLiteral("a² + b² = c²"));
-    bottom->setFont(PixelFont("Verdana", 11));
-    bottom->setAlignment(Qt::AlignCenter);
-    auto* panel = Place<QWidget>(&window, 0, 36, 193, 612);
-    panel->setFont(PixelFont("Verdana", 12));
-    auto* area = Place<Area>(&window, 193, 36, 791, 612);
-
-    const char* captions[] = {"Seite a", "Seite b", "Hypotenuse", "Flächeninhalt", "Alpha",
-                              "Beta", "Höhe auf c", "Abschnitt p", "Abschnitt q"};
-    for (int i = 0; i < 9; ++i)
-        Place<QLabel>(panel, 16, i < 2 ? 20 + 24 * i : 112 + 24 * (i - 2), 90, 14)
-            ->setText(QString::fromUtf8(captions[i]));
+    QLineEdit* legA = nullptr;
     QLabel* values[7];
-    for (int i = 0; i < 7; ++i) {
-        values[i] = Place<QLabel>(panel, 128, 112 + 24 * i, 60, 14);
-        values[i]->setText(QStringLiteral("..."));
+    Area* area = nullptr;
+    if (lean) {
+        auto* panel = Place<QWidget>(&window, 0, 36, 193, 612);
+        panel->setFont(PixelFont("Verdana", 12));
+        area = Place<Area>(&window, 193, 36, 791, 612);
+        legA = Place<QLineEdit>(panel, 88, 16, 81, 22);
+        legA->setText(QStringLiteral("3"));
+        for (int i = 0; i < 7; ++i) {
+            values[i] = Place<QLabel>(panel, 128, 112 + 24 * i, 60, 14);
+            values[i]->setText(QStringLiteral("..."));
+        }
+    } else {
+        auto* top = Place<QLabel>(&window, 0, 0, 984, 36);
+        top->setText(QStringLiteral("Rechtwinkliges Zuvazaz"));
+        top->setFont(PixelFont("Verdana", 19, true, true));
+        top->setAlignment(Qt::AlignCenter);
+        auto* bottom = Place<QLabel>(&window, 0, 648, 984, 36);
+        bottom->setText(QStringLiteral("a² + b² = c²"));
+        bottom->setFont(PixelFont("Verdana", 11));
+        bottom->setAlignment(Qt::AlignCenter);
+        auto* panel = Place<QWidget>(&window, 0, 36, 193, 612);
+        panel->setFont(PixelFont("Verdana", 12));
+        area = Place<Area>(&window, 193, 36, 791, 612);
+
+        const char* captions[] = {"Seite a", "Seite b", "Hypotenuse", "Flächeninhalt", "Alpha",
+                                  "Beta", "Höhe auf c", "Abschnitt p", "Abschnitt q"};
+        for (int i = 0; i < 9; ++i)
+            Place<QLabel>(panel, 16, i < 2 ? 20 + 24 * i : 112 + 24 * (i - 2), 90, 14)
+                ->setText(QString::fromUtf8(captions[i]));
+        for (int i = 0; i < 7; ++i) {
+            values[i] = Place<QLabel>(panel, 128, 112 + 24 * i, 60, 14);
+            values[i]->setText(QStringLiteral("..."));
+        }
+        Place<QLabel>(panel, 16, 288, 74, 14)->setText(QString::fromUtf8("Maßstab 1: "));
+        legA = Place<QLineEdit>(panel, 88, 16, 81, 22);
+        legA->setText(QStringLiteral("3"));
+        Place<QLineEdit>(panel, 88, 40, 81, 22)->setText(QStringLiteral("4"));
+        Place<QPushButton>(panel, 16, 72, 153, 25)->setText(QStringLiteral("Berechnung"));
+        auto* languages = Place<QGroupBox>(panel, 16, 392, 153, 146);
+        languages->setTitle(QStringLiteral("Sprache"));
+        auto* column = new QVBoxLayout(languages);
+        for (const char* name : {"Deutsch", "Français", "English", "Latina", "Russkij", "Nederlands", "Español"})
+            column->addWidget(new QRadioButton(QString::fromUtf8(name), languages));
+        static_cast<QRadioButton*>(column->itemAt(0)->widget())->setChecked(true);
+        Place<QPushButton>(panel, 16, 320, 153, 25)->setText(QStringLiteral("Animation"));
+        Place<QCheckBox>(panel, 24, 360, 153, 17)->setText(QStringLiteral("Kathetensatz"));
+        auto* list = Place<QListWidget>(panel, 16, 592, 121, 97);
+        for (int i = 0; i < 169; ++i)
+            list->addItem(QStringLiteral("Zeile %1").arg(i));
+        list->setVisible(false);
+        Place<QLineEdit>(panel, 96, 284, 49, 22)->setText(QStringLiteral("40"));
+        auto* up = Place<QToolButton>(panel, 145, 284, 16, 11);
+        up->setArrowType(Qt::UpArrow);
+        auto* down = Place<QToolButton>(panel, 145, 295, 16, 11);
+        down->setArrowType(Qt::DownArrow);
     }
-    Place<QLabel>(panel, 16, 288, 74, 14)->setText(QString::fromUtf8("Maßstab 1: "));
-    auto* legA = Place<QLineEdit>(panel, 88, 16, 81, 22);
-    legA->setText(QStringLiteral("3"));
-    Place<QLineEdit>(panel, 88, 40, 81, 22)->setText(QStringLiteral("4"));
-    Place<QPushButton>(panel, 16, 72, 153, 25)->setText(QStringLiteral("Berechnung"));
-    auto* languages = Place<QGroupBox>(panel, 16, 392, 153, 146);
-    languages->setTitle(QStringLiteral("Sprache"));
-    auto* column = new QVBoxLayout(languages);
-    for (const char* name : {"Deutsch", "Français", "English", "Latina", "Russkij", "Nederlands", "Español"})
-        column->addWidget(new QRadioButton(QString::fromUtf8(name), languages));
-    static_cast<QRadioButton*>(column->itemAt(0)->widget())->setChecked(true);
-    Place<QPushButton>(panel, 16, 320, 153, 25)->setText(QStringLiteral("Animation"));
-    Place<QCheckBox>(panel, 24, 360, 153, 17)->setText(QStringLiteral("Kathetensatz"));
-    auto* list = Place<QListWidget>(panel, 16, 592, 121, 97);
-    for (int i = 0; i < 169; ++i)
-        list->addItem(QStringLiteral("Zeile %1").arg(i));
-    list->setVisible(false);
-    Place<QLineEdit>(panel, 96, 284, 49, 22)->setText(QStringLiteral("40"));
-    auto* up = Place<QToolButton>(panel, 145, 284, 16, 11);
-    up->setArrowType(Qt::UpArrow);
-    auto* down = Place<QToolButton>(panel, 145, 295, 16, 11);
-    down->setArrowType(Qt::DownArrow);
 
     window.show();
 

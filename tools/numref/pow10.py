@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes src/triangle/pow10_table.inc: the extended powers of ten that the
 text-to-number conversion scales by, each the 64-bit-significand value nearest
-to the exact power (ties to even), as hexadecimal floating literals.
+to the exact power (ties to even), as ExtendedScaled(m, q) = m * 2^q with the
+64-bit significand m (extended.h), exact with either implementation of the
+type, and the same value as a hexadecimal literal in the comment.
 
     /usr/bin/python3 tools/numref/pow10.py
 
@@ -31,13 +33,14 @@ def literal(k):
     m = n >> q if q >= 0 else n << -q
     assert m * Fraction(2) ** q == value and 2 ** 63 <= m < 2 ** 64
     h = "%016X" % m
-    return "0x%s.%sp%+dL" % (h[0], h[1:], q + 60)
+    return "ExtendedScaled(0x%sULL, %d)" % (h, q), "0x%s.%sp%+d" % (h[0], h[1:], q + 60)
 
 
 def table(name, exponents):
-    lines = ["static constexpr long double %s[%d] = {" % (name, len(exponents))]
+    lines = ["static constexpr Extended %s[%d] = {" % (name, len(exponents))]
     for k in exponents:
-        lines.append("    %s,  // 1e%d" % (literal(k), k))
+        code, hexadecimal = literal(k)
+        lines.append("    %s,  // 1e%d = %s" % (code, k, hexadecimal))
     lines.append("};")
     return "\n".join(lines)
 

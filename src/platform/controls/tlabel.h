@@ -5,7 +5,9 @@
 
 #include "control_text.h"
 
+#include <QHash>
 #include <QLabel>
+#include <QSize>
 
 namespace rz {
 
@@ -21,6 +23,14 @@ public:
 protected:
     // A new font also resizes the label.
     void changeEvent(QEvent* event) override;
+
+private:
+    // The sizes of the captions measured in the present font and style. The
+    // animation shows the same values on every swing, out and back; each is
+    // measured once. Emptied when the font or the style changes, and when
+    // it holds kKeptSizes captions.
+    static constexpr qsizetype kKeptSizes = 1024;
+    QHash<QString, QSize> sizes_;
 };
 
 } // namespace rz

@@ -76,7 +76,7 @@ private:
             return;
         {
             QPainter painter(&surface);
-            QPainterCanvas canvas(painter, box_.size());
+            QPainterCanvas canvas(painter, box_.LayoutSize());
             canvas.SetBrushColor(brushColor_);
             canvas.SetBrushStyle(brushStyle_);
             if (fontName_)
@@ -132,9 +132,21 @@ void TPaintBox::paintEvent(QPaintEvent* event)
         return;
     }
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QPoint(0, 0), surface_);
+    QSize shown;
+    if (zoom_ == 1.0) {
+        painter.drawImage(QPoint(0, 0), surface_);
+        shown = surface_.deviceIndependentSize().toSize();
+    } else {
+        // Zoomed, the kept figure's device pixels are the screen's: copied
+        // one to one in the screen's device pixels, not scaled.
+        const qreal screenRatio = devicePixelRatioF();
+        painter.save();
+        painter.setWorldTransform(QTransform::fromScale(1 / screenRatio, 1 / screenRatio));
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(surface_.size())), surface_, QRectF(surface_.rect()));
+        painter.restore();
+        shown = QSize(qFloor(surface_.width() / screenRatio), qFloor(surface_.height() / screenRatio));
+    }
     // Where the area has grown beyond the kept figure.
-    const QSize shown = surface_.deviceIndependentSize().toSize();
     if (shown.width() < width())
         painter.fillRect(QRect(shown.width(), 0, width() - shown.width(), height()), background);
     if (shown.height() < height())
@@ -164,8 +176,9 @@ void TPaintBox::focusOutEvent(QFocusEvent* event)
 // where nothing has been copied yet.
 QImage& TPaintBox::SurfaceForDrawing()
 {
-    const qreal ratio = surface_.isNull() ? devicePixelRatioF() : surface_.devicePixelRatio();
-    const QSize needed(qCeil(width() * ratio), qCeil(height() * ratio));
+    const qreal ratio = surface_.isNull() ? FigureRatio() : surface_.devicePixelRatio();
+    const QSize area = LayoutSize();
+    const QSize needed(qCeil(area.width() * ratio), qCeil(area.height() * ratio));
     if (surface_.isNull() || surface_.width() < needed.width() || surface_.height() < needed.height()) {
         QImage grown(needed.expandedTo(surface_.size()), QImage::Format_RGB32);
         grown.setDevicePixelRatio(ratio);
@@ -186,7 +199,8 @@ QImage& TPaintBox::SurfaceForDrawing()
 bool TPaintBox::ShareFigure(QPoint at, const QImage& image)
 {
     const qreal ratio = image.devicePixelRatio();
-    QSize kept(qCeil(width() * ratio), qCeil(height() * ratio));
+    const QSize area = LayoutSize();
+    QSize kept(qCeil(area.width() * ratio), qCeil(area.height() * ratio));
     if (!surface_.isNull() && surface_.devicePixelRatio() == ratio)
         kept = kept.expandedTo(surface_.size());
     if (at != QPoint(0, 0) || image.format() != QImage::Format_RGB32 || image.width() < kept.width() ||
@@ -202,9 +216,19 @@ void TPaintBox::MatchRatio(qreal ratio)
 {
     if (!surface_.isNull() && surface_.devicePixelRatio() == ratio)
         return;
-    surface_ = QImage(QSize(qCeil(width() * ratio), qCeil(height() * ratio)), QImage::Format_RGB32);
+    const QSize area = LayoutSize();
+    surface_ = QImage(QSize(qCeil(area.width() * ratio), qCeil(area.height() * ratio)), QImage::Format_RGB32);
     surface_.setDevicePixelRatio(ratio);
     surface_.fill(palette().color(QPalette::Window));
+}
+
+void TPaintBox::SetZoom(double zoom, QSize layoutSize)
+{
+    if (zoom == zoom_ && layoutSize == layoutSize_)
+        return;
+    zoom_ = zoom;
+    layoutSize_ = layoutSize;
+    update();
 }
 
 // Outside a paint event the new figure reaches the screen at once, by a

@@ -37,6 +37,18 @@ public:
     // What the area shows, at the device pixel ratio of the last bitmap.
     const QImage& Surface() const { return surface_; }
 
+    // The window's zoom: the area is `zoom` times as large on the screen as
+    // in the layout, and its canvas keeps the layout's pixels, `layoutSize`
+    // of them. The figure's bitmaps are made at FigureRatio(), so each of
+    // their device pixels is one of the screen's. At zoom 1 the layout size
+    // is the area's size.
+    void SetZoom(double zoom, QSize layoutSize);
+    double Zoom() const { return zoom_; }
+    // The size of the area in the canvas's pixels.
+    QSize LayoutSize() const { return zoom_ == 1.0 ? size() : layoutSize_; }
+    // Device pixels per canvas pixel: the screen's ratio times the zoom.
+    qreal FigureRatio() const { return devicePixelRatioF() * zoom_; }
+
     std::function<void()> OnPaint;
 
 protected:
@@ -59,6 +71,8 @@ private:
     QImage surface_;
     bool inPaint_ = false;
     bool copyOnly_ = false;
+    double zoom_ = 1.0;
+    QSize layoutSize_;
 };
 
 } // namespace rz

@@ -53,11 +53,6 @@ QGuiApplication* GuiApp()
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance());
 }
 
-QColor ToQColor(TColor c)
-{
-    return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
-}
-
 bool IsUnitRatio(double ratio)
 {
     return std::abs(ratio - 1) < 1e-9;
@@ -115,6 +110,19 @@ void DrawPixels(QPainter& p, Walk&& walk)
 
 } // namespace
 
+QColor ToQColor(TColor c)
+{
+    return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
+}
+
+QFont DefaultCanvasFont()
+{
+    QFont font;
+    font.setFamily(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(FontPixelHeight(8));
+    return font;
+}
+
 QColor WindowTextColor()
 {
     if (GuiApp())
@@ -142,10 +150,8 @@ struct QtCanvas::Surface {
     GuardRect guard;
 };
 
-QtCanvas::QtCanvas() : fontColor_(WindowTextColor())
+QtCanvas::QtCanvas() : font_(DefaultCanvasFont()), fontColor_(WindowTextColor())
 {
-    font_.setFamily(QStringLiteral("MS Sans Serif"));
-    font_.setPixelSize(FontPixelHeight(8));
 }
 
 QtCanvas::~QtCanvas() = default;

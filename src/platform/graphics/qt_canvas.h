@@ -46,6 +46,13 @@ class QImage;
 
 namespace rz {
 
+// 0x00RRGGBB as a colour.
+QColor ToQColor(TColor color);
+
+// The font every new canvas starts with: "MS Sans Serif", 8 points
+// (FontPixelHeight), or the system's substitute.
+QFont DefaultCanvasFont();
+
 // The system's window-text colour: the application palette's when a Qt GUI
 // application exists, black otherwise.
 QColor WindowTextColor();

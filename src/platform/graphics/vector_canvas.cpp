@@ -15,15 +15,11 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace rz {
 
 namespace {
-
-QColor ToQColor(TColor c)
-{
-    return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
-}
 
 double Degrees(double radians)
 {
@@ -34,24 +30,94 @@ double Degrees(double radians)
 
 QTransform FigureDeviceTransform(QSize area, const QRectF& target)
 {
-    if (area.isEmpty() || target.isEmpty())
+    if (area.isEmpty())
         return {};
-    const double factor = std::min(target.width() / area.width(), target.height() / area.height());
-    const double left = target.left() + (target.width() - factor * area.width()) / 2;
-    const double top = target.top() + (target.height() - factor * area.height()) / 2;
+    return FigureDeviceTransform(QRectF(0, 0, area.width(), area.height()), target);
+}
+
+QTransform FigureDeviceTransform(const QRectF& view, const QRectF& target)
+{
+    if (view.isEmpty() || target.isEmpty())
+        return {};
+    const double factor = std::min(target.width() / view.width(), target.height() / view.height());
+    const double left = target.left() + (target.width() - factor * view.width()) / 2;
+    const double top = target.top() + (target.height() - factor * view.height()) / 2;
     // The area's top-left corner is the point (-0.5, -0.5).
     QTransform t;
     t.translate(left, top);
     t.scale(factor, factor);
-    t.translate(0.5, 0.5);
+    t.translate(0.5 - view.left(), 0.5 - view.top());
     return t;
 }
 
-VectorCanvas::VectorCanvas(QPainter& painter, QSize area)
-    : painter_(painter), area_(area), fontColor_(WindowTextColor())
+RectangleOnArea RectangleShape(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, QSize area)
 {
-    font_.setFamily(QStringLiteral("MS Sans Serif"));
-    font_.setPixelSize(FontPixelHeight(8));
+    RectangleOnArea shape;
+    // Columns left .. right and rows top .. bottom, inclusive; every value
+    // fits a double exactly.
+    const std::int64_t left = std::min(x1, x2), right = std::int64_t{std::max(x1, x2)} - 1;
+    const std::int64_t top = std::min(y1, y2), bottom = std::int64_t{std::max(y1, y2)} - 1;
+    if (right < left || bottom < top || area.isEmpty())
+        return shape;
+    const std::int64_t lastColumn = area.width() - 1, lastRow = area.height() - 1;
+    const std::int64_t fromColumn = std::max<std::int64_t>(left, 0), toColumn = std::min(right, lastColumn);
+    const std::int64_t fromRow = std::max<std::int64_t>(top, 0), toRow = std::min(bottom, lastRow);
+    if (fromColumn > toColumn || fromRow > toRow)
+        return shape;
+    const auto at = [](std::int64_t x, std::int64_t y) { return QPointF(static_cast<double>(x), static_cast<double>(y)); };
+    shape.fill = QRectF(at(fromColumn, fromRow) - QPointF(0.5, 0.5), at(toColumn, toRow) + QPointF(0.5, 0.5));
+    const auto onArea = [](std::int64_t v, std::int64_t last) { return v >= 0 && v <= last; };
+    const auto row = [&](std::int64_t y) {
+        if (onArea(y, lastRow))
+            shape.edges.emplace_back(at(fromColumn, y), at(toColumn, y));
+    };
+    const auto column = [&](std::int64_t x) {
+        if (onArea(x, lastColumn))
+            shape.edges.emplace_back(at(x, fromRow), at(x, toRow));
+    };
+    row(top);
+    column(right);
+    if (bottom != top)
+        row(bottom);
+    if (left != right)
+        column(left);
+    shape.closed = fromColumn == left && toColumn == right && fromRow == top && toRow == bottom &&
+                   left != right && top != bottom;
+    shape.outline = QRectF(at(left, top), at(right, bottom));
+    return shape;
+}
+
+std::optional<ArcShape> ArcShapeOf(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                                   std::int32_t x3, std::int32_t y3, std::int32_t x4, std::int32_t y4)
+{
+    const double left = std::min(x1, x2), right = std::max(x1, x2);
+    const double top = std::min(y1, y2), bottom = std::max(y1, y2);
+    if (left == right || top == bottom)
+        return std::nullopt;
+    const double cx = (left + right) / 2, cy = (top + bottom) / 2;
+    const double rx = (right - left) / 2, ry = (bottom - top) / 2;
+    // Qt's angles on an ellipse are those of its parameter, counter-clockwise
+    // on the screen: the ray to (x, y) meets the ellipse at this one.
+    const auto angle = [&](double x, double y) { return Degrees(std::atan2((cy - y) / ry, (x - cx) / rx)); };
+    ArcShape arc;
+    arc.box = QRectF(QPointF(left, top), QPointF(right, bottom));
+    arc.start = angle(x3, y3);
+    arc.sweep = std::fmod(angle(x4, y4) - arc.start, 360.0);
+    if (arc.sweep <= 0)
+        arc.sweep += 360;  // the same direction twice: the whole ellipse
+    return arc;
+}
+
+QFont ResolvedFont(const QFont& font)
+{
+    QFont resolved = font;
+    resolved.setFamily(QFontInfo(font).family());
+    return resolved;
+}
+
+VectorCanvas::VectorCanvas(QPainter& painter, QSize area)
+    : painter_(painter), area_(area), font_(DefaultCanvasFont()), fontColor_(WindowTextColor())
+{
 }
 
 void VectorCanvas::SetFontName(std::string_view family)
@@ -88,13 +154,22 @@ void VectorCanvas::Polygon(const TPoint* points, int count)
 
 void VectorCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
 {
-    const double left = std::min(x1, x2), right = std::max(x1, x2);
-    const double top = std::min(y1, y2), bottom = std::max(y1, y2);
-    if (left == right || top == bottom)
+    const RectangleOnArea shape = RectangleShape(x1, y1, x2, y2, area_);
+    if (shape.fill.isEmpty())
         return;
+    if (brushStyle_ == TBrushStyle::bsSolid)
+        painter_.fillRect(shape.fill, ToQColor(brushColor_));
     UsePen();
-    painter_.setBrush(brushStyle_ == TBrushStyle::bsSolid ? QBrush(ToQColor(brushColor_)) : QBrush());
-    painter_.drawRect(QRectF(QPointF(left, top), QPointF(right - 1, bottom - 1)));
+    painter_.setBrush(Qt::NoBrush);
+    if (shape.closed) {
+        painter_.drawRect(shape.outline);
+        return;
+    }
+    QPen pen = painter_.pen();
+    pen.setCapStyle(Qt::SquareCap);
+    painter_.setPen(pen);
+    for (const QLineF& edge : shape.edges)
+        painter_.drawLine(edge);
 }
 
 void VectorCanvas::LineTo(std::int32_t x, std::int32_t y)
@@ -110,23 +185,12 @@ void VectorCanvas::LineTo(std::int32_t x, std::int32_t y)
 void VectorCanvas::Arc(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
                        std::int32_t x3, std::int32_t y3, std::int32_t x4, std::int32_t y4)
 {
-    const double left = std::min(x1, x2), right = std::max(x1, x2);
-    const double top = std::min(y1, y2), bottom = std::max(y1, y2);
-    if (left == right || top == bottom)
+    const std::optional<ArcShape> arc = ArcShapeOf(x1, y1, x2, y2, x3, y3, x4, y4);
+    if (!arc)
         return;
-    const double cx = (left + right) / 2, cy = (top + bottom) / 2;
-    const double rx = (right - left) / 2, ry = (bottom - top) / 2;
-    // Qt's angles on an ellipse are those of its parameter, counter-clockwise
-    // on the screen: the ray to (x, y) meets the ellipse at this one.
-    const auto angle = [&](double x, double y) { return Degrees(std::atan2((cy - y) / ry, (x - cx) / rx)); };
-    const double start = angle(x3, y3);
-    double sweep = std::fmod(angle(x4, y4) - start, 360.0);
-    if (sweep <= 0)
-        sweep += 360;  // the same direction twice: the whole ellipse
-    const QRectF box(QPointF(left, top), QPointF(right, bottom));
     QPainterPath path;
-    path.arcMoveTo(box, start);
-    path.arcTo(box, start, sweep);
+    path.arcMoveTo(arc->box, arc->start);
+    path.arcTo(arc->box, arc->start, arc->sweep);
     UsePen();
     painter_.setBrush(Qt::NoBrush);
     painter_.drawPath(path);
@@ -137,8 +201,7 @@ void VectorCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text
     const QString str = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     // The family the system put in place of the one asked for, by name, so
     // that the file names the font the screen shows.
-    QFont font = font_;
-    font.setFamily(QFontInfo(font_).family());
+    const QFont font = ResolvedFont(font_);
     const QFontMetrics metrics(font);
     // The raster canvas puts the cell's corner on the corner of pixel (x, y).
     const QPointF corner(x - 0.5, y - 0.5);
@@ -168,69 +231,10 @@ void VectorCanvas::Draw(std::int32_t x, std::int32_t y, const TBitmap& source)
 
 // ---------------------------------------------------------------------------
 
-class VectorPicture::KeepingCanvas final : public TCanvas {
-public:
-    explicit KeepingCanvas(std::vector<std::function<void(TCanvas&)>>& ops) : ops_(ops) {}
-
-    void SetBrushColor(TColor color) override
-    {
-        ops_.push_back([color](TCanvas& c) { c.SetBrushColor(color); });
-    }
-    void SetBrushStyle(TBrushStyle style) override
-    {
-        ops_.push_back([style](TCanvas& c) { c.SetBrushStyle(style); });
-    }
-    void SetFontName(std::string_view family) override
-    {
-        ops_.push_back([f = std::string(family)](TCanvas& c) { c.SetFontName(f); });
-    }
-    void SetFontSize(int points) override
-    {
-        ops_.push_back([points](TCanvas& c) { c.SetFontSize(points); });
-    }
-    void Polygon(const TPoint* points, int count) override
-    {
-        if (points == nullptr || count <= 0)
-            return;
-        ops_.push_back([p = std::vector<TPoint>(points, points + count)](TCanvas& c) {
-            c.Polygon(p.data(), static_cast<int>(p.size()));
-        });
-    }
-    void Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override
-    {
-        ops_.push_back([=](TCanvas& c) { c.Rectangle(x1, y1, x2, y2); });
-    }
-    void MoveTo(std::int32_t x, std::int32_t y) override
-    {
-        ops_.push_back([=](TCanvas& c) { c.MoveTo(x, y); });
-    }
-    void LineTo(std::int32_t x, std::int32_t y) override
-    {
-        ops_.push_back([=](TCanvas& c) { c.LineTo(x, y); });
-    }
-    void Arc(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t x3,
-             std::int32_t y3, std::int32_t x4, std::int32_t y4) override
-    {
-        ops_.push_back([=](TCanvas& c) { c.Arc(x1, y1, x2, y2, x3, y3, x4, y4); });
-    }
-    void TextOut(std::int32_t x, std::int32_t y, std::string_view text) override
-    {
-        ops_.push_back([x, y, t = std::string(text)](TCanvas& c) { c.TextOut(x, y, t); });
-    }
-    void Draw(std::int32_t, std::int32_t, const TBitmap&) override
-    {
-        throw EInternalError("a vector picture keeps no other pictures");
-    }
-
-private:
-    std::vector<std::function<void(TCanvas&)>>& ops_;
-};
-
-VectorPicture::VectorPicture() : canvas_(std::make_unique<KeepingCanvas>(operations_)) {}
+VectorPicture::VectorPicture() = default;
 
 VectorPicture::VectorPicture(const VectorPicture& other)
-    : width_(other.width_), height_(other.height_), operations_(other.operations_),
-      canvas_(std::make_unique<KeepingCanvas>(operations_))
+    : width_(other.width_), height_(other.height_), operations_(other.operations_)
 {
 }
 
@@ -238,13 +242,13 @@ VectorPicture::~VectorPicture() = default;
 
 TCanvas& VectorPicture::Canvas()
 {
-    return *canvas_;
+    return canvas_;
 }
 
 void VectorPicture::ReplayOn(TCanvas& target) const
 {
-    for (const auto& operation : operations_)
-        operation(target);
+    for (const RecordedCall& call : operations_.Calls())
+        ReplayCall(call, target);
 }
 
 } // namespace rz

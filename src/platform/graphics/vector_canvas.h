@@ -15,15 +15,17 @@
 #pragma once
 
 #include "figure/canvas.h"
+#include "figure/recording_canvas.h"
 
 #include <QColor>
 #include <QFont>
+#include <QLineF>
 #include <QRectF>
 #include <QSize>
 #include <QTransform>
 
-#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -33,13 +35,51 @@ namespace rz {
 // Maps the area of `area` pixels (the rectangle above) onto `target`,
 // keeping its proportions, as large as fits and centred.
 QTransform FigureDeviceTransform(QSize area, const QRectF& target);
+// The same for the part `view` of the area, given as the rectangle of the
+// area's pixels it covers in the area's corner coordinates (the area's own
+// view is (0, 0, W, H); its pixel (x, y) is the square (x, y)-(x + 1, y + 1)).
+QTransform FigureDeviceTransform(const QRectF& view, const QRectF& target);
+
+// What Rectangle(x1, y1, x2, y2) shows on an area of `area` pixels, in the
+// canvas's coordinates: its pixels' rectangle cut to the area (`fill`, empty
+// when nothing of it is on the area) and the centre lines of the outline's
+// edges that lie on the area's pixels, each cut to the area's rows or
+// columns; an edge on a row or column outside the area (the background's
+// frame at -1 and W, H) is left out. `closed`: all four edges are there and
+// uncut, one closed outline (x1, y1)-(x2 - 1, y2 - 1). Drawn with square caps
+// the edges cover the outline's pixels and no others.
+struct RectangleOnArea {
+    QRectF fill;
+    std::vector<QLineF> edges;
+    bool closed = false;
+    QRectF outline;
+};
+RectangleOnArea RectangleShape(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, QSize area);
+
+// The arc of Arc(x1, ..., y4) as an ellipse and two angles in degrees, Qt's
+// convention (counter-clockwise on the screen, of the ellipse's parameter):
+// the arc runs from `start` through `sweep` (0 < sweep <= 360; 360 the whole
+// ellipse). Nothing when the bounding rectangle has no width or height.
+struct ArcShape {
+    QRectF box;
+    double start = 0;
+    double sweep = 0;
+};
+std::optional<ArcShape> ArcShapeOf(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                                   std::int32_t x3, std::int32_t y3, std::int32_t x4, std::int32_t y4);
+
+// The family that stands in for `font`'s on this system, by name, and the
+// font with it: what the letters are drawn in on every device.
+QFont ResolvedFont(const QFont& font);
 
 // What each operation draws, with a black pen one unit wide centred on the
 // outlines and lines:
 // - Polygon: the closed polygon through the points, filled (odd-even rule)
 //   with the brush when it is solid, outlined with the pen.
 // - Rectangle(x1, y1, x2, y2): the raster canvas's columns x1 .. x2 - 1 and
-//   rows y1 .. y2 - 1: the rectangle (x1, y1)-(x2 - 1, y2 - 1), outlined.
+//   rows y1 .. y2 - 1: the rectangle (x1, y1)-(x2 - 1, y2 - 1), outlined,
+//   as far as it lies on the area (RectangleShape): the background's frame
+//   just outside the area is not drawn, as it is not on the screen.
 // - LineTo: the segment from the pen position to the point.
 // - Arc: the arc of the ellipse through the bounding rectangle's corner
 //   columns and rows, counter-clockwise on the screen from the direction of
@@ -83,9 +123,9 @@ private:
 };
 
 // The off-screen bitmap of a vector drawing: it keeps the operations made on
-// its canvas, in order, until a VectorCanvas replays them with Draw. Nothing
-// reaches the device before that, so a drawing that fails half-way leaves
-// the device untouched.
+// its canvas, in order, in a call log (recording_canvas.h) until a
+// VectorCanvas replays them with Draw. Nothing reaches the device before
+// that, so a drawing that fails half-way leaves the device untouched.
 class VectorPicture final : public TBitmap {
 public:
     VectorPicture();
@@ -100,15 +140,16 @@ public:
     int Height() const override { return height_; }
     TCanvas& Canvas() override;
 
-    // Makes the kept operations on `target`, in order.
+    // Makes the kept operations on `target`, in order. A picture drawn
+    // onto the picture's canvas cannot be kept: EInternalError here.
     void ReplayOn(TCanvas& target) const;
+    const CallLog& Operations() const { return operations_; }
 
 private:
-    class KeepingCanvas;
     int width_ = 0;
     int height_ = 0;
-    std::vector<std::function<void(TCanvas&)>> operations_;
-    std::unique_ptr<KeepingCanvas> canvas_;
+    CallLog operations_;
+    RecordingCanvas canvas_{operations_, "picture"};
 };
 
 class VectorPictureFactory final : public TBitmapFactory {

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the seed corpora of the fuzz targets from the documented examples.
 
-    fuzz/seeds/make_seeds.py      (rewrites strtofloat/, floattostr/, figure/)
+    tools/fuzz/make_seeds.py            (rewrites fuzz/seeds/strtofloat/, floattostr/, figure/)
+    tools/fuzz/make_seeds.py --out DIR  (writes them below DIR instead)
 
 strtofloat: one separator byte ('0' is ".", '1' is ","), then the text.
 floattostr: precision byte, separator/mode byte, digits byte, 8-byte double.
@@ -11,8 +13,9 @@ figure:     two 8-byte doubles (legs a and b), scale byte, view byte, width
 import hashlib
 import os
 import struct
+import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "fuzz", "seeds")
 
 TEXTS_POINT = [
     "3", "4", " 3 ", "3\t", "\t3", ".", "5.", ".5", "", "+", "-", "E5", "e5",
@@ -55,6 +58,9 @@ def write(folder, name, data):
 
 
 def main():
+    global HERE
+    if len(sys.argv) == 3 and sys.argv[1] == "--out":
+        HERE = sys.argv[2]
     for folder in ("strtofloat", "floattostr", "figure"):
         path = os.path.join(HERE, folder)
         if os.path.isdir(path):

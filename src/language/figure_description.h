@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's own texts for assistive technology, in the seven languages of
-// the language choice (0 German, 1 French, 2 English, 3 Latin, 4 Russian,
-// 5 Dutch, 6 Spanish): what the figure shows, and the names of the scale's
-// arrows. None of them is ever drawn.
+// the language choice: what the figure shows (also the title and description
+// of a saved drawing), and the names of the scale's arrows. None of them is
+// ever drawn. The words are those of the context
+// "Accessibility" in the translation files (translations/rz_<code>.ts).
 #pragma once
+
+#include "language/language.h"
 
 #include <QString>
 
@@ -15,6 +18,10 @@ struct FigureNumbers {
     QString a, b, c, h, p, q;
     bool operator==(const FigureNumbers&) const = default;
 };
+
+// The numbers as the value labels show them: four significant digits (the
+// decimal separator as set for the number texts).
+FigureNumbers FigureNumbersOf(double a, double b, double c, double h, double p, double q);
 
 // A name (one line) and a description (whole sentences).
 struct FigureText {
@@ -29,15 +36,14 @@ struct FigureText {
 //     name "Right triangle with legs 3 and 4 and hypotenuse 5, squares over
 //     the three sides"; the description places the right angle, the
 //     squares, the height with p and q, and the Thales semicircle.
-// A language outside 0..6 is taken as German.
-FigureText DescribeFigure(int language, const FigureNumbers& numbers, bool legTheorem);
+FigureText DescribeFigure(Language language, const FigureNumbers& numbers, bool legTheorem);
 
 // The drawing area when it shows no figure of the current values: nothing
 // drawn yet (no description), or the last recalculation failed.
 //     English: "No figure"; failed: "No figure: the last calculation failed."
-FigureText DescribeNoFigure(int language, bool failed);
+FigureText DescribeNoFigure(Language language, bool failed);
 
 // The arrows of the scale control: English "up" and "down".
-QString ArrowName(int language, bool up);
+QString ArrowName(Language language, bool up);
 
 } // namespace rz

@@ -8,7 +8,7 @@ figure_tests, prints which tests fail ("killed") or that none does
 ("SURVIVES"), and restores the file. The reference layouts must kill every
 shortcut that changes a result for some legs and scale.
 
-    /usr/bin/python3 tests/figure/layout_mutants.py build [NAME-PART...]
+    /usr/bin/python3 tools/figure/layout_mutants.py build [NAME-PART...]
 """
 import pathlib
 import re

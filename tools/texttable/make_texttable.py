@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the text table of the seven languages in its stored form.
 
-The source, lines.txt beside this script, is UTF-8 with one table line per
+The source, resources/texttable/lines.txt, is UTF-8 with one table line per
 line. The stored table, texttable.cp1252, holds the same 169 lines as
 Windows-1252 bytes, each ended by a single LF (0x0A), the last one too. The
 Russian section is written in Latin letters that the display font draws as
@@ -14,7 +14,7 @@ Cyrillic, so it encodes like any other section.
 import pathlib
 import sys
 
-HERE = pathlib.Path(__file__).resolve().parent
+HERE = pathlib.Path(__file__).resolve().parents[2] / "resources" / "texttable"
 SOURCE = HERE / "lines.txt"
 TARGET = HERE / "texttable.cp1252"
 

@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/window_zoom.h"
+
+#include "app/form_layout.h"
+#include "app/form_zoom.h"
+#include "app/tform1.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace rz {
+
+WindowZoom::WindowZoom(TForm1& form) : QObject(&form), form_(form), fit_(zoom::kLargestStep)
+{
+    setObjectName(QStringLiteral("WindowZoom"));
+    const auto action = [this](void (WindowZoom::*command)(), QList<QKeySequence> keys) {
+        auto* a = new QAction(this);
+        a->setShortcuts(keys);
+        // Wherever the focus is in the window.
+        a->setShortcutContext(Qt::WindowShortcut);
+        connect(a, &QAction::triggered, this, command);
+        form_.addAction(a);
+        return a;
+    };
+    // Ctrl+Plus also as Ctrl+= (the plus sign's key without Shift on many
+    // keyboards); the keypad's keys match these as well.
+    zoomIn_ = action(&WindowZoom::ZoomIn, {QKeySequence(Qt::CTRL | Qt::Key_Plus),
+                                          QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    zoomOut_ = action(&WindowZoom::ZoomOut, {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+    actualSize_ = action(&WindowZoom::ActualSize, {QKeySequence(Qt::CTRL | Qt::Key_0)});
+}
+
+void WindowZoom::ZoomIn()
+{
+    chosen_ = zoom::StepFrom(form_.Zoom(), +1);
+    Apply();
+}
+
+void WindowZoom::ZoomOut()
+{
+    chosen_ = zoom::StepFrom(form_.Zoom(), -1);
+    Apply();
+}
+
+void WindowZoom::ActualSize()
+{
+    chosen_ = 1.0;
+    Apply();
+}
+
+void WindowZoom::Apply()
+{
+    const double zoom = std::min(chosen_, fit_);
+    if (zoom == form_.Zoom())
+        return;
+    const QRect before = form_.frameGeometry();
+    form_.SetZoom(zoom);
+    KeepFrameOnScreen(before);
+}
+
+void WindowZoom::FollowScreen(const QMargins& frame)
+{
+    frame_ = frame;
+    following_ = true;
+    form_.winId();
+    if (QWindow* window = form_.windowHandle()) {
+        QObject::disconnect(screenChanged_);
+        screenChanged_ = connect(window, &QWindow::screenChanged, this, [this](QScreen* screen) {
+            WatchScreen(screen);
+            FitToScreen();
+        });
+        WatchScreen(window->screen());
+    }
+    // Once the window is shown with the frame it really has.
+    form_.installEventFilter(this);
+    FitToScreen();
+}
+
+bool WindowZoom::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &form_ && event->type() == QEvent::WindowActivate) {
+        form_.removeEventFilter(this);
+        FitToScreen();
+    }
+    return false;
+}
+
+void WindowZoom::WatchScreen(QScreen* screen)
+{
+    if (screen == watched_)
+        return;
+    QObject::disconnect(availableChanged_);
+    QObject::disconnect(geometryChanged_);
+    watched_ = screen;
+    if (screen == nullptr)
+        return;
+    availableChanged_ = connect(screen, &QScreen::availableGeometryChanged, this, &WindowZoom::FitToScreen);
+    geometryChanged_ = connect(screen, &QScreen::geometryChanged, this, &WindowZoom::FitToScreen);
+}
+
+// The frame as the window shows it once it has one, else as announced.
+QMargins WindowZoom::Frame() const
+{
+    if (form_.isVisible()) {
+        const QRect outer = form_.frameGeometry();
+        const QRect client = form_.geometry();
+        if (outer != client) {
+            return {client.left() - outer.left(), client.top() - outer.top(),
+                    outer.right() - client.right(), outer.bottom() - client.bottom()};
+        }
+    }
+    return frame_;
+}
+
+void WindowZoom::FitToScreen()
+{
+    if (!following_)
+        return;
+    const QScreen* screen = form_.screen();
+    if (screen == nullptr)
+        return;
+    const QSize room = zoom::FrameRoom(screen->availableGeometry(), screen->virtualGeometry());
+    fit_ = zoom::FitZoom(layout::kClientSize, Frame(), room);
+    Apply();
+}
+
+// A window that has grown or shrunk keeps the centre of its frame where it
+// was, as far as the screen's available area allows.
+void WindowZoom::KeepFrameOnScreen(const QRect& before)
+{
+    if (!form_.isVisible() || form_.windowState() != Qt::WindowNoState || form_.screen() == nullptr)
+        return;
+    const QMargins frame = Frame();
+    const QRect available = form_.screen()->availableGeometry();
+    const QSize outer = form_.ZoomedClientSize().grownBy(frame);
+    QPoint corner = before.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    corner.setX(std::max(available.left(), std::min(corner.x(), available.right() + 1 - outer.width())));
+    corner.setY(std::max(available.top(), std::min(corner.y(), available.bottom() + 1 - outer.height())));
+    if (corner != form_.frameGeometry().topLeft())
+        form_.move(corner);
+}
+
+WindowZoom& InstallWindowZoom(TForm1& form)
+{
+    if (auto* existing = form.findChild<WindowZoom*>(QStringLiteral("WindowZoom"), Qt::FindDirectChildrenOnly))
+        return *existing;
+    return *new WindowZoom(form);
+}
+
+} // namespace rz

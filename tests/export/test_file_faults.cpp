@@ -1,0 +1,883 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Saving under faults, on the window's path (the menu's SaveFigureTo, in
+// this process) and the command line's (the real program): failing calls of
+// the writer, a full disk, a read-only file system, a link planted in a
+// shared folder, owner, group and hard links of the file replaced, names
+// that are bytes, names of 255 bytes, a process killed while it writes.
+//
+// What needs root (mounts, users, the kernel's link rule) makes and removes
+// its own mounts, users and groups and restores the setting it changes; it
+// says it skipped where it is not root or the system refuses a mount.
+#include "export_fixture.h"
+
+#include "cli/command_line.h"
+#include "output/whole_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+
+#include "errors/errors.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include <dirent.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// QStrings in failure messages as text.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+// ---------------------------------------------------------------------------
+// Failures injected into the writer's system calls: the test program's own
+// definitions come before the C library's, and pass every call on unless a
+// failure of that call is asked for.
+namespace {
+
+struct Injection {
+    const char* call = nullptr;  // "write", "fallocate", "fsync", "close", "link", "rename"
+    int error = 0;
+    bool halfWritten = false;    // "write": the first call writes half, the next one fails
+};
+Injection g_injection;
+int g_lastWritten = -1;
+
+bool Injected(const char* call)
+{
+    return g_injection.call != nullptr && std::strcmp(g_injection.call, call) == 0;
+}
+
+template <class Function>
+Function Real(const char* name)
+{
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+ssize_t InjectedWrite(ssize_t (*real)(int, const void*, size_t, off_t), int fd, const void* data, size_t size,
+                      off_t offset)
+{
+    if (Injected("write")) {
+        if (!g_injection.halfWritten && size > 1) {
+            g_injection.halfWritten = true;
+            return real(fd, data, size / 2, offset);
+        }
+        errno = g_injection.error;
+        return -1;
+    }
+    g_lastWritten = fd;
+    return real(fd, data, size, offset);
+}
+
+} // namespace
+
+extern "C" {
+
+ssize_t pwrite(int fd, const void* data, size_t size, off_t offset)
+{
+    static const auto real = Real<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite");
+    return InjectedWrite(real, fd, data, size, offset);
+}
+
+ssize_t pwrite64(int fd, const void* data, size_t size, off_t offset)
+{
+    static const auto real = Real<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite64");
+    return InjectedWrite(real, fd, data, size, offset);
+}
+
+int fallocate(int fd, int mode, off_t offset, off_t length)
+{
+    static const auto real = Real<int (*)(int, int, off_t, off_t)>("fallocate");
+    if (Injected("fallocate")) {
+        errno = g_injection.error;
+        return -1;
+    }
+    return real(fd, mode, offset, length);
+}
+
+int fallocate64(int fd, int mode, off_t offset, off_t length)
+{
+    static const auto real = Real<int (*)(int, int, off_t, off_t)>("fallocate64");
+    if (Injected("fallocate")) {
+        errno = g_injection.error;
+        return -1;
+    }
+    return real(fd, mode, offset, length);
+}
+
+int fsync(int fd)
+{
+    static const auto real = Real<int (*)(int)>("fsync");
+    if (Injected("fsync") && fd == g_lastWritten) {
+        errno = g_injection.error;
+        return -1;
+    }
+    return real(fd);
+}
+
+int close(int fd)
+{
+    static const auto real = Real<int (*)(int)>("close");
+    if (Injected("close") && fd == g_lastWritten) {
+        real(fd);
+        g_lastWritten = -1;
+        errno = g_injection.error;
+        return -1;
+    }
+    return real(fd);
+}
+
+int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) noexcept
+{
+    static const auto real = Real<int (*)(int, const char*, int, const char*, int)>("linkat");
+    if (Injected("link")) {
+        errno = g_injection.error;
+        return -1;
+    }
+    return real(fromFolder, from, toFolder, to, flags);
+}
+
+int renameat(int fromFolder, const char* from, int toFolder, const char* to) noexcept
+{
+    static const auto real = Real<int (*)(int, const char*, int, const char*)>("renameat");
+    if (Injected("rename")) {
+        errno = g_injection.error;
+        return -1;
+    }
+    return real(fromFolder, from, toFolder, to);
+}
+
+} // extern "C"
+
+namespace rz::test {
+namespace {
+
+// Asks for a failure of `call` for as long as it lives.
+class Inject {
+public:
+    Inject(const char* call, int error) { g_injection = {call, error, false}; }
+    ~Inject() { g_injection = {}; }
+};
+
+// ---------------------------------------------------------------------------
+// Files, the real program, users, mounts and the kernel's link rule.
+
+std::string Bytes(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+void WriteFile(const std::string& path, const std::string& content)
+{
+    QFile f(QFile::decodeName(path.c_str()));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path;
+    ASSERT_EQ(f.write(content.data(), static_cast<qint64>(content.size())), static_cast<qint64>(content.size()));
+}
+
+// The content of `path` (bytes), or "(none)" where there is no such file.
+std::string Content(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return "(none)";
+    std::string content;
+    char buffer[65536];
+    ssize_t n;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
+        content.append(buffer, static_cast<std::size_t>(n));
+    ::close(fd);
+    return content;
+}
+
+struct stat Stat(const std::string& path)
+{
+    struct stat st {};
+    EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path << ": " << std::strerror(errno);
+    return st;
+}
+
+// The names in the folder, hidden ones too.
+QStringList Names(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// The names in the folder as bytes, sorted.
+std::vector<std::string> Entries(const std::string& folder)
+{
+    std::vector<std::string> names;
+    if (DIR* d = ::opendir(folder.c_str())) {
+        while (const dirent* e = ::readdir(d))
+            if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+                names.emplace_back(e->d_name);
+        ::closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+struct Outcome {
+    int exitCode = -1;
+    QString out, err;
+};
+
+// Runs `program` with `arguments` (no display, the message locale `lang`).
+Outcome RunCommand(const QString& program, const QStringList& arguments, const QString& lang = QStringLiteral("C.UTF-8"))
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LANG"), lang);
+    p.setProcessEnvironment(env);
+    p.start(program, arguments);
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+    }
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+// The program exporting into `file`, as `user` where one is named.
+Outcome Export(const QString& file, const QString& user = {}, const QStringList& more = {})
+{
+    QStringList arguments = QStringList{QStringLiteral("--export"), file} + more;
+    if (user.isEmpty())
+        return RunCommand(QStringLiteral(RZ_PROGRAM), arguments);
+    const passwd* account = ::getpwnam(user.toLatin1().constData());
+    if (account == nullptr)
+        return {};
+    return RunCommand(QStringLiteral("setpriv"),
+               QStringList{QStringLiteral("--reuid=%1").arg(account->pw_uid),
+                           QStringLiteral("--regid=%1").arg(account->pw_gid), QStringLiteral("--init-groups"),
+                           QStringLiteral(RZ_PROGRAM)} +
+                   arguments);
+}
+
+// The command line's line for a file that cannot be saved.
+QString CannotSave(const QString& file, const QString& reason)
+{
+    return QStringLiteral("rechtwinkliges-zuvazaz: '%1' cannot be saved: %2\n").arg(file, reason);
+}
+
+// The window's report (German, the window's language at start), with the
+// report's full stop.
+QString CannotSaveReport(const QString& file, const QString& reason)
+{
+    return QString::fromStdString(
+        WithFullStop(QStringLiteral("'%1' kann nicht gespeichert werden: %2").arg(file, reason).toStdString()));
+}
+
+#define RZ_NEEDS_ROOT()                                                                   \
+    do {                                                                                  \
+        if (::geteuid() != 0)                                                             \
+            GTEST_SKIP() << "needs root (mounts, users, the kernel's link setting)";      \
+    } while (false)
+
+// A tmpfs of its own, mounted at a new folder and unmounted at the end.
+class Tmpfs {
+public:
+    Tmpfs(const QString& at, const char* options) : at_(Bytes(at))
+    {
+        ::mkdir(at_.c_str(), 0755);
+        mounted_ = ::mount("tmpfs", at_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options) == 0;
+        error_ = errno;
+    }
+    ~Tmpfs()
+    {
+        if (mounted_)
+            ::umount2(at_.c_str(), MNT_DETACH);
+        ::rmdir(at_.c_str());
+    }
+    bool Mounted() const { return mounted_; }
+    std::string Why() const { return std::strerror(error_); }
+    bool ReadOnly() { return ::mount(nullptr, at_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0; }
+
+private:
+    std::string at_;
+    bool mounted_ = false;
+    int error_ = 0;
+};
+
+#define RZ_MOUNT_OR_SKIP(fs)                                                       \
+    do {                                                                           \
+        if (!(fs).Mounted())                                                       \
+            GTEST_SKIP() << "a tmpfs cannot be mounted here: " << (fs).Why();      \
+    } while (false)
+
+// Users of their own (and a group both share), removed at the end.
+class TestUsers {
+public:
+    TestUsers()
+    {
+        const QString suffix = QString::number(::getpid());
+        victim = QStringLiteral("rzv") + suffix;
+        other = QStringLiteral("rzo") + suffix;
+        group = QStringLiteral("rzg") + suffix;
+        Remove();
+        // Another test making its users holds the lock of /etc/passwd for a
+        // moment: each command is tried again then.
+        const auto made = [](const QString& command, const QStringList& arguments) {
+            for (int attempt = 0; attempt < 50; ++attempt) {
+                if (RunCommand(command, arguments).exitCode == 0)
+                    return true;
+                QThread::msleep(100);
+            }
+            return false;
+        };
+        ok_ = made(QStringLiteral("groupadd"), {group}) &&
+              made(QStringLiteral("useradd"), {"-M", "-N", "-s", "/usr/sbin/nologin", victim}) &&
+              made(QStringLiteral("useradd"), {"-M", "-N", "-s", "/usr/sbin/nologin", "-G", group, other});
+        // The program must be reachable for them (no folder on its way closed).
+        ok_ = ok_ && RunCommand(QStringLiteral("setpriv"), {"--reuid=" + victim, "--regid=0", "--clear-groups",
+                                                     QStringLiteral(RZ_PROGRAM), "--version"})
+                             .exitCode == 0;
+        if (ok_) {
+            victimUid = ::getpwnam(victim.toLatin1().constData())->pw_uid;
+            victimGid = ::getpwnam(victim.toLatin1().constData())->pw_gid;
+            otherUid = ::getpwnam(other.toLatin1().constData())->pw_uid;
+            otherGid = ::getpwnam(other.toLatin1().constData())->pw_gid;
+            groupGid = ::getgrnam(group.toLatin1().constData())->gr_gid;
+        }
+    }
+    ~TestUsers() { Remove(); }
+    bool Made() const { return ok_; }
+
+    QString victim, other, group;
+    uid_t victimUid = 0, otherUid = 0;
+    gid_t victimGid = 0, otherGid = 0, groupGid = 0;
+
+private:
+    void Remove()
+    {
+        // Exit 6: there is no such user or group (any more).
+        for (const auto& [command, name] : {std::pair{"userdel", victim}, {"userdel", other}, {"groupdel", group}}) {
+            for (int attempt = 0; attempt < 50; ++attempt) {
+                const int status = RunCommand(QString::fromLatin1(command), {name}).exitCode;
+                if (status == 0 || status == 6)
+                    break;
+                QThread::msleep(100);
+            }
+        }
+    }
+    bool ok_ = false;
+};
+
+#define RZ_USERS_OR_SKIP(users)                                                      \
+    do {                                                                             \
+        if (!(users).Made())                                                         \
+            GTEST_SKIP() << "test users cannot be made here (useradd, groupadd), or cannot run the program"; \
+    } while (false)
+
+// This process as `uid` (with `gid` and the `groups`) while it lives.
+class AsUser {
+public:
+    AsUser(uid_t uid, gid_t gid, std::vector<gid_t> groups = {})
+    {
+        EXPECT_EQ(::setgroups(groups.size(), groups.data()), 0);
+        EXPECT_EQ(::setegid(gid), 0);
+        EXPECT_EQ(::seteuid(uid), 0);
+    }
+    ~AsUser()
+    {
+        EXPECT_EQ(::seteuid(0), 0);
+        EXPECT_EQ(::setegid(0), 0);
+        const gid_t root = 0;
+        EXPECT_EQ(::setgroups(1, &root), 0);
+    }
+};
+
+// fs.protected_symlinks set to `value` while it lives, then as it was.
+class ProtectedSymlinks {
+public:
+    explicit ProtectedSymlinks(const char* value)
+    {
+        old_ = Content(kPath);
+        QFile f(QString::fromLatin1(kPath));
+        ok_ = !old_.empty() && old_ != "(none)" && f.open(QIODevice::WriteOnly) && f.write(value) > 0;
+    }
+    ~ProtectedSymlinks()
+    {
+        if (ok_) {
+            QFile f(QString::fromLatin1(kPath));
+            if (f.open(QIODevice::WriteOnly))
+                f.write(old_.data(), static_cast<qint64>(old_.size()));
+        }
+    }
+    bool Set() const { return ok_; }
+
+private:
+    static constexpr const char* kPath = "/proc/sys/fs/protected_symlinks";
+    std::string old_;
+    bool ok_ = false;
+};
+
+class FileFaultTest : public ExportTest {
+protected:
+    // The path of `name` (bytes) in the scratch folder.
+    std::string P(const std::string& name) const { return Bytes(dir_.path()) + "/" + name; }
+
+    // The window saving into `path` (bytes); the report's text, empty when saved.
+    QString WindowSave(const std::string& path)
+    {
+        reports_.clear();
+        const bool saved = menu_->SaveFigureTo(QFile::decodeName(path.c_str()));
+        QApplication::processEvents();
+        EXPECT_EQ(saved, reports_.empty());
+        return reports_.empty() ? QString() : reports_.front().text;
+    }
+};
+
+// ---------------------------------------------------------------------------
+// Every failing call of the writer: the old file as it was, no new file, no
+// temporary one, the call's reason.
+
+struct FailingCall {
+    const char* call;
+    int error;
+    const char* german;  // the window's reason
+};
+const FailingCall kFailingCalls[] = {
+    {"write", ENOSPC, "kein Platz mehr auf dem Datenträger"},
+    {"write", EIO, "Ein-/Ausgabefehler"},
+    {"fallocate", ENOSPC, "kein Platz mehr auf dem Datenträger"},
+#if defined(EDQUOT)
+    {"fallocate", EDQUOT, "das Speicherkontingent ist aufgebraucht"},
+#endif
+    {"fsync", EIO, "Ein-/Ausgabefehler"},
+    {"close", EIO, "Ein-/Ausgabefehler"},
+    {"link", ENOSPC, "kein Platz mehr auf dem Datenträger"},
+    {"rename", EIO, "Ein-/Ausgabefehler"},
+};
+
+TEST_F(FileFaultTest, AFailingCallLeavesTheOldFileAndNoTemporaryFile)
+{
+    const std::string old = P("old.png");
+    const std::string fresh = P("new.svg");
+    for (const FailingCall& c : kFailingCalls) {
+        SCOPED_TRACE(std::string(c.call) + ": " + std::strerror(c.error));
+        WriteFile(old, "the old contents");
+        const QStringList before = Names(dir_.path());
+        // The writer alone: the failing call and its error.
+        for (const std::string& path : {old, fresh}) {
+            SCOPED_TRACE(path);
+            std::optional<WriteFailure> failure;
+            {
+                Inject inject(c.call, c.error);
+                failure = WriteWholeFile(path, std::string(300000, 'n'));
+            }
+            // A new file is named without a rename.
+            if (path == fresh && std::strcmp(c.call, "rename") == 0) {
+                EXPECT_FALSE(failure);
+                ::unlink(fresh.c_str());
+                continue;
+            }
+            ASSERT_TRUE(failure);
+            EXPECT_EQ(failure->error, c.error);
+            EXPECT_EQ(failure->reason, std::strerror(c.error));
+            EXPECT_EQ(Content(old), "the old contents");
+            EXPECT_EQ(Content(fresh), "(none)");
+            EXPECT_EQ(Names(dir_.path()), before);
+        }
+        // The window: the same, reported in its language.
+        {
+            Inject inject(c.call, c.error);
+            EXPECT_EQ(WindowSave(old), CannotSaveReport(QFile::decodeName(old.c_str()), QString::fromUtf8(c.german)));
+        }
+        EXPECT_EQ(Content(old), "the old contents");
+        EXPECT_EQ(Names(dir_.path()), before);
+    }
+    // And nothing injected: both are written.
+    EXPECT_FALSE(WriteWholeFile(fresh, "new"));
+    EXPECT_EQ(Content(fresh), "new");
+    EXPECT_EQ(WindowSave(old), QString());
+    EXPECT_EQ(Content(old).substr(1, 3), "PNG");
+}
+
+TEST_F(FileFaultTest, InPlaceAFailedReservationChangesNothing)
+{
+    // A file with a second hard link is written in place; the space is
+    // reserved first.
+    const std::string file = P("linked.png");
+    const std::string second = P("second name.png");
+    WriteFile(file, "the old contents");
+    ASSERT_EQ(::link(file.c_str(), second.c_str()), 0);
+    {
+        Inject inject("fallocate", ENOSPC);
+        const std::optional<WriteFailure> failure = WriteWholeFile(file, std::string(300000, 'n'));
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->error, ENOSPC);
+    }
+    EXPECT_EQ(Content(file), "the old contents");
+    {
+        Inject inject("fsync", EIO);
+        const std::optional<WriteFailure> failure = WriteWholeFile(file, "new");
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->call, "fsync");
+    }
+    EXPECT_EQ(Names(dir_.path()), (QStringList{QStringLiteral("linked.png"), QStringLiteral("second name.png")}));
+}
+
+// ---------------------------------------------------------------------------
+// What is not a file, and names.
+
+TEST_F(FileFaultTest, APipeADeviceAndAFolderAreRefusedWithTheirReason)
+{
+    ASSERT_EQ(::mkfifo(P("pipe.png").c_str(), 0644), 0);
+    ASSERT_EQ(::symlink("/dev/null", P("device.png").c_str()), 0);
+    ASSERT_EQ(::mkdir(P("folder.png").c_str(), 0755), 0);
+    struct Case {
+        const char* name;
+        const char* german;
+        const char* english;
+    };
+    const Case cases[] = {
+        {"pipe.png", "keine gewöhnliche Datei (eine Pipe, ein Socket oder ein Gerät)",
+         "not a regular file (a pipe, socket or device)"},
+        {"device.png", "keine gewöhnliche Datei (eine Pipe, ein Socket oder ein Gerät)",
+         "not a regular file (a pipe, socket or device)"},
+        {"folder.png", "das ist ein Ordner", "this is a folder"},
+        {"no folder/f.png", "Datei oder Ordner nicht gefunden", "no such file or folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = Path(QString::fromUtf8(c.name));
+        EXPECT_EQ(WindowSave(Bytes(path)), CannotSaveReport(path, QString::fromUtf8(c.german)));
+        const Outcome run = Export(path);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, CannotSave(path, QString::fromUtf8(c.english)));
+    }
+    EXPECT_EQ(Stat(P("pipe.png")).st_mode & S_IFMT, static_cast<mode_t>(S_IFIFO));
+    EXPECT_EQ(Names(dir_.path()),
+              (QStringList{QStringLiteral("device.png"), QStringLiteral("folder.png"), QStringLiteral("pipe.png")}));
+}
+
+TEST_F(FileFaultTest, ANameOfBytesIsWrittenUnderExactlyThoseBytes)
+{
+    // Not UTF-8: the program gets the bytes from the shell, unchanged.
+    const std::string replacement = P("a\xEF\xBF\xBD.png");  // "a", U+FFFD, ".png"
+    WriteFile(replacement, "unrelated");
+    const std::string latin1 = P("a\xFF.png");
+    const Outcome run = RunCommand(QStringLiteral("/bin/sh"),
+                            {QStringLiteral("-c"), QStringLiteral("exec \"$0\" --export \"$1/$(printf 'a\\377.png')\""),
+                             QStringLiteral(RZ_PROGRAM), dir_.path()});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(Content(latin1).substr(1, 3), "PNG");
+    EXPECT_EQ(Content(replacement), "unrelated");
+
+    // In a message the byte is shown, on one line.
+    const Outcome missing =
+        RunCommand(QStringLiteral("/bin/sh"), {QStringLiteral("-c"),
+                                        QStringLiteral("exec \"$0\" --export \"$(printf 'no\\377\\nfolder/f.png')\""),
+                                        QStringLiteral(RZ_PROGRAM)});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.err, CannotSave(QStringLiteral("no\\xff\\nfolder/f.png"), QStringLiteral("no such file or folder")));
+
+    // The window's names are text: their UTF-8 bytes.
+    EXPECT_EQ(WindowSave(P("ä.png")), QString());
+    EXPECT_EQ(Content(P("\xC3\xA4.png")).substr(1, 3), "PNG");
+    EXPECT_EQ(Entries(Bytes(dir_.path())), (std::vector<std::string>{"a\xEF\xBF\xBD.png", "a\xFF.png", "\xC3\xA4.png"}));
+    ::unlink(latin1.c_str());
+}
+
+TEST_F(FileFaultTest, A255ByteNameIsReplacedAndA256ByteOneRefused)
+{
+    const std::string name255 = std::string(251, 'n') + ".png";
+    const std::string name256 = std::string(252, 'n') + ".png";
+    const std::string path = P(name255);
+    WriteFile(path, "old");
+    EXPECT_EQ(WindowSave(path), QString());
+    EXPECT_EQ(Content(path).substr(1, 3), "PNG");
+    WriteFile(path, "old");
+    const Outcome run = Export(QFile::decodeName(path.c_str()));
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(Content(path).substr(1, 3), "PNG");
+    const QString tooLong = QFile::decodeName(P(name256).c_str());
+    EXPECT_EQ(Export(tooLong).err, CannotSave(tooLong, QStringLiteral("the file name is too long")));
+    EXPECT_EQ(WindowSave(Bytes(tooLong)), CannotSaveReport(tooLong, QStringLiteral("der Dateiname ist zu lang")));
+    EXPECT_EQ(Names(dir_.path()), QStringList{QString::fromStdString(name255)});
+}
+
+// ---------------------------------------------------------------------------
+// The file system.
+
+TEST_F(FileFaultTest, AFullDiskFailsAndKeepsTheOldFile)
+{
+    RZ_NEEDS_ROOT();
+    const QString at = Path(QStringLiteral("small"));
+    Tmpfs fs(at, "size=64k");
+    RZ_MOUNT_OR_SKIP(fs);
+    const std::string folder = Bytes(at);
+    WriteFile(folder + "/fill", std::string(56 * 1024, 'f'));  // with the two files below, nothing left
+    WriteFile(folder + "/old.svg", "old");
+    WriteFile(folder + "/linked.pdf", "linked");
+    ASSERT_EQ(::link((folder + "/linked.pdf").c_str(), (folder + "/second.pdf").c_str()), 0);
+    const QStringList before = Names(at);
+    // Figures larger than what is left: SVG and PDF (replaced, in place,
+    // new), and a large PNG.
+    for (const char* name : {"old.svg", "linked.pdf", "new.pdf", "new.svg"}) {
+        SCOPED_TRACE(name);
+        const QString path = at + QLatin1Char('/') + QString::fromLatin1(name);
+        const Outcome run = Export(path);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, CannotSave(path, QStringLiteral("no space left on the disk")));
+        EXPECT_EQ(WindowSave(Bytes(path)), CannotSaveReport(path, QStringLiteral("kein Platz mehr auf dem Datenträger")));
+        EXPECT_EQ(Content(folder + "/old.svg"), "old");
+        EXPECT_EQ(Content(folder + "/linked.pdf"), "linked");
+        EXPECT_EQ(Names(at), before);
+    }
+    const Outcome png = Export(at + QStringLiteral("/big.png"), {}, {QStringLiteral("--size"), QStringLiteral("4000x4000")});
+    EXPECT_EQ(png.err, CannotSave(at + QStringLiteral("/big.png"), QStringLiteral("no space left on the disk")));
+    EXPECT_EQ(Names(at), before);
+}
+
+TEST_F(FileFaultTest, AReadOnlyFileSystemIsNamedAsSuch)
+{
+    RZ_NEEDS_ROOT();
+    const QString at = Path(QStringLiteral("ro"));
+    Tmpfs fs(at, "size=1m");
+    RZ_MOUNT_OR_SKIP(fs);
+    WriteFile(Bytes(at) + "/old.png", "old");
+    ASSERT_TRUE(fs.ReadOnly());
+    for (const char* name : {"old.png", "new.png"}) {
+        const QString path = at + QLatin1Char('/') + QString::fromLatin1(name);
+        EXPECT_EQ(Export(path).err, CannotSave(path, QStringLiteral("the file system is read-only")));
+        EXPECT_EQ(WindowSave(Bytes(path)), CannotSaveReport(path, QStringLiteral("das Dateisystem ist schreibgeschützt")));
+    }
+    EXPECT_EQ(Content(Bytes(at) + "/old.png"), "old");
+    EXPECT_EQ(Names(at), QStringList{QStringLiteral("old.png")});
+}
+
+// ---------------------------------------------------------------------------
+// Other users: a link planted in a shared folder, owner, group and links.
+
+TEST_F(FileFaultTest, ALinkPlantedInASharedFolderIsNotFollowed)
+{
+    RZ_NEEDS_ROOT();
+    TestUsers users;
+    RZ_USERS_OR_SKIP(users);
+    ProtectedSymlinks rule("1");
+    if (!rule.Set())
+        GTEST_SKIP() << "fs.protected_symlinks cannot be set here";
+    ASSERT_EQ(::chmod(dir_.path().toLocal8Bit().constData(), 0755), 0);
+    // The victim's own file, and a folder like /tmp (root's, sticky, for all).
+    const std::string home = P("home");
+    const std::string notes = home + "/notes.txt";
+    ASSERT_EQ(::mkdir(home.c_str(), 0755), 0);
+    WriteFile(notes, "the victim's notes");
+    ASSERT_EQ(::chown(home.c_str(), users.victimUid, users.victimGid), 0);
+    ASSERT_EQ(::chown(notes.c_str(), users.victimUid, users.victimGid), 0);
+    const std::string shared = P("shared");
+    ASSERT_EQ(::mkdir(shared.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    // The other user's link to it, and one of the victim's own.
+    const std::string planted = shared + "/figure.png";
+    const std::string own = shared + "/own.png";
+    ASSERT_EQ(::symlink(notes.c_str(), planted.c_str()), 0);
+    ASSERT_EQ(::lchown(planted.c_str(), users.otherUid, users.otherGid), 0);
+    ASSERT_EQ(::symlink(notes.c_str(), own.c_str()), 0);
+    ASSERT_EQ(::lchown(own.c_str(), users.victimUid, users.victimGid), 0);
+
+    const QString path = QFile::decodeName(planted.c_str());
+    const Outcome run = Export(path, users.victim);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, CannotSave(path, QStringLiteral("permission denied")));
+    {
+        AsUser victim(users.victimUid, users.victimGid);
+        EXPECT_EQ(WindowSave(planted), CannotSaveReport(path, QStringLiteral("keine Berechtigung")));
+    }
+    // Root, too, is kept from following it.
+    EXPECT_EQ(Export(path).err, CannotSave(path, QStringLiteral("permission denied")));
+    EXPECT_EQ(Content(notes), "the victim's notes");
+    EXPECT_EQ(Stat(planted).st_mode & S_IFMT, static_cast<mode_t>(S_IFLNK));
+
+    // The victim's own link is followed: the file it names is written, the
+    // link stays a link.
+    EXPECT_EQ(Export(QFile::decodeName(own.c_str()), users.victim).exitCode, 0);
+    EXPECT_EQ(Content(notes).substr(1, 3), "PNG");
+    WriteFile(notes, "again");
+    {
+        AsUser victim(users.victimUid, users.victimGid);
+        EXPECT_EQ(WindowSave(own), QString());
+    }
+    EXPECT_EQ(Content(notes).substr(1, 3), "PNG");
+    EXPECT_EQ(Stat(own).st_mode & S_IFMT, static_cast<mode_t>(S_IFLNK));
+    EXPECT_EQ(Stat(notes).st_uid, users.victimUid);
+    EXPECT_EQ((QStringList{QStringLiteral("figure.png"), QStringLiteral("own.png")}),
+              Names(QFile::decodeName(shared.c_str())));
+}
+
+TEST_F(FileFaultTest, OwnerGroupModeAndHardLinksStay)
+{
+    RZ_NEEDS_ROOT();
+    TestUsers users;
+    RZ_USERS_OR_SKIP(users);
+    ASSERT_EQ(::chmod(dir_.path().toLocal8Bit().constData(), 0755), 0);
+    // A group folder: the victim's worksheet, writable for the group the
+    // other user is in.
+    const std::string folder = P("group");
+    ASSERT_EQ(::mkdir(folder.c_str(), 0775), 0);
+    ASSERT_EQ(::chown(folder.c_str(), users.victimUid, users.groupGid), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 02775), 0);
+
+    struct Case {
+        const char* name;
+        bool asOther;  // saved by the other user; else by root
+        bool linked;   // with a second hard link
+        mode_t mode;
+    };
+    const Case cases[] = {
+        {"by root.png", false, false, 0640},
+        {"by a colleague.png", true, false, 0664},
+        {"linked.png", false, true, 0644},
+    };
+    for (const Case& c : cases) {
+        for (const bool window : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (window ? " (window)" : " (command line)"));
+            const std::string file = folder + "/" + c.name;
+            const std::string second = folder + "/second name";
+            ::unlink(second.c_str());
+            WriteFile(file, "the old contents");
+            ASSERT_EQ(::chown(file.c_str(), users.victimUid, users.groupGid), 0);
+            ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+            if (c.linked) {
+                ASSERT_EQ(::link(file.c_str(), second.c_str()), 0);
+            }
+            const ino_t inode = Stat(file).st_ino;
+            if (window) {
+                std::optional<AsUser> as;
+                if (c.asOther)
+                    as.emplace(users.otherUid, users.otherGid, std::vector<gid_t>{users.groupGid});
+                EXPECT_EQ(WindowSave(file), QString());
+            } else {
+                const Outcome run = Export(QFile::decodeName(file.c_str()), c.asOther ? users.other : QString());
+                EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+            }
+            const struct stat now = Stat(file);
+            EXPECT_EQ(Content(file).substr(1, 3), "PNG");
+            EXPECT_EQ(now.st_uid, users.victimUid);
+            EXPECT_EQ(now.st_gid, users.groupGid);
+            EXPECT_EQ(now.st_mode & 07777, c.mode);
+            if (c.linked) {
+                EXPECT_EQ(now.st_ino, inode);
+                EXPECT_EQ(now.st_nlink, 2u);
+                EXPECT_EQ(Content(second), Content(file));
+            }
+            if (c.asOther) {  // written in place: the other user cannot give a file away
+                EXPECT_EQ(now.st_ino, inode);
+            }
+        }
+    }
+    EXPECT_EQ(Names(QFile::decodeName(folder.c_str())),
+              (QStringList{QStringLiteral("by a colleague.png"), QStringLiteral("by root.png"),
+                           QStringLiteral("linked.png"), QStringLiteral("second name")}));
+}
+
+// ---------------------------------------------------------------------------
+// The process killed while it writes; the help into a full output.
+
+TEST_F(FileFaultTest, AProcessKilledWhileItWritesLeavesNoFile)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty())
+        GTEST_SKIP() << "strace is not installed";
+    // strace kills the program with SIGKILL at the call named: the first
+    // write of the file, or the flush after the last; the command line at a
+    // size that makes the file large, and the window's save.
+    for (const bool window : {false, true}) {
+        for (const char* call : {"pwrite64", "fsync"}) {
+            for (const char* name : {"old.png", "new.png"}) {
+            SCOPED_TRACE(std::string(window ? "window " : "command line ") + call + " " + name);
+            const std::string old = P("old.png");
+            WriteFile(old, "the old contents");
+            const QString log = Path(QStringLiteral("strace.log"));
+            const QString path = Path(QString::fromLatin1(name));
+            const Outcome run = RunCommand(QStringLiteral("strace"),
+                                    QStringList{QStringLiteral("-f"), QStringLiteral("-o"), log, QStringLiteral("-e"),
+                                     QStringLiteral("trace=openat,%1").arg(QString::fromLatin1(call)),
+                                     QStringLiteral("-e"),
+                                     QStringLiteral("inject=%1:signal=KILL:when=1").arg(QString::fromLatin1(call))} +
+                                        (window ? QStringList{QStringLiteral(RZ_SAVE_FIGURE_HELPER), path}
+                                                : QStringList{QStringLiteral(RZ_PROGRAM), QStringLiteral("--export"), path,
+                                                              QStringLiteral("--size"), QStringLiteral("4000x3000")}));
+            const QString trace = QString::fromStdString(Content(Bytes(log)));
+            ::unlink(Bytes(log).c_str());
+            if (!trace.contains(QStringLiteral("+++")))
+                GTEST_SKIP() << "strace cannot trace here: " << run.err.toStdString();
+            // Killed at that call, after the file was opened in its folder.
+            EXPECT_TRUE(trace.contains(QStringLiteral("+++ killed by SIGKILL +++"))) << trace.toStdString();
+            EXPECT_TRUE(trace.contains(dir_.path())) << trace.toStdString();
+            EXPECT_EQ(Content(old), "the old contents");
+            EXPECT_EQ(Names(dir_.path()), QStringList{QStringLiteral("old.png")});
+            }
+        }
+    }
+}
+
+TEST(CommandLineOutput, HelpOrVersionIntoAFullOutputIsAFailure)
+{
+    for (const char* option : {"--help", "--version"}) {
+        SCOPED_TRACE(option);
+        const Outcome full = RunCommand(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" $1 >/dev/full"),
+                                                            QStringLiteral(RZ_PROGRAM), QString::fromLatin1(option)});
+        EXPECT_EQ(full.exitCode, 1);
+        EXPECT_EQ(full.err, QStringLiteral("rechtwinkliges-zuvazaz: the text cannot be written to the standard output: "
+                                           "no space left on the disk\n"));
+        const Outcome fine = RunCommand(QStringLiteral(RZ_PROGRAM), {QString::fromLatin1(option)});
+        EXPECT_EQ(fine.exitCode, 0);
+        EXPECT_FALSE(fine.out.isEmpty());
+    }
+}
+
+TEST(CommandLineOutput, TheReasonSpeaksTheMessageLanguage)
+{
+    struct Case {
+        const char* lang;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"ru_RU.UTF-8", "rechtwinkliges-zuvazaz: Невозможно сохранить 'no/such/folder/f.png': нет такого файла или папки\n"},
+        {"es_ES.UTF-8", "rechtwinkliges-zuvazaz: No se puede guardar 'no/such/folder/f.png': no existe el archivo o la carpeta\n"},
+        {"C.UTF-8", "rechtwinkliges-zuvazaz: 'no/such/folder/f.png' cannot be saved: no such file or folder\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        const Outcome run = RunCommand(QStringLiteral(RZ_PROGRAM), {QStringLiteral("--export"), QStringLiteral("no/such/folder/f.png")},
+                                       QString::fromLatin1(c.lang));
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, QString::fromUtf8(c.line));
+    }
+}
+
+// Arguments as bytes and messages on one line, as the command line keeps them.
+TEST(CommandLineOutput, ArgumentBytesComeBackExactlyAndMessagesStayOneLine)
+{
+    const char* const arguments[] = {"plain.png", "\xC3\xA4.png", "a\xFF.png", "\xED\xA0\x80.png", "\xF0\x9F\x98\x80",
+                                     "\xC0\xAF", "\xE2\x82", "tab\there"};
+    for (const char* bytes : arguments) {
+        SCOPED_TRACE(bytes);
+        const QString text = ArgumentText(bytes);
+        EXPECT_EQ(ArgumentPath(text).native(), std::string(bytes));
+        EXPECT_FALSE(OneLine(text).contains(QLatin1Char('\n')));
+    }
+    EXPECT_EQ(ArgumentText("\xC3\xA4"), QStringLiteral("ä"));
+    EXPECT_EQ(OneLine(ArgumentText("a\xFF\nb\x1B\xE2\x80\xA8")), QStringLiteral("a\\xff\\nb\\u001b\\u2028"));
+}
+
+} // namespace
+} // namespace rz::test
