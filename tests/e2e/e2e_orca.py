@@ -195,6 +195,7 @@ LESSONS = {
         summary=r"Hypotenuse 13, Flächeninhalt 30, Alpha 22\.62°, Beta 67\.38°, "
                 r"Höhe auf c 4\.615, Abschnitt p 1\.923, Abschnitt q 11\.08",
         voice="de",
+        group=r"\bSprache\b",
         figure=r"Rechtwinkliges Dreieck mit den Katheten 5 und 12 und der Hypotenuse 13",
         menu=r"Figur kopieren",
         summary_any=r"Hypotenuse [0-9.]+, Flächeninhalt [0-9.]+, ",
@@ -205,6 +206,7 @@ LESSONS = {
         summary=r"Гипотенуза 13, Площадь 30, Алфа 22\.62°, Бета 67\.38°, Высота 4\.615, "
                 r"Отрезок п 1\.923, Отрезок q 11\.08",
         voice="ru",
+        group=r"\bЯзык\b",
         figure=r"Прямоугольный треугольник с катетами 5 и 12 и гипотенузой 13",
         menu=r"Копировать фигуру",
         summary_any=r"Гипотенуза [0-9.]+, Площадь [0-9.]+, ",
@@ -228,6 +230,10 @@ def lesson(language, full=True):
         return
     # The scale: Tab along to its field, then up and down.
     step(f"{language}: Tab to the scale", ["Tab"] * 5, r"\b40\b")
+    # Passing the language group: its name once, not as a panel and a label.
+    said = [line for line in step_log[-1][1] if re.search(t["group"], line)]
+    if len(said) != 1:
+        fail(f"{language}: the language group's name was said {len(said)} times: {said}")
     step(f"{language}: scale up", ["Up"], r"\b41\b")
     step(f"{language}: scale down", ["Down"], r"\b40\b")
     # The figure, last in the Tab order, read with what it shows; its menu

@@ -117,7 +117,7 @@ TEST_F(AccessibilityTest, RolesAndNamesInGerman)
         {f.Button1, QAccessible::Button, "Berechnung"},
         {f.Button2, QAccessible::Button, "Animation"},
         {f.CheckBox1, QAccessible::CheckBox, "Kathetensatz"},
-        {f.RadioGroup1, QAccessible::Grouping, "Sprache"},
+        {f.RadioGroup1, QAccessible::Section, "Sprache"},
         {f.RadioGroup1->ItemButton(0), QAccessible::RadioButton, "Deutsch"},
         {f.RadioGroup1->ItemButton(5), QAccessible::RadioButton, "Niederländisch"},
         {f.PaintBox1, QAccessible::Graphic,

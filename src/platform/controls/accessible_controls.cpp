@@ -2,6 +2,7 @@
 #include "accessible_controls.h"
 
 #include "tedit.h"
+#include "tradiogroup.h"
 #include "tpaintbox.h"
 #include "tpanel.h"
 #include "tupdown.h"
@@ -319,12 +320,31 @@ private:
     }
 };
 
+// The language group: its name (the group's caption) labels each of its
+// items, so a screen reader says it once as it enters the group. As a
+// grouping of its own the group's name would be said before that as well
+// ("Sprache panel. Sprache. Deutsch."): it is a section, which a screen
+// reader passes over as mere layout.
+class AccessibleRadioGroup final : public QAccessibleWidget {
+public:
+    explicit AccessibleRadioGroup(TRadioGroup* group) : QAccessibleWidget(group, QAccessible::Section) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const TRadioGroup*>(widget())->Caption();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface* ControlInterface(const QString& className, QObject* object)
 {
     if (className == QLatin1String("rz::TPanel"))
         return new AccessiblePanel(static_cast<TPanel*>(object));
     if (className == QLatin1String("rz::TPaintBox"))
         return new AccessibleDrawingArea(static_cast<TPaintBox*>(object));
+    if (className == QLatin1String("rz::TRadioGroup"))
+        return new AccessibleRadioGroup(static_cast<TRadioGroup*>(object));
     if (className == QLatin1String("rz::TEdit"))
         return new AccessibleEdit(static_cast<TEdit*>(object));
     if (className == QLatin1String("rz::TUpDown"))
