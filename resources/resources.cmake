@@ -6,7 +6,8 @@
 #   rz_add_app_resources(<target>)
 #       the window icon as the Qt resource :/icons/rechtwinkliges-zuvazaz.png;
 #       on Windows also windows/app.rc (icon MAINICON, manifest 24/1, font
-#       KOVREX7T of type "RT_RCDATA").
+#       KOVREX7T of type "RT_RCDATA"), its manifest for the architecture
+#       built for.
 #
 # Including it again is harmless: it sets the RZ_* paths below in the
 # including directory, and the functions find the files from their own
@@ -24,6 +25,24 @@ function(rz_add_app_resources target)
     BASE ${dir}/icons
     FILES ${dir}/icons/rechtwinkliges-zuvazaz.png)
   if(WIN32)
-    target_sources(${target} PRIVATE ${dir}/windows/app.rc)
+    # The resource script names its files relative to itself and the
+    # manifest is written for 32-bit x86: the build's copy names them by
+    # their full paths, with the manifest of the architecture built for.
+    set(out ${CMAKE_CURRENT_BINARY_DIR}/windows)
+    if(CMAKE_SYSTEM_PROCESSOR MATCHES "64")
+      set(arch amd64)
+    else()
+      set(arch x86)
+    endif()
+    file(READ ${dir}/windows/app.manifest manifest)
+    string(REPLACE "processorArchitecture=\"x86\"" "processorArchitecture=\"${arch}\"" manifest "${manifest}")
+    file(WRITE ${out}/app.manifest "${manifest}")
+    file(READ ${dir}/windows/app.rc script)
+    string(REPLACE "\"../" "\"${dir}/" script "${script}")
+    string(REPLACE "\"app.manifest\"" "\"${out}/app.manifest\"" script "${script}")
+    file(WRITE ${out}/app.rc "${script}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+                 ${dir}/windows/app.rc ${dir}/windows/app.manifest)
+    target_sources(${target} PRIVATE ${out}/app.rc)
   endif()
 endfunction()

@@ -2,6 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the project needs, and nothing when all are there.
 # This is the one list of packages: the run and test commands both call it.
+#   scripts/deps.sh             what the Linux build, its tests and tools need
+#   scripts/deps.sh --windows   that and what the Windows edition needs besides
 set -euo pipefail
 
 packages=(
@@ -16,7 +18,21 @@ packages=(
   qt6-svg-dev poppler-utils librsvg2-bin
   dpkg-dev file lintian appstream desktop-file-utils man-db git devscripts strace
   dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  orca speech-dispatcher espeak-ng speech-dispatcher-espeak-ng
 )
+# The Windows edition (scripts/windows.sh): the MinGW-w64 cross compiler,
+# the tools that fetch and unpack Debian's source packages of Qt and
+# GoogleTest, the installer maker, the zip, and Wine and a text reader
+# (the value shown in the window under Wine) for its tests.
+windows_packages=(
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
+  binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
+  debian-archive-keyring ninja-build perl
+  nsis zip unzip wine wine64 tesseract-ocr
+)
+if [[ "${1:-}" == "--windows" ]]; then
+  packages+=("${windows_packages[@]}")
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -30,6 +30,29 @@
     </message>
 </context>
 <context>
+    <name>Speech</name>
+    <message>
+        <source>Increase scale</source>
+        <extracomment>accessible name of the scale's up arrow, spoken, never shown</extracomment>
+        <translation>Maßstab erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease scale</source>
+        <extracomment>accessible name of the scale's down arrow, spoken, never shown</extracomment>
+        <translation>Maßstab verringern</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <extracomment>accessible description of the scale field: its range, %1 the least and %2 the greatest scale</extracomment>
+        <translation>von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <extracomment>spoken for a product of two lengths written c·q; %1 and %2 are single letters</extracomment>
+        <translation>%1 mal %2</translation>
+    </message>
+</context>
+<context>
     <name>WorksheetCommandLine</name>
     <message>
         <source>cut the picture to the figure with a small margin</source>

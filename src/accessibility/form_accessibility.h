@@ -5,15 +5,25 @@
 //
 //   Form1          a frame named by its title;
 //   Edit1..Edit3   named by Label1, Label2 and Label0 and labelled by them;
-//   Label10..16    named "caption: value" ("Hypotenuse: 5") and labelled by
-//                  Label3..Label9; a new value is announced as a new name;
-//   UpDown1        a spin control named like Edit3, its arrows named "up"
-//                  and "down" in the current language;
+//   Label10..16    named by their value ("5", "36.87°") and labelled by
+//                  Label3..Label9, which say what the value is;
+//   UpDown1        a spin control named like Edit3, its arrows named by what
+//                  they do ("Maßstab erhöhen") in the current language;
 //   PaintBox1      an image named and described by what it shows, from the
 //                  values of the last recalculation ("no figure" after a
 //                  failure);
 //   every caption  in the letters the screen shows: a caption in the display
 //                  font's codes ("Macvtab") is named in Cyrillic ("Масштаб").
+//
+//   an announcement, a notification without pixels: after a recalculation the
+//                  user started (Button1, Return, the check box, the scale,
+//                  a language), one short summary of the results in the
+//                  window's language ("Hypotenuse 5, Flächeninhalt 6, ...").
+//
+// While the animation runs, the names, descriptions and text events of the
+// fields, the value labels and the figure are passed on at most once a
+// second (a screen reader would otherwise queue some hundred events a
+// second); the whole state follows when the animation stops.
 //
 // Keyboard: Return or Enter in Edit1 or Edit2 clicks Button1 (the window
 // wires it with its other bindings).
@@ -23,6 +33,8 @@
 
 #include <QObject>
 
+class QAccessibleEvent;
+class QTimer;
 class QWidget;
 
 #include <optional>
@@ -49,6 +61,7 @@ public:
     // Names, relations and keys for the components of `form`, found by their
     // layout names; they exist. Made as a child of `form`.
     explicit FormAccessibility(QWidget& form);
+    ~FormAccessibility() override;
 
     // The captions or the language may have changed: every name again.
     void CaptionsChanged();
@@ -60,11 +73,27 @@ public:
     // What the drawing area is said to show now.
     FigureText Figure() const;
 
+    // The animation starts (true) or stops (false).
+    void SetAnimating(bool animating);
+
+    // What the announcement said last (empty before the first).
+    QString LastAnnouncement() const;
+
+    // The summary of the values the value labels show now, in the window's
+    // language: "Hypotenuse 5, Flächeninhalt 6, Alpha 36.87°, ...".
+    QString ResultSummary() const;
+
 private:
     rz::Language WindowLanguage() const;
     void NameValueLabels();
     void DescribeArea();
     void AnnounceScale();
+    void AnnounceResultsSoon();
+    void AnnounceResults();
+    void Announce(const QString& text);
+    void Publish();
+    static void FilterUpdate(QAccessibleEvent* event);
+    bool Held(QAccessibleEvent& event) const;
 
     // The window's components this works on.
     struct Controls {
@@ -85,6 +114,18 @@ private:
     bool figureLegTheorem_ = false;
     bool figureFailed_ = false;
     int announcedScale_ = 0;
+    QWidget* announcement_ = nullptr;
+    bool announcePending_ = false;
+    bool announceAlways_ = false;
+    bool publishing_ = false;
+    bool stopped_ = false;
+    QString lastSummary_;
+    bool animating_ = false;
+    // While animating: a recalculation not yet passed on, and the timer that
+    // passes it on.
+    bool held_ = false;
+    QTimer* publishTimer_ = nullptr;
+    QString publishedLegA_;
 };
 
 } // namespace rz

@@ -6,6 +6,7 @@
 #include "app/tform1.h"
 #include "language/figure_description.h"
 #include "app/window_zoom.h"
+#include "desktop/startup.h"
 #include "language/translations.h"
 
 #include <QAction>
@@ -198,11 +199,12 @@ void FigureMenu::SaveFigureAs()
         if (lastDirectory_.isEmpty() || !QDir(lastDirectory_).exists())
             lastDirectory_ = QDir::homePath();
     }
-    // Qt's own dialog, the same on every desktop.
+    // Qt's own dialog, the same on every Linux desktop; on Windows the
+    // system's.
     const QString caption = Text(language, QT_TRANSLATE_NOOP("FigureMenu", "Save figure as"));
     QFileDialog dialog(&form_, caption, lastDirectory_);
     dialog.setObjectName(QStringLiteral("SaveFigureDialog"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, !SystemFileDialog());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(filters);

@@ -5,8 +5,9 @@
 // saved to the figure's box, "Print size: 1 unit = 1 cm" prints (and saves)
 // at true size, one unit of length 10 mm on paper; and its "View" part: zoom
 // the whole window in and out, or back to its actual size
-// (app/window_zoom.h). Opened by the right mouse button on the
-// area and by the context-menu key anywhere in the window; Ctrl+Shift+C,
+// (app/window_zoom.h). Opened by the right mouse button on the area, and by
+// the context-menu key or Shift+F10 wherever the focus is but in an entry
+// field (which opens the field's own edit menu); Ctrl+Shift+C,
 // Ctrl+S and Ctrl+P do the first three from anywhere in the window. Its texts
 // follow the language selected in RadioGroup1.
 //

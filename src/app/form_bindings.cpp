@@ -6,6 +6,9 @@
 #include "app/tform1.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QShortcut>
 
 #include <type_traits>
@@ -88,15 +91,25 @@ void RightButtonOpensMenu(TForm1& form, FigureMenu& menu)
                      [&menu, area](QPoint at) { menu.OpenMenu(area->mapToGlobal(at)); });
 }
 
-// The context-menu key: the drawing area takes no focus, so the key opens its
-// menu from anywhere in the window, at the area's centre.
+// The context-menu key and Shift+F10 open the menu of what has the focus: a
+// field's own edit menu in an entry field, the figure's menu (at the area's
+// centre) on the figure and on every control without a menu of its own.
 void MenuKeyOpensMenu(TForm1& form, FigureMenu& menu)
 {
     TPaintBox* area = form.PaintBox1;
-    auto* key = new QShortcut(QKeySequence(Qt::Key_Menu), &form);
-    key->setContext(Qt::WindowShortcut);
-    QObject::connect(key, &QShortcut::activated, &menu,
-                     [&menu, area] { menu.OpenMenu(area->mapToGlobal(area->rect().center())); });
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        auto* key = new QShortcut(keys, &form);
+        key->setContext(Qt::WindowShortcut);
+        QObject::connect(key, &QShortcut::activated, &menu, [&menu, area] {
+            if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+                const QPoint at = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+                QContextMenuEvent event(QContextMenuEvent::Keyboard, at, field->mapToGlobal(at));
+                QApplication::sendEvent(field, &event);
+                return;
+            }
+            menu.OpenMenu(area->mapToGlobal(area->rect().center()));
+        });
+    }
 }
 
 // The shortcut works wherever the focus is in the window.
@@ -113,7 +126,8 @@ const AddOnBinding kAddOnBindings[] = {
     {"Edit1", "Return", "Button1 clicked", &ReturnClicksCalculate<&TForm1::Edit1>, nullptr},
     {"Edit2", "Return", "Button1 clicked", &ReturnClicksCalculate<&TForm1::Edit2>, nullptr},
     {"PaintBox1", "right button", "figure menu at the pointer", nullptr, &RightButtonOpensMenu},
-    {kWindowName, "Menu key", "figure menu at the area's centre", nullptr, &MenuKeyOpensMenu},
+    {kWindowName, "Menu key, Shift+F10", "a field's edit menu in a field, else the figure menu",
+     nullptr, &MenuKeyOpensMenu},
     {kWindowName, "Ctrl+Shift+C", "figure copied",
      nullptr, &ShortcutRunsCommand<&FigureMenu::CopyAction, Qt::CTRL | Qt::SHIFT | Qt::Key_C>},
     {kWindowName, "Ctrl+S", "figure saved as...",

@@ -28,6 +28,12 @@ try {
         rz::WriteErrorLine(why);
         return 1;
     }
+    // Qt's accessibility bridge joins the accessibility bus at start only
+    // when a screen reader is on then, and never looks again: switched on
+    // always, it joins whenever the bus is there or appears, and a screen
+    // reader started after the program finds it too.
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     // Qt sees only the program's name.
     int qtArgc = argc > 0 ? 1 : 0;
     std::optional<rz::DisplayFailureGuard> startingQt(std::in_place);

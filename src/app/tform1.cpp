@@ -360,7 +360,7 @@ void TForm1::NoteFirstFigure()
 
 // Tab moves through the controls of Panel1 in their tab order; the radio
 // group is reached at its selected item. The hidden list, the panels and the
-// up-down take no focus.
+// up-down take no focus; the drawing area, given a focus policy, is last.
 void TForm1::SetTabOrder()
 {
     std::vector<const layout::Component*> rows;
@@ -380,6 +380,9 @@ void TForm1::SetTabOrder()
             chain.push_back(&widget);
         }
     }
+    // The drawing area, when it takes the focus, comes last.
+    if (PaintBox1->focusPolicy() & Qt::TabFocus)
+        chain.push_back(PaintBox1);
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
@@ -648,7 +651,9 @@ void TForm1::Button2Click(QObject* sender)
         Button2->SetCaption(RadioGroup1->ItemIndex() == kRussianLanguage ? QStringLiteral("Ctop")
                                                                          : QStringLiteral("Stop"));
         accessibility_->CaptionsChanged();
+        accessibility_->SetAnimating(true);
     } else {
+        accessibility_->SetAnimating(false);
         RadioGroup1Click(sender);
     }
 }

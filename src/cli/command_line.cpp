@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/command_line.h"
 
+#include "cli/console.h"
 #include "language/figure_description.h"
 #include "language/language.h"
 #include "language/translations.h"
@@ -525,49 +526,39 @@ QString OneLine(const QString& text)
 
 int RunCommandLine(int argc, char* argv[])
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(ArgumentText(argv[i]));
+    const QStringList arguments = ProgramArguments(argc, argv);
     const Language language = MessageLanguage();
     const CommandLine command = ParseCommandLine(arguments, language);
     switch (command.action) {
     case CommandLine::Action::Help:
     case CommandLine::Action::Version: {
-        const QByteArray text =
-            (command.message + (command.message.endsWith('\n') ? "" : "\n")).toLocal8Bit();
         // A full disk or a closed pipe behind stdout is a failure too.
         errno = 0;
-        const bool written = std::fputs(text.constData(), stdout) >= 0 && std::fflush(stdout) == 0 &&
-                             std::ferror(stdout) == 0;
-        if (written)
+        if (WriteLine(stdout, command.message))
             return 0;
         const int error = errno != 0 ? errno : EIO;
         const QString reason = WriteFailureText(error, std::strerror(error), language);
-        std::fputs((Line(Translate(language, "CommandLineOutput",
-                                   QT_TRANSLATE_NOOP("CommandLineOutput",
-                                                     "the text cannot be written to the standard output: %1"))
-                             .arg(reason)) +
-                    QLatin1Char('\n'))
-                       .toLocal8Bit()
-                       .constData(),
-                   stderr);
+        WriteLine(stderr, Line(Translate(language, "CommandLineOutput",
+                                         QT_TRANSLATE_NOOP("CommandLineOutput",
+                                                           "the text cannot be written to the standard output: %1"))
+                                   .arg(reason)));
         return 1;
     }
     case CommandLine::Action::Fail:
-        WriteErrorText(command.message.toLocal8Bit().toStdString());
+        WriteLine(stderr, command.message);
         return command.exitCode;
     case CommandLine::Action::Export:
         break;
     }
     // No display needed: Qt draws, measures and renders text off screen.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseHeadlessPlatform();
     qInstallMessageHandler(KeepQuietButSerious);
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
     QString error;
     const int status = ExportFigure(command.request, language, error);
     if (status != 0)
-        WriteErrorText(error.toLocal8Bit().toStdString());
+        WriteLine(stderr, error);
     return status;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start: the checks before Qt starts, the window's first
-// showing, centred, and the window frame's resize rules.
+// showing, centred, and the window frame's resize rules. One implementation
+// per platform (startup_linux.cpp, startup_windows.cpp) beside the shared
+// startup.cpp; the build picks one.
 #pragma once
 
 #include <QMargins>
@@ -26,11 +28,12 @@ std::vector<std::string> QtPlatformCandidates();
 // default socket in XDG_RUNTIME_DIR); other platforms are taken on trust.
 // When Qt would try X11 alone, without DISPLAY, but a Wayland compositor is
 // there, Qt is told to use it (QT_QPA_PLATFORM=wayland). When no platform
-// can start, `why` gets one line for the user, for WriteErrorLine.
+// can start, `why` gets one line for the user, for WriteErrorLine. On
+// Windows the desktop is always there.
 bool DisplayAvailable(std::string& why);
 
 // While it lives (around the making of the QApplication): when Qt cannot open
-// the named display and would abort, the program writes one line saying so
+// the named display and would abort (X11, Wayland), the program writes one line saying so
 // and how to run it on a virtual display, and ends with exit code 1. What Qt
 // writes meanwhile is held back, and passed on when the guard ends.
 class DisplayFailureGuard {
@@ -47,6 +50,10 @@ public:
 // negative, relative to the desktop's origin.
 QPoint CentredPosition(const QRect& desktop, const QSize& frame);
 
+// The whole virtual desktop of the window's screen (the primary screen's when
+// it has none yet); empty without a screen.
+QRect VirtualDesktop(const QWidget& window);
+
 // Puts `window` centred on the virtual desktop of its screen by its frame's
 // size as the window system reports it now.
 void CentreOnDesktop(QWidget& window);
@@ -60,9 +67,14 @@ bool ManagerTiesMaximizeToResizing();
 // close; border, title bar, window menu, minimize and maximize buttons; and,
 // unless `keepResizing`, neither the resize function nor resize handles, so
 // that the frame cannot be dragged to another size where the manager honours
-// that. No effect on other platforms. Call after the native window exists
+// that. On Windows the same rules as the window's style: no sizing border,
+// the maximize button kept. Call after the native window exists
 // and again after showing.
 void ForbidFrameResizing(QWidget& window, bool keepResizing);
+
+// Whether the file dialog is the system's own (Windows) rather than Qt's,
+// which looks the same on every Linux desktop.
+bool SystemFileDialog();
 
 // Whether the start-up time is wanted: the log category "rz.startup" is off
 // unless Qt's logging rules turn it on (QT_LOGGING_RULES="rz.startup.info=true");

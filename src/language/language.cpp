@@ -38,7 +38,7 @@ Language MessageLanguage()
             continue;
         return LanguageOfLocale(value).value_or(kFallbackLanguage);
     }
-    return kFallbackLanguage;
+    return LanguageOfLocale(SystemMessageLocale()).value_or(kFallbackLanguage);
 }
 
 } // namespace rz

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace rz {
@@ -37,9 +38,16 @@ std::string_view LanguageCode(Language language);
 std::optional<Language> LanguageOfLocale(std::string_view locale);
 
 // The language of messages: the first of LC_ALL, LC_MESSAGES and LANG that is
-// set and not empty decides; the fallback where it names none of the seven or
-// none is set.
+// set and not empty decides; where none is set, the system's own choice
+// (SystemMessageLocale); the fallback where that names none of the seven or
+// there is none.
 Language MessageLanguage();
+
+// The locale the system gives the user's messages when no variable names one,
+// as "ll_CC": on Windows the user's display language; empty on Linux, where
+// the variables are the system's way. language_linux.cpp or
+// language_windows.cpp, as the build picks.
+std::string SystemMessageLocale();
 
 // Every language, in list order.
 inline constexpr std::array<Language, kLanguageCount> kLanguages = {

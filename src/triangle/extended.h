@@ -65,7 +65,19 @@ constexpr Extended ExtendedScaled(std::uint64_t significand, int exponent)
     return static_cast<long double>(significand) * detail::Pow2(exponent);
 }
 
-inline Extended Sqrt(Extended v) { return std::sqrt(v); }
+// The square root by the x87 unit itself (fsqrt): correctly rounded, and a
+// negative argument raises the invalid flag, as the C library on Linux does.
+// (MinGW-w64's sqrtl, which the compiler calls for a negative argument,
+// leaves the flag clear.)
+inline Extended Sqrt(Extended v)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    asm volatile("fsqrt" : "+t"(v));
+    return v;
+#else
+    return std::sqrt(v);
+#endif
+}
 inline Extended Atan2(Extended y, Extended x) { return std::atan2(y, x); }
 inline Extended Abs(Extended v) { return std::fabs(v); }
 inline bool IsNan(Extended v) { return std::isnan(v); }

@@ -5,6 +5,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <cstdint>
 
 namespace rz {
 namespace fpu {
@@ -25,6 +26,40 @@ void Clear() noexcept
 #else
     std::feclearexcept(FE_ALL_EXCEPT);
 #endif
+}
+
+FlagScope::FlagScope() noexcept
+{
+    std::uint16_t status = 0;
+    asm volatile("fnstsw %0" : "=m"(status)::"memory");
+    unsigned int csr = 0;
+    asm volatile("stmxcsr %0" : "=m"(csr)::"memory");
+    savedX87_ = status & 0x3Fu;
+    savedSse_ = csr & 0x3Fu;
+    Clear();
+}
+
+FlagScope::~FlagScope()
+{
+    // The x87 environment (control, status and tag words and the last
+    // instruction's pointers, 28 bytes) with the status flags replaced;
+    // fnstenv masks every fault as it stores, fldenv brings the stored
+    // control word back.
+    struct X87Environment {
+        std::uint16_t control, unused0, status, unused1, tags, unused2;
+        std::uint32_t instruction;
+        std::uint16_t selector, opcode;
+        std::uint32_t operand;
+        std::uint16_t operandSelector, unused3;
+    } environment;
+    static_assert(sizeof(X87Environment) == 28);
+    asm volatile("fnstenv %0" : "=m"(environment)::"memory");
+    environment.status = static_cast<std::uint16_t>((environment.status & ~0x3Fu) | savedX87_);
+    asm volatile("fldenv %0" ::"m"(environment) : "memory");
+    unsigned int csr = 0;
+    asm volatile("stmxcsr %0" : "=m"(csr)::"memory");
+    csr = (csr & ~0x3Fu) | savedSse_;
+    asm volatile("ldmxcsr %0" ::"m"(csr) : "memory");
 }
 
 #else // RZ_SOFT_EXTENDED

@@ -56,7 +56,9 @@ private:
 #if RZ_SOFT_EXTENDED
     unsigned saved_ = 0;
 #else
-    std::fexcept_t saved_{};
+    // The x87 and SSE flags as they were (fnstsw, stmxcsr).
+    unsigned savedX87_ = 0;
+    unsigned savedSse_ = 0;
 #endif
 };
 
@@ -85,15 +87,9 @@ inline void Raise(unsigned flags) noexcept
 {
     std::feraiseexcept(detail::HardwareMask(flags));
 }
-inline FlagScope::FlagScope() noexcept
-{
-    std::fegetexceptflag(&saved_, FE_ALL_EXCEPT);
-    std::feclearexcept(FE_ALL_EXCEPT);
-}
-inline FlagScope::~FlagScope()
-{
-    std::fesetexceptflag(&saved_, FE_ALL_EXCEPT);
-}
+// The scope's saving and putting back is in fpu.cpp: by the processor's
+// own instructions, since MinGW-w64's fesetexceptflag rewrites the SSE
+// control word (its fault masks are lost and the faults would trap).
 #endif
 
 // Throws the error of the first pending fault (invalid, then zero-divide, then

@@ -31,7 +31,7 @@ TITLE = "Rechtwinkliges Zuvazaz"
 
 # The children of the window and of Panel1 in the order the window makes
 # them; ListBox1 is the hidden text table.
-WINDOW_CHILDREN = ["PaintBox1", "Panel1", "Panel2", "Panel3"]
+WINDOW_CHILDREN = ["PaintBox1", "Panel1", "Panel2", "Panel3", "Announcement"]
 PANEL1_CHILDREN = ([f"Label{n}" for n in range(1, 17)] +
                    ["Label0", "Edit1", "Edit2", "Button1", "RadioGroup1", "Button2",
                     "CheckBox1", "ListBox1", "Edit3", "UpDown1"])
@@ -228,18 +228,19 @@ GERMAN = {
     "Label3": ("label", "Hypotenuse"), "Label4": ("label", "Flächeninhalt"),
     "Label5": ("label", "Alpha"), "Label6": ("label", "Beta"), "Label7": ("label", "Höhe auf c"),
     "Label8": ("label", "Abschnitt p"), "Label9": ("label", "Abschnitt q"),
-    "Label10": ("label", "Hypotenuse: 5"), "Label11": ("label", "Flächeninhalt: 6"),
-    "Label12": ("label", "Alpha: 36.87°"), "Label13": ("label", "Beta: 53.13°"),
-    "Label14": ("label", "Höhe auf c: 2.4"), "Label15": ("label", "Abschnitt p: 1.8"),
-    "Label16": ("label", "Abschnitt q: 3.2"),
+    "Label10": ("label", "5"), "Label11": ("label", "6"),
+    "Label12": ("label", "36.87°"), "Label13": ("label", "53.13°"),
+    "Label14": ("label", "2.4"), "Label15": ("label", "1.8"),
+    "Label16": ("label", "3.2"),
     "Label0": ("label", "Maßstab 1:"),
-    "Edit1": ("text", "Seite a"), "Edit2": ("text", "Seite b"), "Edit3": ("text", "Maßstab 1:"),
+    "Edit1": ("text", "Seite a"), "Edit2": ("text", "Seite b"), "Edit3": ("spin button", "Maßstab 1:"),
     "Button1": ("push button", "Berechnung"),
-    "RadioGroup1": ("panel", "Sprache"),
+    "RadioGroup1": ("section", "Sprache"),
     "Button2": ("push button", "Animation"),
     "CheckBox1": ("check box", "Kathetensatz"),
     "UpDown1": ("spin button", "Maßstab 1:"),
-    "UpDown1.up": ("push button", "auf"), "UpDown1.down": ("push button", "ab"),
+    "UpDown1.up": ("push button", "Maßstab erhöhen"),
+    "UpDown1.down": ("push button", "Maßstab verringern"),
 }
 for i, item in enumerate(["Deutsch", "Französisch", "Englisch", "Latein", "Russisch",
                           "Niederländisch", "Spanisch"]):
@@ -248,7 +249,7 @@ for i, item in enumerate(["Deutsch", "Französisch", "Englisch", "Latein", "Russ
 RUSSIAN = {
     "Form1": ("frame", TITLE),
     "PaintBox1": ("image", "Прямоугольный треугольник с катетами 3 и 4 и гипотенузой 5, "
-                           "квадрат на гипотенузе разделён на прямоугольники c·p и c·q"),
+                           "квадрат на гипотенузе разделён на прямоугольники c умножить на p и c умножить на q"),
     "Panel1": ("panel", ""),
     "Panel2": ("label", "Прямоугольный треугольник"),
     "Panel3": ("label", "В прямоугольном треугольнике площадь квадрата, построенного на гипотенузе, "
@@ -257,28 +258,29 @@ RUSSIAN = {
     "Label3": ("label", "Гипотенуза"), "Label4": ("label", "Площадь"),
     "Label5": ("label", "Алфа"), "Label6": ("label", "Бета"), "Label7": ("label", "Высота"),
     "Label8": ("label", "Отрезок п"), "Label9": ("label", "Отрезок q"),
-    "Label10": ("label", "Гипотенуза: 5"), "Label11": ("label", "Площадь: 6"),
-    "Label12": ("label", "Алфа: 36.87°"), "Label13": ("label", "Бета: 53.13°"),
-    "Label14": ("label", "Высота: 2.4"), "Label15": ("label", "Отрезок п: 1.8"),
-    "Label16": ("label", "Отрезок q: 3.2"),
+    "Label10": ("label", "5"), "Label11": ("label", "6"),
+    "Label12": ("label", "36.87°"), "Label13": ("label", "53.13°"),
+    "Label14": ("label", "2.4"), "Label15": ("label", "1.8"),
+    "Label16": ("label", "3.2"),
     "Label0": ("label", "Масштаб"),
-    "Edit1": ("text", "Катет а"), "Edit2": ("text", "Катет б"), "Edit3": ("text", "Масштаб"),
+    "Edit1": ("text", "Катет а"), "Edit2": ("text", "Катет б"), "Edit3": ("spin button", "Масштаб"),
     "Button1": ("push button", "Вычисление"),
-    "RadioGroup1": ("panel", "Язык"),
+    "RadioGroup1": ("section", "Язык"),
     "Button2": ("push button", "Моделирование"),
     "CheckBox1": ("check box", "Теорема Евклида"),
     "UpDown1": ("spin button", "Масштаб"),
-    "UpDown1.up": ("push button", "вверх"), "UpDown1.down": ("push button", "вниз"),
+    "UpDown1.up": ("push button", "Увеличить масштаб"),
+    "UpDown1.down": ("push button", "Уменьшить масштаб"),
 }
 for i, item in enumerate(["Немецкий", "Французский", "Английский", "Латинский", "Русский",
                           "Голландский", "Испанский"]):
     RUSSIAN[f"RadioGroup1.item{i}"] = ("radio button", item)
 
 DESCRIPTION_34 = (
-    "Der rechte Winkel liegt oben bei C, die Hypotenuse AB = 5 waagrecht darunter. Über der Kathete "
+    "Der rechte Winkel liegt oben bei C, die Hypotenuse A B = 5 waagrecht darunter. Über der Kathete "
     "a = 3 steht ein rotes Quadrat, über der Kathete b = 4 ein grünes, unter der Hypotenuse ein "
     "blaues. Die Höhe h = 2.4 führt von C durch das Quadrat nach unten und teilt die Hypotenuse in "
-    "q = 3.2 bei A und p = 1.8 bei B. Der Thaleskreis über AB geht durch C.")
+    "q = 3.2 bei A und p = 1.8 bei B. Der Thaleskreis über A B geht durch C.")
 
 
 def main():
@@ -338,15 +340,15 @@ def run(program):
     c["Edit2"].queryEditableText().setTextContents("8")
     check("Edit1 text", "6", wait_for(lambda: text_of(c["Edit1"]) == "6" and "6"))
     pump()
-    check("value label before Return", "Hypotenuse: 5", c["Label10"].name)
+    check("value label before Return", "5", c["Label10"].name)
     c["Edit2"].queryComponent().grabFocus()
     wait_for(lambda: c["Edit2"].getState().contains(pyatspi.STATE_FOCUSED))
     xdotool("key", "Return")
     announced = events.find("object:property-change:accessible-name", c["Label10"])
-    check("value label's new name announced", "Hypotenuse: 10",
+    check("value label's new name announced", "10",
           announced and announced[1].name)
-    check("value label after Return", "Hypotenuse: 10", c["Label10"].name)
-    check("Label16 after Return", "Abschnitt q: 6.4", c["Label16"].name)
+    check("value label after Return", "10", c["Label10"].name)
+    check("Label16 after Return", "6.4", c["Label16"].name)
     check("figure's new description announced", True,
           events.find("object:property-change:accessible-description", c["PaintBox1"]) is not None)
     check("figure name after Return",
@@ -398,8 +400,11 @@ def run(program):
     value.currentValue = 50
     check("scale field after setting the value", "50",
           wait_for(lambda: text_of(c["Edit3"]) == "50" and "50"))
+    # The field is the spin control a screen reader has the focus on: the
+    # value is announced from it, and it gives the value too.
     check("spin value announced", True,
-          events.find("object:property-change:accessible-value", c["UpDown1"]) is not None)
+          events.find("object:property-change:accessible-value", c["Edit3"]) is not None)
+    check("scale field's value", 50.0, c["Edit3"].queryValue().currentValue)
     action(c["UpDown1"], "Decrease")
     check("scale after the decrease action", "49",
           wait_for(lambda: text_of(c["Edit3"]) == "49" and "49"))
@@ -411,7 +416,7 @@ def run(program):
     c["Edit1"].queryComponent().grabFocus()
     wait_for(lambda: c["Edit1"].getState().contains(pyatspi.STATE_FOCUSED))
     order = []
-    for _ in range(7):
+    for _ in range(8):
         events.clear()
         xdotool("key", "Tab")
         focused = events.find("focus:")
@@ -419,7 +424,7 @@ def run(program):
         if not focused:
             print("events:", [(e[0], e[1] and e[1].name) for e in events.seen])
     check("Tab order", ["Seite b", "Berechnung", "Deutsch", "Animation", "Kathetensatz",
-                        "Maßstab 1:", "Seite a"], order)
+                        "Maßstab 1:", c["PaintBox1"].name, "Seite a"], order)
 
     # Russian, chosen through the radio button's action.
     action(c["RadioGroup1.item4"], "Toggle")
@@ -430,7 +435,7 @@ def run(program):
         return
     check_tree(c, RUSSIAN, "Russian")
     check("Russian figure description", True, c["PaintBox1"].description.startswith(
-        "Прямой угол наверху, при вершине C; гипотенуза AB = 5"))
+        "Прямой угол наверху, при вершине C; гипотенуза A B = 5"))
     write_tree(app, "accessible-tree-ru.txt")
     subprocess.run(["import", "-window", "root", str(OUT / "russian.png")], check=False)
 

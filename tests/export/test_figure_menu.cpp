@@ -91,17 +91,43 @@ TEST_F(ExportTest, RightClickOnTheAreaOpensTheMenuInTheWindowsLanguage)
     EXPECT_EQ(form_->Panel2->font().family(), QStringLiteral("Verdana"));  // the window's own switch
 }
 
-TEST_F(ExportTest, TheContextMenuKeyOpensTheMenuWhereverTheFocusIs)
+// The context-menu key and Shift+F10 open the menu of what has the focus: the
+// figure's on the figure and on a control without a menu of its own, a field's
+// own edit menu in a field.
+TEST_F(ExportTest, TheContextMenuKeysOpenTheMenuOfWhatHasTheFocus)
 {
-    for (QWidget* focus : {static_cast<QWidget*>(form_->Edit1), static_cast<QWidget*>(form_->Button1),
-                           static_cast<QWidget*>(form_->Edit3)}) {
-        focus->setFocus();
-        QTest::keyClick(focus, Qt::Key_Menu);
-        QMenu* popup = OpenPopup();
-        ASSERT_NE(popup, nullptr) << focus->objectName().toStdString();
-        EXPECT_EQ(popup, menu_->Menu());
-        EXPECT_EQ(ActionTexts(*popup).first(), QStringLiteral("Figur kopieren"));
-        popup->close();
+    struct Case {
+        QWidget* focus;
+        bool figureMenu;
+    };
+    const Case cases[] = {
+        {form_->PaintBox1, true},
+        {form_->Button1, true},
+        {form_->CheckBox1, true},
+        {form_->Edit1, false},
+        {form_->Edit3, false},
+    };
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        for (const Case& c : cases) {
+            const std::string what = c.focus->objectName().toStdString() + " " +
+                                     keys.toString().toStdString();
+            form_->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get())) << what;
+            c.focus->setFocus();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return c.focus->hasFocus(); }, 2000)) << what;
+            QTest::keySequence(c.focus, keys);
+            QMenu* popup = OpenPopup();
+            ASSERT_NE(popup, nullptr) << what;
+            if (c.figureMenu) {
+                EXPECT_EQ(popup, menu_->Menu()) << what;
+                EXPECT_EQ(ActionTexts(*popup).first(), QStringLiteral("Figur kopieren")) << what;
+            } else {
+                EXPECT_NE(popup, menu_->Menu()) << what;
+                EXPECT_FALSE(ActionTexts(*popup).contains(QStringLiteral("Figur kopieren"))) << what;
+            }
+            popup->close();
+            QApplication::processEvents();
+        }
     }
 }
 

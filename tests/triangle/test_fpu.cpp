@@ -93,3 +93,69 @@ TEST(CheckFaults, MessagesAreTheGermanTexts)
 
 } // namespace
 } // namespace rz
+
+#if !RZ_SOFT_EXTENDED
+// The hardware Extended: the x87 unit's and SSE's own words.
+namespace rz {
+namespace {
+
+struct ControlWords {
+    std::uint16_t x87;
+    std::uint32_t sse;
+};
+
+ControlWords Controls()
+{
+    ControlWords c{};
+    asm volatile("fnstcw %0" : "=m"(c.x87));
+    asm volatile("stmxcsr %0" : "=m"(c.sse));
+    c.sse &= ~0x3Fu;  // the flags are not control
+    return c;
+}
+
+TEST(FlagScope, PutsTheFlagsBackWithMasksAndModesUnchanged)
+{
+    const ControlWords before = Controls();
+    for (const unsigned raised : {0u, unsigned{fpu::kInexact}, fpu::kOverflow | fpu::kInexact,
+                                  unsigned{fpu::kInvalid}, fpu::kZeroDivide | fpu::kUnderflow,
+                                  unsigned{fpu::kAllFlags}}) {
+        fpu::Clear();
+        fpu::Raise(raised);
+        {
+            fpu::FlagScope scope;
+            EXPECT_EQ(fpu::Raised(fpu::kAllFlags), 0u) << raised;
+            volatile double one = 1, three = 3;
+            volatile double third = one / three;  // inexact, inside the scope
+            (void)third;
+        }
+        EXPECT_EQ(fpu::Raised(fpu::kAllFlags), raised) << raised;
+        const ControlWords after = Controls();
+        EXPECT_EQ(after.x87, before.x87) << raised;
+        EXPECT_EQ(after.sse, before.sse) << raised;
+    }
+    fpu::Clear();
+    // With every fault still masked, a fault after the scope gives a result
+    // and a flag, not a trap.
+    volatile double zero = 0;
+    EXPECT_TRUE(std::isnan(zero / zero));
+    EXPECT_TRUE(fpu::Raised(fpu::kInvalid));
+    fpu::Clear();
+}
+
+TEST(SquareRoot, CorrectlyRoundedAndNegativeIsInvalid)
+{
+    fpu::Clear();
+    EXPECT_EQ(Sqrt(25.0L), 5.0L);
+    EXPECT_EQ(Sqrt(2.0L), std::sqrt(2.0L));
+    EXPECT_EQ(Sqrt(0x1p-16382L), 0x1p-8191L);
+    EXPECT_FALSE(fpu::Raised(fpu::kInvalid));
+    EXPECT_TRUE(std::signbit(Sqrt(-0.0L)));
+    EXPECT_FALSE(fpu::Raised(fpu::kInvalid));  // the root of -0 is -0, valid
+    volatile long double negative = -12;
+    EXPECT_TRUE(std::isnan(Sqrt(negative)));
+    EXPECT_THROW(fpu::Check(), EInvalidOp);
+}
+
+} // namespace
+} // namespace rz
+#endif

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <cstdlib>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -157,8 +158,9 @@ TEST(StrToFloatPowersOfTen, TableEntriesAreCorrectlyRounded)
         exponents.push_back(512 * m);
     for (const int k : exponents) {
         const std::string text = "1e" + std::to_string(k);
-        long double host = 0;
-        std::from_chars(text.data(), text.data() + text.size(), host);
+        // strtold in the "C" locale: libstdc++'s from_chars for long double
+        // goes through double on MinGW-w64, which is no reference there.
+        const long double host = std::strtold(text.c_str(), nullptr);
         const Extended expected = host;
         EXPECT_EQ(StrToFloat(text), expected) << text;
         // A negative power divides by the same entry.

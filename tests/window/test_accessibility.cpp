@@ -5,6 +5,7 @@
 // description through recalculations and a failure, the scale as a spin
 // control, and the keyboard: Return in a leg field, every control without a
 // mouse.
+#include "accessibility/speech_texts.h"
 #include "language/figure_description.h"
 #include "language/display_font_text.h"
 #include "language/text_table.h"
@@ -36,6 +37,13 @@ QAccessibleInterface* Iface(QObject* object)
 QString Name(QObject* object)
 {
     return Iface(object)->text(QAccessible::Name);
+}
+
+// What the drawing area is named and described as, as a voice reads it.
+FigureText Spoken(Language language, const FigureNumbers& numbers, bool legTheorem)
+{
+    const FigureText text = DescribeFigure(language, numbers, legTheorem);
+    return {ForSpeech(language, text.name), ForSpeech(language, text.description)};
 }
 
 // The objects `object` has relation `relation` to.
@@ -94,22 +102,22 @@ TEST_F(AccessibilityTest, RolesAndNamesInGerman)
         {f.Edit1, QAccessible::EditableText, "Seite a"},
         {f.Edit2, QAccessible::EditableText, "Seite b"},
         {f.Label0, QAccessible::StaticText, "Maßstab 1:"},
-        {f.Edit3, QAccessible::EditableText, "Maßstab 1:"},
+        {f.Edit3, QAccessible::SpinBox, "Maßstab 1:"},
         {f.UpDown1, QAccessible::SpinBox, "Maßstab 1:"},
-        {f.UpDown1->UpButton(), QAccessible::Button, "auf"},
-        {f.UpDown1->DownButton(), QAccessible::Button, "ab"},
+        {f.UpDown1->UpButton(), QAccessible::Button, "Maßstab erhöhen"},
+        {f.UpDown1->DownButton(), QAccessible::Button, "Maßstab verringern"},
         {f.Label3, QAccessible::StaticText, "Hypotenuse"},
-        {f.Label10, QAccessible::StaticText, "Hypotenuse: 5"},
-        {f.Label11, QAccessible::StaticText, "Flächeninhalt: 6"},
-        {f.Label12, QAccessible::StaticText, "Alpha: 36.87°"},
-        {f.Label13, QAccessible::StaticText, "Beta: 53.13°"},
-        {f.Label14, QAccessible::StaticText, "Höhe auf c: 2.4"},
-        {f.Label15, QAccessible::StaticText, "Abschnitt p: 1.8"},
-        {f.Label16, QAccessible::StaticText, "Abschnitt q: 3.2"},
+        {f.Label10, QAccessible::StaticText, "5"},
+        {f.Label11, QAccessible::StaticText, "6"},
+        {f.Label12, QAccessible::StaticText, "36.87°"},
+        {f.Label13, QAccessible::StaticText, "53.13°"},
+        {f.Label14, QAccessible::StaticText, "2.4"},
+        {f.Label15, QAccessible::StaticText, "1.8"},
+        {f.Label16, QAccessible::StaticText, "3.2"},
         {f.Button1, QAccessible::Button, "Berechnung"},
         {f.Button2, QAccessible::Button, "Animation"},
         {f.CheckBox1, QAccessible::CheckBox, "Kathetensatz"},
-        {f.RadioGroup1, QAccessible::Grouping, "Sprache"},
+        {f.RadioGroup1, QAccessible::Section, "Sprache"},
         {f.RadioGroup1->ItemButton(0), QAccessible::RadioButton, "Deutsch"},
         {f.RadioGroup1->ItemButton(5), QAccessible::RadioButton, "Niederländisch"},
         {f.PaintBox1, QAccessible::Graphic,
@@ -155,13 +163,13 @@ TEST_F(AccessibilityTest, RussianNamesAreTheCyrillicTheScreenShows)
         {f.Label0, "Масштаб"},
         {f.Edit3, "Масштаб"},
         {f.UpDown1, "Масштаб"},
-        {f.UpDown1->UpButton(), "вверх"},
-        {f.UpDown1->DownButton(), "вниз"},
-        {f.Label10, "Гипотенуза: 5"},
-        {f.Label11, "Площадь: 6"},
-        {f.Label14, "Высота: 2.4"},
-        {f.Label15, "Отрезок п: 1.8"},
-        {f.Label16, "Отрезок q: 3.2"},
+        {f.UpDown1->UpButton(), "Увеличить масштаб"},
+        {f.UpDown1->DownButton(), "Уменьшить масштаб"},
+        {f.Label10, "5"},
+        {f.Label11, "6"},
+        {f.Label14, "2.4"},
+        {f.Label15, "1.8"},
+        {f.Label16, "3.2"},
         {f.Button1, "Вычисление"},
         {f.Button2, "Моделирование"},
         {f.CheckBox1, "Теорема Евклида"},
@@ -218,8 +226,8 @@ TEST_F(AccessibilityTest, EveryLanguageNamesEveryCaption)
             else
                 EXPECT_EQ(name, caption.trimmed()) << what;
         }
-        EXPECT_EQ(Name(f.UpDown1->UpButton()), ArrowName(LanguageAt(language), true));
-        EXPECT_EQ(Figure(), DescribeFigure(LanguageAt(language), {"3", "4", "5", "2.4", "1.8", "3.2"}, false));
+        EXPECT_EQ(Name(f.UpDown1->UpButton()), ScaleArrowName(LanguageAt(language), true));
+        EXPECT_EQ(Figure(), Spoken(LanguageAt(language), {"3", "4", "5", "2.4", "1.8", "3.2"}, false));
     }
     EXPECT_EQ(Name(f.Label0), QString::fromUtf8("Maßstab"));
 }
@@ -229,38 +237,38 @@ TEST_F(AccessibilityTest, ValueNamesFollowEveryRecalculation)
     form_->Edit1->SetText("6");
     form_->Edit2->SetText("8");
     // Typed values alone change nothing, for the screen reader neither.
-    EXPECT_EQ(Name(form_->Label10), "Hypotenuse: 5");
+    EXPECT_EQ(Name(form_->Label10), "5");
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
-    EXPECT_EQ(Name(form_->Label10), "Hypotenuse: 10");
-    EXPECT_EQ(Name(form_->Label11), QString::fromUtf8("Flächeninhalt: 24"));
-    EXPECT_EQ(Name(form_->Label16), "Abschnitt q: 6.4");
+    EXPECT_EQ(Name(form_->Label10), "10");
+    EXPECT_EQ(Name(form_->Label11), "24");
+    EXPECT_EQ(Name(form_->Label16), "6.4");
     // A drawing that fails after the values were shown: the names follow the
     // values all the same.
     form_->Edit1->SetText("1e18");
     form_->Edit2->SetText("1e18");
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     ASSERT_EQ(ReportTexts(), std::vector<QString>{QString::fromUtf8("Ungültige Gleitkommaoperation.")});
-    EXPECT_EQ(Name(form_->Label10), "Hypotenuse: " + form_->Label10->Caption());
+    EXPECT_EQ(Name(form_->Label10), form_->Label10->Caption());
     EXPECT_EQ(form_->Label10->Caption(), "1.414E18");
 }
 
 TEST_F(AccessibilityTest, FigureIsDescribedFromTheLastRecalculation)
 {
     const FigureText start = Figure();
-    EXPECT_EQ(start, DescribeFigure(Language::German, {"3", "4", "5", "2.4", "1.8", "3.2"}, false));
+    EXPECT_EQ(start, Spoken(Language::German, {"3", "4", "5", "2.4", "1.8", "3.2"}, false));
     EXPECT_TRUE(start.description.startsWith("Der rechte Winkel liegt oben bei C")) << start.description.toStdString();
 
     form_->Edit1->SetText("6");
     form_->Edit2->SetText("8");
     EXPECT_EQ(Figure(), start);
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
-    EXPECT_EQ(Figure(), DescribeFigure(Language::German, {"6", "8", "10", "4.8", "3.6", "6.4"}, false));
+    EXPECT_EQ(Figure(), Spoken(Language::German, {"6", "8", "10", "4.8", "3.6", "6.4"}, false));
 
     QTest::keyClick(form_->CheckBox1, Qt::Key_Space);
-    EXPECT_EQ(Figure(), DescribeFigure(Language::German, {"6", "8", "10", "4.8", "3.6", "6.4"}, true));
+    EXPECT_EQ(Figure(), Spoken(Language::German, {"6", "8", "10", "4.8", "3.6", "6.4"}, true));
     Select(2);
     EXPECT_EQ(Figure().name, "Right triangle with legs 6 and 8 and hypotenuse 10, the square over the "
-                             "hypotenuse divided into the rectangles c·p and c·q");
+                             "hypotenuse divided into the rectangles c times p and c times q");
 
     // A failed recalculation: no figure, in the current language.
     form_->Edit1->SetText("x");
@@ -275,7 +283,7 @@ TEST_F(AccessibilityTest, FigureIsDescribedFromTheLastRecalculation)
     form_->Edit1->SetText("");
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     EXPECT_EQ(form_->Edit1->Text(), "3");
-    EXPECT_EQ(Figure(), DescribeFigure(Language::German, {"3", "8", "8.544", "2.809", "1.053", "7.491"}, true));
+    EXPECT_EQ(Figure(), Spoken(Language::German, {"3", "8", "8.544", "2.809", "1.053", "7.491"}, true));
 }
 
 TEST_F(AccessibilityTest, DescriptionUsesTheDecimalSeparatorOfTheValues)
@@ -286,7 +294,7 @@ TEST_F(AccessibilityTest, DescriptionUsesTheDecimalSeparatorOfTheValues)
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     EXPECT_EQ(form_->Label14->Caption(), "4,8");
     EXPECT_TRUE(Figure().description.contains("h = 4,8")) << Figure().description.toStdString();
-    EXPECT_EQ(Name(form_->Label14), QString::fromUtf8("Höhe auf c: 4,8"));
+    EXPECT_EQ(Name(form_->Label14), "4,8");
 }
 
 TEST_F(AccessibilityTest, ScaleIsASpinControlAssistiveTechnologyCanSet)
@@ -427,10 +435,29 @@ TEST_F(AccessibilityTest, KeyboardAloneWorksEveryControl)
     EXPECT_EQ(form_->Edit3->Text(), "41");
     type("20");
     EXPECT_EQ(Scale, 20);
+    // The figure is last; focused, it shows a focus mark, and the figure's
+    // pixels are as they were again once the focus has left.
+    QApplication::processEvents();
+    const QImage unfocused = form_->PaintBox1->grab().toImage();
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form_->PaintBox1);
+    QApplication::processEvents();
+    const QImage focused = form_->PaintBox1->grab().toImage();
+    EXPECT_NE(focused, unfocused);
+    // The mark lies at the edge only: the middle is the figure's.
+    EXPECT_EQ(focused.pixel(focused.width() / 2, focused.height() / 2),
+              unfocused.pixel(unfocused.width() / 2, unfocused.height() / 2));
     press(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), form_->Edit1);
+    QApplication::processEvents();
+    EXPECT_EQ(form_->PaintBox1->grab().toImage(), unfocused);
     // Shift+Tab goes back the same way.
     press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), form_->PaintBox1);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), form_->Edit3);
+    // A click on the figure does not take the focus from the field.
+    QTest::mouseClick(form_->PaintBox1, Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), form_->Edit3);
     EXPECT_TRUE(reports_.empty());
 }
@@ -438,3 +465,136 @@ TEST_F(AccessibilityTest, KeyboardAloneWorksEveryControl)
 } // namespace
 } // namespace test
 } // namespace rz
+
+namespace rz::test {
+namespace {
+
+QString Announced(const TForm1& form)
+{
+    QApplication::processEvents();
+    auto* announcement = form.findChild<QWidget*>(QStringLiteral("Announcement"));
+    EXPECT_NE(announcement, nullptr);
+    return announcement ? Iface(announcement)->text(QAccessible::Name) : QString();
+}
+
+TEST_F(AccessibilityTest, ResultsAreAnnouncedAfterARecalculationTheUserStarted)
+{
+    auto* announcement = form_->findChild<QWidget*>(QStringLiteral("Announcement"));
+    ASSERT_NE(announcement, nullptr);
+    EXPECT_EQ(Iface(announcement)->role(), QAccessible::Notification);
+    // No pixels: it has no size.
+    EXPECT_TRUE(announcement->size().isEmpty());
+    // The start and a paint announce nothing.
+    Repaint();
+    EXPECT_EQ(Announced(*form_), "");
+
+    form_->Edit1->SetText("5");
+    form_->Edit2->SetText("12");
+    QTest::keyClick(form_->Edit2, Qt::Key_Return);
+    EXPECT_EQ(Announced(*form_),
+              QString::fromUtf8("Hypotenuse 13, Flächeninhalt 30, Alpha 22.62°, Beta 67.38°, "
+                                "Höhe auf c 4.615, Abschnitt p 1.923, Abschnitt q 11.08"));
+    // In the window's language, after the switch.
+    Select(kRussianLanguage);
+    EXPECT_TRUE(Announced(*form_).startsWith(QString::fromUtf8("Гипотенуза 13, Площадь 30, ")))
+        << Announced(*form_).toStdString();
+    Select(0);
+    // A failure is told by the error report, not by old values.
+    const QString before = Announced(*form_);
+    form_->Edit1->SetText("x");
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    ASSERT_EQ(reports_.size(), 1u);
+    EXPECT_EQ(Announced(*form_), before);
+    // The check box recalculates: its results are announced.
+    form_->Edit1->SetText("6");
+    form_->Edit2->SetText("8");
+    QTest::keyClick(form_->CheckBox1, Qt::Key_Space);
+    EXPECT_TRUE(Announced(*form_).startsWith("Hypotenuse 10, ")) << Announced(*form_).toStdString();
+}
+
+TEST_F(AccessibilityTest, TheAnimationPassesNamesOnWhenItStops)
+{
+    form_->Button2->click();
+    EXPECT_EQ(Announced(*form_), "Stop");
+    const QString named = Name(form_->Label10);
+    const QString figure = Figure().name;
+    for (int i = 0; i < 5; ++i)
+        form_->Timer1Timer(form_->Timer1);
+    // The ticks changed the values, not yet their names.
+    EXPECT_NE(form_->Label10->Caption(), named);
+    EXPECT_EQ(Name(form_->Label10), named);
+    EXPECT_EQ(Figure().name, figure);
+    form_->Button2->click();
+    // Stopped: every name at once, the caption and the values spoken.
+    EXPECT_EQ(Name(form_->Label10), form_->Label10->Caption());
+    EXPECT_TRUE(Figure().name.contains(form_->Edit1->Text())) << Figure().name.toStdString();
+    EXPECT_TRUE(Announced(*form_).startsWith("Animation. Hypotenuse " + form_->Label10->Caption()))
+        << Announced(*form_).toStdString();
+}
+
+TEST_F(AccessibilityTest, FieldsGiveTheirWholeTextInOneAttributeRun)
+{
+    form_->Edit1->SetText("abc def");
+    QAccessibleTextInterface* text = Iface(form_->Edit1)->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->characterCount(), 7);
+    EXPECT_EQ(text->text(0, -1), "abc def");
+    for (int offset : {0, 3, 6, 7}) {
+        int start = -2, end = -2;
+        const QString attributes = text->attributes(offset, &start, &end);
+        EXPECT_EQ(start, 0) << offset;
+        EXPECT_EQ(end, 7) << offset;
+        EXPECT_TRUE(attributes.contains("language:de")) << attributes.toStdString();
+    }
+    int start = 0, end = 0;
+    EXPECT_EQ(text->textAtOffset(5, QAccessible::WordBoundary, &start, &end), "def");
+    EXPECT_EQ(text->textAtOffset(1, QAccessible::WordBoundary, &start, &end), "abc ");
+    EXPECT_EQ(text->textAtOffset(6, QAccessible::CharBoundary, &start, &end), "f");
+    EXPECT_EQ(text->textAtOffset(2, QAccessible::LineBoundary, &start, &end), "abc def");
+    EXPECT_EQ(text->textAfterOffset(1, QAccessible::WordBoundary, &start, &end), "def");
+    EXPECT_EQ(text->textBeforeOffset(5, QAccessible::WordBoundary, &start, &end), "abc ");
+    // The language follows the window's.
+    Select(kRussianLanguage);
+    EXPECT_TRUE(text->attributes(0, &start, &end).contains("language:ru"));
+    // Written through the editable text, as a screen reader may.
+    Iface(form_->Edit2)->editableTextInterface()->replaceText(0, 1, "12");
+    EXPECT_EQ(form_->Edit2->Text(), "12");
+}
+
+TEST_F(AccessibilityTest, TheScaleFieldIsTheSpinControlWithItsRange)
+{
+    QAccessibleInterface* field = Iface(form_->Edit3);
+    EXPECT_EQ(field->role(), QAccessible::SpinBox);
+    ASSERT_NE(field->valueInterface(), nullptr);
+    EXPECT_EQ(field->valueInterface()->currentValue().toInt(), 40);
+    EXPECT_EQ(field->text(QAccessible::Description), QString::fromUtf8("von 5 bis 100"));
+    QTest::keyClick(form_->Edit3, Qt::Key_Up);
+    EXPECT_EQ(field->valueInterface()->currentValue().toInt(), 41);
+    // The other fields are plain texts.
+    EXPECT_EQ(Iface(form_->Edit1)->role(), QAccessible::EditableText);
+    EXPECT_EQ(Iface(form_->Edit1)->valueInterface(), nullptr);
+}
+
+struct SpokenCase {
+    int language;
+    const char* written;
+    const char* spoken;
+};
+
+TEST(SpeechTexts, ProductsAndSidesAreReadAsLetters)
+{
+    const SpokenCase cases[] = {
+        {0, "die Rechtecke c·p und c·q", "die Rechtecke c mal p und c mal q"},
+        {4, "прямоугольники c·p и c·q", "прямоугольники c умножить на p и c умножить на q"},
+        {2, "the hypotenuse AB = 5 lies", "the hypotenuse A B = 5 lies"},
+        {0, "Der Thaleskreis über AB geht durch C.", "Der Thaleskreis über A B geht durch C."},
+        // Nothing else is touched: a word, a single letter, a dot between numbers.
+        {0, "ABER C 1·2 ab", "ABER C 1·2 ab"},
+    };
+    for (const SpokenCase& c : cases)
+        EXPECT_EQ(ForSpeech(LanguageAt(c.language), QString::fromUtf8(c.written)), QString::fromUtf8(c.spoken))
+            << c.written;
+}
+
+} // namespace
+} // namespace rz::test

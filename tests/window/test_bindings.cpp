@@ -128,7 +128,7 @@ TEST_F(WindowTest, TabVisitsTheControlsInTheirOrder)
     form_->Edit1->setFocus();
     const std::vector<QWidget*> expected = {
         form_->Edit2, form_->Button1, form_->RadioGroup1->ItemButton(3), form_->Button2,
-        form_->CheckBox1, form_->Edit3, form_->Edit1,
+        form_->CheckBox1, form_->Edit3, form_->PaintBox1, form_->Edit1,
     };
     for (QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

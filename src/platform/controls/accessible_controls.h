@@ -6,6 +6,10 @@
 //              none (a panel that only holds other controls);
 //   TPaintBox  an image (graphic) whose name and description are the
 //              widget's accessibleName() and accessibleDescription();
+//   TRadioGroup  a section named by its caption, which labels its items;
+//   TEdit      an entry field whose text interface gives the whole text in
+//              one attribute run (with the locale's language); with an
+//              up-down bound to it a spin control with the up-down's value;
 //   TUpDown    a spin control with its position as the value, Min and Max,
 //              the increase and decrease actions of its arrows, and the
 //              relation "controller for" its associate.

@@ -6,6 +6,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 #include <QtMath>
 
 #include <optional>
@@ -150,6 +151,25 @@ void TPaintBox::paintEvent(QPaintEvent* event)
         painter.fillRect(QRect(shown.width(), 0, width() - shown.width(), height()), background);
     if (shown.height() < height())
         painter.fillRect(QRect(0, shown.height(), width(), height() - shown.height()), background);
+    if (hasFocus()) {
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        QPen pen(palette().color(QPalette::Highlight), 2, Qt::DashLine);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
+    }
+}
+
+void TPaintBox::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TPaintBox::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 // The kept figure, at least as large as the area, in the window's colour

@@ -52,7 +52,12 @@ public:
     std::function<void()> OnPaint;
 
 protected:
+    // With the keyboard focus (which it takes only when given a focus
+    // policy), a dashed frame in the highlight colour is drawn over the
+    // area's edge; without it the area shows the figure alone.
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     class AreaCanvas;

@@ -60,11 +60,14 @@ TUpDown::TUpDown(QWidget* parent)
 
 void TUpDown::SetAssociate(TEdit* edit)
 {
-    if (associate_ != nullptr)
+    if (associate_ != nullptr) {
         associate_->removeEventFilter(this);
+        associate_->setProperty(kUpDownProperty, QVariant());
+    }
     associate_ = edit;
     if (associate_ != nullptr) {
         associate_->installEventFilter(this);
+        associate_->setProperty(kUpDownProperty, QVariant::fromValue<QObject*>(this));
         WritePosition();
     }
 }

@@ -19,6 +19,9 @@ namespace rz {
 
 class TEdit;
 
+// The dynamic property of an associate that holds its up-down (a QObject*).
+inline constexpr char kUpDownProperty[] = "rz_upDown";
+
 class TUpDown : public QWidget {
     Q_OBJECT
 public:
