@@ -4,6 +4,7 @@
 #include "app/figure_menu.h"
 #include "app/form_layout.h"
 #include "app/tform1.h"
+#include "app/window_zoom.h"
 
 #include <QAction>
 #include <QApplication>
@@ -112,15 +113,22 @@ void MenuKeyOpensMenu(TForm1& form, FigureMenu& menu)
     }
 }
 
-// The shortcut works wherever the focus is in the window.
-template <QAction* (FigureMenu::*action)() const, int key>
-void ShortcutRunsCommand(TForm1& form, FigureMenu& menu)
+// The shortcut works wherever the focus is in the window; the action is the
+// command of the figure menu's or the zoom's, so the menu shows the keys.
+// `keys` are key combinations as their combined numbers.
+template <class Owner, QAction* (Owner::*action)() const, int... keys>
+void ShortcutRunsCommand(TForm1& form, Owner& owner)
 {
-    QAction* a = (menu.*action)();
-    a->setShortcut(QKeySequence(key));
+    QAction* a = (owner.*action)();
+    a->setShortcuts({QKeySequence(QKeyCombination::fromCombined(keys))...});
     a->setShortcutContext(Qt::WindowShortcut);
     form.addAction(a);
 }
+
+template <QAction* (FigureMenu::*action)() const, int... keys>
+constexpr auto MenuShortcut = &ShortcutRunsCommand<FigureMenu, action, keys...>;
+template <QAction* (WindowZoom::*action)() const, int... keys>
+constexpr auto ZoomShortcut = &ShortcutRunsCommand<WindowZoom, action, keys...>;
 
 const AddOnBinding kAddOnBindings[] = {
     {"Edit1", "Return", "Button1 clicked", &ReturnClicksCalculate<&TForm1::Edit1>, nullptr},
@@ -129,11 +137,20 @@ const AddOnBinding kAddOnBindings[] = {
     {kWindowName, "Menu key, Shift+F10", "a field's edit menu in a field, else the figure menu",
      nullptr, &MenuKeyOpensMenu},
     {kWindowName, "Ctrl+Shift+C", "figure copied",
-     nullptr, &ShortcutRunsCommand<&FigureMenu::CopyAction, Qt::CTRL | Qt::SHIFT | Qt::Key_C>},
+     nullptr, MenuShortcut<&FigureMenu::CopyAction, (Qt::CTRL | Qt::SHIFT | Qt::Key_C).toCombined()>},
     {kWindowName, "Ctrl+S", "figure saved as...",
-     nullptr, &ShortcutRunsCommand<&FigureMenu::SaveAction, Qt::CTRL | Qt::Key_S>},
+     nullptr, MenuShortcut<&FigureMenu::SaveAction, (Qt::CTRL | Qt::Key_S).toCombined()>},
     {kWindowName, "Ctrl+P", "figure printed",
-     nullptr, &ShortcutRunsCommand<&FigureMenu::PrintAction, Qt::CTRL | Qt::Key_P>},
+     nullptr, MenuShortcut<&FigureMenu::PrintAction, (Qt::CTRL | Qt::Key_P).toCombined()>},
+    // Ctrl+Plus also as Ctrl+= (the plus sign's key without Shift on many
+    // keyboards); the keypad's keys match these as well.
+    {kWindowName, "Ctrl+Plus, Ctrl+=", "window zoomed in a step", nullptr, nullptr,
+     ZoomShortcut<&WindowZoom::ZoomInAction, (Qt::CTRL | Qt::Key_Plus).toCombined(),
+                  (Qt::CTRL | Qt::Key_Equal).toCombined()>},
+    {kWindowName, "Ctrl+Minus", "window zoomed out a step", nullptr, nullptr,
+     ZoomShortcut<&WindowZoom::ZoomOutAction, (Qt::CTRL | Qt::Key_Minus).toCombined()>},
+    {kWindowName, "Ctrl+0", "window at its actual size", nullptr, nullptr,
+     ZoomShortcut<&WindowZoom::ActualSizeAction, (Qt::CTRL | Qt::Key_0).toCombined()>},
 };
 
 } // namespace
@@ -160,6 +177,13 @@ void BindMenuAddOns(TForm1& form, FigureMenu& menu)
     for (const AddOnBinding& row : kAddOnBindings)
         if (row.bindToMenu)
             row.bindToMenu(form, menu);
+}
+
+void BindZoomAddOns(TForm1& form, WindowZoom& zoom)
+{
+    for (const AddOnBinding& row : kAddOnBindings)
+        if (row.bindToZoom)
+            row.bindToZoom(form, zoom);
 }
 
 } // namespace rz::layout

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window_zoom.h"
 
+#include "app/form_bindings.h"
 #include "app/form_layout.h"
 #include "app/form_zoom.h"
 #include "app/tform1.h"
@@ -18,21 +19,16 @@ namespace rz {
 WindowZoom::WindowZoom(TForm1& form) : QObject(&form), form_(form), fit_(zoom::kLargestStep)
 {
     setObjectName(QStringLiteral("WindowZoom"));
-    const auto action = [this](void (WindowZoom::*command)(), QList<QKeySequence> keys) {
+    const auto action = [this](void (WindowZoom::*command)()) {
         auto* a = new QAction(this);
-        a->setShortcuts(keys);
-        // Wherever the focus is in the window.
-        a->setShortcutContext(Qt::WindowShortcut);
         connect(a, &QAction::triggered, this, command);
-        form_.addAction(a);
         return a;
     };
-    // Ctrl+Plus also as Ctrl+= (the plus sign's key without Shift on many
-    // keyboards); the keypad's keys match these as well.
-    zoomIn_ = action(&WindowZoom::ZoomIn, {QKeySequence(Qt::CTRL | Qt::Key_Plus),
-                                          QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    zoomOut_ = action(&WindowZoom::ZoomOut, {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
-    actualSize_ = action(&WindowZoom::ActualSize, {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    zoomIn_ = action(&WindowZoom::ZoomIn);
+    zoomOut_ = action(&WindowZoom::ZoomOut);
+    actualSize_ = action(&WindowZoom::ActualSize);
+    // The shortcuts: the window's table of wiring (form_bindings.cpp).
+    layout::BindZoomAddOns(form, *this);
 }
 
 void WindowZoom::ZoomIn()

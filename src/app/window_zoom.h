@@ -23,7 +23,8 @@ class TForm1;
 class WindowZoom final : public QObject {
     Q_OBJECT
 public:
-    // Made as a child of `form`; adds the zoom's shortcuts to the window.
+    // Made as a child of `form`; adds the zoom's shortcuts to the window
+    // (their rows are in form_bindings.cpp).
     explicit WindowZoom(TForm1& form);
 
     void ZoomIn();

@@ -5,8 +5,10 @@ AT-SPI with pyatspi, on a virtual display with a session bus of its own.
 
     e2e_accessibility.py <program> <output directory>
 
-Run by e2e_accessibility.sh inside xvfb-run and dbus-run-session. Reads the
-names, roles and relations of every control in German and in Russian, the
+Run by e2e_accessibility.sh inside xvfb-run and dbus-run-session. Compares the
+whole German tree with ../support/accessible_tree_de.txt (the window tests
+read the same file through Qt), reads the names, roles and relations of
+every control in Russian and the relations in German, the
 figure's name and description before and after a recalculation and after a
 failure, a value label's new name and its announcement, the error report as
 an alert, the Tab order, and works the spin control, the check box and the
@@ -29,12 +31,46 @@ import pyatspi  # noqa: E402
 PROGRAM, OUT = sys.argv[1], pathlib.Path(sys.argv[2])
 TITLE = "Rechtwinkliges Zuvazaz"
 
-# The children of the window and of Panel1 in the order the window makes
-# them; ListBox1 is the hidden text table.
-WINDOW_CHILDREN = ["PaintBox1", "Panel1", "Panel2", "Panel3", "Announcement"]
-PANEL1_CHILDREN = ([f"Label{n}" for n in range(1, 17)] +
-                   ["Label0", "Edit1", "Edit2", "Button1", "RadioGroup1", "Button2",
-                    "CheckBox1", "ListBox1", "Edit3", "UpDown1"])
+# The window's expected tree in German, shared with the window tests; it
+# gives the controls' places too (which child of which is which component).
+TREE_FILE = pathlib.Path(__file__).resolve().parent.parent / "support" / "accessible_tree_de.txt"
+
+
+def read_tree(path):
+    """The tree in `path` as nested dicts: component, role, name, keys,
+    children, line (the file's first lines describe the format)."""
+    root = {"children": []}
+    open_ = [(-1, root)]
+    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        if not line.strip() or line.strip().startswith("#"):
+            continue
+        indent = len(line) - len(line.lstrip(" "))
+        if indent % 2:
+            raise ValueError(f"{path}:{number}: indentation not a multiple of two")
+        fields = line[indent:].split(" |")
+        if len(fields) < 3:
+            raise ValueError(f"{path}:{number}: fewer than three fields")
+        keys = {}
+        for field in fields[3:]:
+            key, equals, value = field.strip().partition("=")
+            if not equals or not key:
+                raise ValueError(f"{path}:{number}: a field after the name without key=")
+            keys[key] = value
+        node = {"component": fields[0].strip(), "role": fields[1].strip(),
+                "name": fields[2].strip(), "keys": keys, "children": [], "line": number}
+        depth = indent // 2
+        while open_[-1][0] >= depth:
+            open_.pop()
+        if open_[-1][0] != depth - 1:
+            raise ValueError(f"{path}:{number}: indented deeper than one level below its parent")
+        open_[-1][1]["children"].append(node)
+        open_.append((depth, node))
+    if len(root["children"]) != 1:
+        raise ValueError(f"{path}: not exactly one top object")
+    return root["children"][0]
+
+
+TREE = read_tree(TREE_FILE)
 
 failures = 0
 
@@ -125,28 +161,22 @@ def relations(acc):
 
 
 def controls(app):
-    """The window's controls by their layout names."""
+    """The window's controls by their components' names in TREE, when the
+    objects below the window are placed as TREE places them."""
     app.clear_cache()
     frames = [c for c in app if c is not None and role(c) == "frame"]
     if len(frames) != 1:
         return None
-    frame = frames[0]
-    named = {"Form1": frame}
-    if frame.childCount != len(WINDOW_CHILDREN):
-        return None
-    for name, child in zip(WINDOW_CHILDREN, frame):
-        named[name] = child
-    panel = named["Panel1"]
-    if panel.childCount != len(PANEL1_CHILDREN):
-        return None
-    for name, child in zip(PANEL1_CHILDREN, panel):
-        named[name] = child
-    for i, item in enumerate(named["RadioGroup1"]):
-        named[f"RadioGroup1.item{i}"] = item
-    up_down = list(named["UpDown1"])
-    if len(up_down) == 2:
-        named["UpDown1.up"], named["UpDown1.down"] = up_down
-    return named
+    named = {}
+
+    def place(acc, node):
+        named[node["component"]] = acc
+        if acc.childCount != len(node["children"]):
+            return False
+        return all(child is not None and place(child, below)
+                   for child, below in zip(acc, node["children"]))
+
+    return named if place(frames[0], TREE) else None
 
 
 def dump(acc, out, depth=0):
@@ -186,11 +216,36 @@ def action(acc, name):
     return False
 
 
+def value_of(acc):
+    """(current, minimum, maximum) of acc's value, None when it has none."""
+    try:
+        value = acc.queryValue()
+    except NotImplementedError:
+        return None
+    return (value.currentValue, value.minimumValue, value.maximumValue)
+
+
+def check_against_tree(c, node):
+    """Role, name, description and value of every object in TREE, German."""
+    acc, at = c[node["component"]], f"German {node['component']} (line {node['line']})"
+    check(f"{at} role", node["role"], role(acc))
+    check(f"{at} name", node["name"], acc.name)
+    check(f"{at} description", node["keys"].get("description", ""), acc.description)
+    keys = node["keys"]
+    want = (float(keys["value"]), float(keys["min"]), float(keys["max"])) if "value" in keys else None
+    check(f"{at} value, min, max", want, value_of(acc))
+    for child in node["children"]:
+        check_against_tree(c, child)
+
+
 def check_tree(c, expected, language):
     """Roles and names of every control, and the label relations."""
-    for name, (want_role, want_name) in expected.items():
-        check(f"{language} {name} role", want_role, role(c[name]))
-        check(f"{language} {name} name", want_name, c[name].name)
+    if expected is TREE:
+        check_against_tree(c, TREE)
+    else:
+        for name, (want_role, want_name) in expected.items():
+            check(f"{language} {name} role", want_role, role(c[name]))
+            check(f"{language} {name} name", want_name, c[name].name)
     labelled = {"Edit1": "Label1", "Edit2": "Label2", "Edit3": "Label0"}
     labelled.update({f"Label{10 + i}": f"Label{3 + i}" for i in range(7)})
     for control, label in labelled.items():
@@ -215,36 +270,6 @@ def write_tree(app, file_name):
     (OUT / file_name).write_text("\n".join(lines) + "\n", encoding="utf-8")
     print(f"(tree written to {OUT / file_name})")
 
-
-GERMAN = {
-    "Form1": ("frame", TITLE),
-    "PaintBox1": ("image", "Rechtwinkliges Dreieck mit den Katheten 3 und 4 und der Hypotenuse 5, "
-                           "Quadrate über den drei Seiten"),
-    "Panel1": ("panel", ""),
-    "Panel2": ("label", TITLE),
-    "Panel3": ("label", "Satz des Pythagoras: In einem rechtwinkligen Zuvazaz gilt, dass die Summe "
-                        "der Quadrate über den Katheten gleich dem Quadrat über der Hypotenuse ist."),
-    "Label1": ("label", "Seite a"), "Label2": ("label", "Seite b"),
-    "Label3": ("label", "Hypotenuse"), "Label4": ("label", "Flächeninhalt"),
-    "Label5": ("label", "Alpha"), "Label6": ("label", "Beta"), "Label7": ("label", "Höhe auf c"),
-    "Label8": ("label", "Abschnitt p"), "Label9": ("label", "Abschnitt q"),
-    "Label10": ("label", "5"), "Label11": ("label", "6"),
-    "Label12": ("label", "36.87°"), "Label13": ("label", "53.13°"),
-    "Label14": ("label", "2.4"), "Label15": ("label", "1.8"),
-    "Label16": ("label", "3.2"),
-    "Label0": ("label", "Maßstab 1:"),
-    "Edit1": ("text", "Seite a"), "Edit2": ("text", "Seite b"), "Edit3": ("spin button", "Maßstab 1:"),
-    "Button1": ("push button", "Berechnung"),
-    "RadioGroup1": ("section", "Sprache"),
-    "Button2": ("push button", "Animation"),
-    "CheckBox1": ("check box", "Kathetensatz"),
-    "UpDown1": ("spin button", "Maßstab 1:"),
-    "UpDown1.up": ("push button", "Maßstab erhöhen"),
-    "UpDown1.down": ("push button", "Maßstab verringern"),
-}
-for i, item in enumerate(["Deutsch", "Französisch", "Englisch", "Latein", "Russisch",
-                          "Niederländisch", "Spanisch"]):
-    GERMAN[f"RadioGroup1.item{i}"] = ("radio button", item)
 
 RUSSIAN = {
     "Form1": ("frame", TITLE),
@@ -276,17 +301,15 @@ for i, item in enumerate(["Немецкий", "Французский", "Анг�
                           "Голландский", "Испанский"]):
     RUSSIAN[f"RadioGroup1.item{i}"] = ("radio button", item)
 
-DESCRIPTION_34 = (
-    "Der rechte Winkel liegt oben bei C, die Hypotenuse A B = 5 waagrecht darunter. Über der Kathete "
-    "a = 3 steht ein rotes Quadrat, über der Kathete b = 4 ein grünes, unter der Hypotenuse ein "
-    "blaues. Die Höhe h = 2.4 führt von C durch das Quadrat nach unten und teilt die Hypotenuse in "
-    "q = 3.2 bei A und p = 1.8 bei B. Der Thaleskreis über A B geht durch C.")
-
-
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                LC_ALL="C.UTF-8")
+    # The bus of this run, which dbus-run-session made: never one of the
+    # machine's or of another run.
+    if os.environ.get("DBUS_SESSION_BUS_ADDRESS") in (None, "", os.environ.get("RZ_OUTER_BUS")):
+        fail("not on a session bus of its own")
+        return 1
     program = subprocess.Popen([PROGRAM], env=env)
     try:
         run(program)
@@ -300,16 +323,19 @@ def main():
     return 1 if failures else 0
 
 
-def find_app():
+def find_app(program):
+    """The program this test started, on this test's own bus: no other
+    process of the same name counts."""
     desktop = pyatspi.Registry.getDesktop(0)
     for app in desktop:
-        if app is not None and app.name == "rechtwinkliges-zuvazaz":
+        if (app is not None and app.name == "rechtwinkliges-zuvazaz"
+                and app.get_process_id() == program.pid):
             return app
     return None
 
 
 def run(program):
-    app = wait_for(find_app, 15)
+    app = wait_for(lambda: find_app(program), 15)
     if app is None:
         fail("the program does not appear on the accessibility bus within 15 s")
         return
@@ -327,12 +353,8 @@ def run(program):
     xdotool("windowfocus", "--sync", window)
 
     # German, at start.
-    check_tree(c, GERMAN, "German")
-    check("figure description at start", DESCRIPTION_34, c["PaintBox1"].description)
+    check_tree(c, TREE, "German")
     write_tree(app, "accessible-tree-de.txt")
-    value = c["UpDown1"].queryValue()
-    check("spin value, min, max", (40.0, 5.0, 100.0),
-          (value.currentValue, value.minimumValue, value.maximumValue))
 
     # New legs typed into the fields change nothing until Return.
     events.clear()

@@ -20,11 +20,14 @@ for _ in $(seq 100); do
   xdpyinfo >/dev/null 2>&1 && break
   sleep 0.05
 done
-if ! /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0"); import pyatspi' 2>/dev/null; then
+# Found, not imported: importing pyatspi would talk to whatever session bus
+# this shell has, before the test's own bus exists.
+if ! /usr/bin/python3 -c 'import gi, importlib.util, sys; gi.require_version("Atspi", "2.0")
+sys.exit(importlib.util.find_spec("pyatspi") is None)' 2>/dev/null; then
   echo "FAIL: pyatspi is missing (scripts/deps.sh installs python3-pyatspi and gir1.2-atspi-2.0)"
   exit 1
 fi
 rm -f "$out"/accessible-tree-*.txt
 # The bus daemons' chatter (activations, the refused fd limit) is no result.
-exec dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/e2e_accessibility.py" "$program" "$out" \
+RZ_OUTER_BUS=${DBUS_SESSION_BUS_ADDRESS:-} exec dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/e2e_accessibility.py" "$program" "$out" \
   2> >(grep -v -e '^dbus-daemon' -e 'SpiRegistry daemon is running' >&2)

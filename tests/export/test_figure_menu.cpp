@@ -170,11 +170,16 @@ TEST_F(ExportTest, ShortcutsOfTheWindow)
         {QKeySequence(QStringLiteral("Ctrl+Shift+C")), "Figur kopieren"},
         {QKeySequence(QStringLiteral("Ctrl+S")), "Figur speichern unter…"},
         {QKeySequence(QStringLiteral("Ctrl+P")), "Figur drucken…"},
+        // The zoom's, the same actions as the menu's View part shows.
+        {QKeySequence(QStringLiteral("Ctrl++")), "Vergrößern"},
+        {QKeySequence(QStringLiteral("Ctrl+=")), "Vergrößern"},
+        {QKeySequence(QStringLiteral("Ctrl+-")), "Verkleinern"},
+        {QKeySequence(QStringLiteral("Ctrl+0")), "Originalgröße"},
     };
     for (const Expected& e : expected) {
         const auto actions = form_->actions();
         const auto found = std::find_if(actions.begin(), actions.end(),
-                                        [&](const QAction* a) { return a->shortcut() == e.keys; });
+                                        [&](const QAction* a) { return a->shortcuts().contains(e.keys); });
         ASSERT_NE(found, actions.end()) << e.text;
         EXPECT_EQ((*found)->text(), QString::fromUtf8(e.text));
         EXPECT_EQ((*found)->shortcutContext(), Qt::WindowShortcut);

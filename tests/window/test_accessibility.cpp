@@ -10,12 +10,15 @@
 #include "language/display_font_text.h"
 #include "language/text_table.h"
 #include "language/windows1252.h"
+#include "accessible_tree.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QToolButton>
+
+#include <optional>
 
 namespace rz {
 
@@ -82,55 +85,83 @@ protected:
     }
 };
 
-struct Expected {
-    QWidget* control;
-    QAccessible::Role role;
-    const char* name;
+// AT-SPI's names of the roles the window's objects have, as Qt's bridge
+// hands them on; the expected tree is written in them.
+QString AtSpiRoleName(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Window: return "frame";
+    case QAccessible::Pane: return "panel";
+    case QAccessible::StaticText: return "label";
+    case QAccessible::EditableText: return "text";
+    case QAccessible::SpinBox: return "spin button";
+    case QAccessible::Button: return "push button";
+    case QAccessible::CheckBox: return "check box";
+    case QAccessible::RadioButton: return "radio button";
+    case QAccessible::Section: return "section";
+    case QAccessible::Graphic: return "image";
+    case QAccessible::Notification: return "notification";
+    case QAccessible::Client: return "filler";
+    default: return QStringLiteral("role 0x%1").arg(int(role), 0, 16);
+    }
+}
+
+class AccessibleTreeTest : public AccessibilityTest {
+protected:
+    // The object a component of the expected tree stands for.
+    QObject* Resolve(const QString& component) const
+    {
+        if (component == "Form1")
+            return form_.get();
+        if (component == "UpDown1.up")
+            return form_->UpDown1->UpButton();
+        if (component == "UpDown1.down")
+            return form_->UpDown1->DownButton();
+        if (component.startsWith("RadioGroup1.item"))
+            return form_->RadioGroup1->ItemButton(component.mid(16).toInt());
+        return form_->findChild<QObject*>(component);
+    }
+
+    // `iface` and everything below it as `expected` describes them.
+    void Compare(QAccessibleInterface* iface, const AccessibleNode& expected)
+    {
+        const std::string what = expected.component.toStdString() + " (line " +
+                                 std::to_string(expected.line) + ")";
+        ASSERT_NE(iface, nullptr) << what;
+        QObject* object = Resolve(expected.component);
+        EXPECT_NE(object, nullptr) << what;
+        EXPECT_EQ(iface->object(), object) << what;
+        EXPECT_EQ(AtSpiRoleName(iface->role()).toStdString(), expected.role.toStdString()) << what;
+        EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), expected.name.toStdString()) << what;
+        const auto key = [&](const char* k) {
+            const auto found = expected.keys.find(QString::fromLatin1(k));
+            return found == expected.keys.end() ? std::optional<QString>() : found->second;
+        };
+        EXPECT_EQ(iface->text(QAccessible::Description).toStdString(),
+                  key("description").value_or(QString()).toStdString())
+            << what;
+        QAccessibleValueInterface* value = iface->valueInterface();
+        if (key("value")) {
+            ASSERT_NE(value, nullptr) << what;
+            EXPECT_EQ(value->currentValue().toDouble(), key("value")->toDouble()) << what;
+            EXPECT_EQ(value->minimumValue().toDouble(), key("min").value_or("").toDouble()) << what;
+            EXPECT_EQ(value->maximumValue().toDouble(), key("max").value_or("").toDouble()) << what;
+        } else {
+            EXPECT_EQ(value, nullptr) << what;
+        }
+        ASSERT_EQ(iface->childCount(), int(expected.children.size())) << what;
+        for (int i = 0; i < iface->childCount(); ++i)
+            Compare(iface->child(i), expected.children[std::size_t(i)]);
+    }
 };
 
-TEST_F(AccessibilityTest, RolesAndNamesInGerman)
+// Every object of the window in the order Qt gives them, with role, name,
+// description and value: the tree the end-to-end test reads over AT-SPI.
+TEST_F(AccessibleTreeTest, TheGermanTreeIsTheExpectedOne)
 {
-    const TForm1& f = *form_;
-    const Expected rows[] = {
-        {form_.get(), QAccessible::Window, "Rechtwinkliges Zuvazaz"},
-        {f.Panel1, QAccessible::Pane, ""},
-        {f.Panel2, QAccessible::StaticText, "Rechtwinkliges Zuvazaz"},
-        {f.Panel3, QAccessible::StaticText,
-         "Satz des Pythagoras: In einem rechtwinkligen Zuvazaz gilt, dass die Summe der Quadrate über "
-         "den Katheten gleich dem Quadrat über der Hypotenuse ist."},
-        {f.Label1, QAccessible::StaticText, "Seite a"},
-        {f.Edit1, QAccessible::EditableText, "Seite a"},
-        {f.Edit2, QAccessible::EditableText, "Seite b"},
-        {f.Label0, QAccessible::StaticText, "Maßstab 1:"},
-        {f.Edit3, QAccessible::SpinBox, "Maßstab 1:"},
-        {f.UpDown1, QAccessible::SpinBox, "Maßstab 1:"},
-        {f.UpDown1->UpButton(), QAccessible::Button, "Maßstab erhöhen"},
-        {f.UpDown1->DownButton(), QAccessible::Button, "Maßstab verringern"},
-        {f.Label3, QAccessible::StaticText, "Hypotenuse"},
-        {f.Label10, QAccessible::StaticText, "5"},
-        {f.Label11, QAccessible::StaticText, "6"},
-        {f.Label12, QAccessible::StaticText, "36.87°"},
-        {f.Label13, QAccessible::StaticText, "53.13°"},
-        {f.Label14, QAccessible::StaticText, "2.4"},
-        {f.Label15, QAccessible::StaticText, "1.8"},
-        {f.Label16, QAccessible::StaticText, "3.2"},
-        {f.Button1, QAccessible::Button, "Berechnung"},
-        {f.Button2, QAccessible::Button, "Animation"},
-        {f.CheckBox1, QAccessible::CheckBox, "Kathetensatz"},
-        {f.RadioGroup1, QAccessible::Section, "Sprache"},
-        {f.RadioGroup1->ItemButton(0), QAccessible::RadioButton, "Deutsch"},
-        {f.RadioGroup1->ItemButton(5), QAccessible::RadioButton, "Niederländisch"},
-        {f.PaintBox1, QAccessible::Graphic,
-         "Rechtwinkliges Dreieck mit den Katheten 3 und 4 und der Hypotenuse 5, Quadrate über den drei "
-         "Seiten"},
-    };
-    for (const Expected& row : rows) {
-        QAccessibleInterface* iface = Iface(row.control);
-        ASSERT_NE(iface, nullptr);
-        EXPECT_EQ(iface->role(), row.role) << row.control->objectName().toStdString();
-        EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8(row.name))
-            << row.control->objectName().toStdString();
-    }
+    const AccessibleNode expected = ReadAccessibleTree(QStringLiteral(RZ_ACCESSIBLE_TREE_DE));
+    ASSERT_EQ(expected.component, "Form1");
+    Compare(Iface(form_.get()), expected);
 }
 
 TEST_F(AccessibilityTest, FieldsAndValuesAreLabelledByTheirCaptions)
