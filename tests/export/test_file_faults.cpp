@@ -8,6 +8,7 @@
 // What needs root (mounts, users, the kernel's link rule) makes and removes
 // its own mounts, users and groups and restores the setting it changes; it
 // says it skipped where it is not root or the system refuses a mount.
+#include "process_start.h"
 #include "export_fixture.h"
 
 #include "cli/command_line.h"
@@ -539,6 +540,8 @@ TEST_F(FileFaultTest, InPlaceAFailedReservationChangesNothing)
 
 TEST_F(FileFaultTest, APipeADeviceAndAFolderAreRefusedWithTheirReason)
 {
+    // The command line's path runs the program itself.
+    RZ_SKIP_UNLESS_PROCESSES_START();
     ASSERT_EQ(::mkfifo(P("pipe.png").c_str(), 0644), 0);
     ASSERT_EQ(::symlink("/dev/null", P("device.png").c_str()), 0);
     ASSERT_EQ(::mkdir(P("folder.png").c_str(), 0755), 0);
@@ -570,6 +573,8 @@ TEST_F(FileFaultTest, APipeADeviceAndAFolderAreRefusedWithTheirReason)
 
 TEST_F(FileFaultTest, ANameOfBytesIsWrittenUnderExactlyThoseBytes)
 {
+    // The command line's path runs the program itself.
+    RZ_SKIP_UNLESS_PROCESSES_START();
     // Not UTF-8: the program gets the bytes from the shell, unchanged.
     const std::string replacement = P("a\xEF\xBF\xBD.png");  // "a", U+FFFD, ".png"
     WriteFile(replacement, "unrelated");
@@ -598,6 +603,8 @@ TEST_F(FileFaultTest, ANameOfBytesIsWrittenUnderExactlyThoseBytes)
 
 TEST_F(FileFaultTest, A255ByteNameIsReplacedAndA256ByteOneRefused)
 {
+    // The command line's path runs the program itself.
+    RZ_SKIP_UNLESS_PROCESSES_START();
     const std::string name255 = std::string(251, 'n') + ".png";
     const std::string name256 = std::string(252, 'n') + ".png";
     const std::string path = P(name255);
@@ -619,6 +626,8 @@ TEST_F(FileFaultTest, A255ByteNameIsReplacedAndA256ByteOneRefused)
 
 TEST_F(FileFaultTest, AFullDiskFailsAndKeepsTheOldFile)
 {
+    // The command line's path runs the program itself.
+    RZ_SKIP_UNLESS_PROCESSES_START();
     RZ_NEEDS_ROOT();
     const QString at = Path(QStringLiteral("small"));
     Tmpfs fs(at, "size=64k");
@@ -649,6 +658,8 @@ TEST_F(FileFaultTest, AFullDiskFailsAndKeepsTheOldFile)
 
 TEST_F(FileFaultTest, AReadOnlyFileSystemIsNamedAsSuch)
 {
+    // The command line's path runs the program itself.
+    RZ_SKIP_UNLESS_PROCESSES_START();
     RZ_NEEDS_ROOT();
     const QString at = Path(QStringLiteral("ro"));
     Tmpfs fs(at, "size=1m");
@@ -669,6 +680,8 @@ TEST_F(FileFaultTest, AReadOnlyFileSystemIsNamedAsSuch)
 
 TEST_F(FileFaultTest, ALinkPlantedInASharedFolderIsNotFollowed)
 {
+    // The command line's path runs the program itself.
+    RZ_SKIP_UNLESS_PROCESSES_START();
     RZ_NEEDS_ROOT();
     TestUsers users;
     RZ_USERS_OR_SKIP(users);
@@ -725,6 +738,8 @@ TEST_F(FileFaultTest, ALinkPlantedInASharedFolderIsNotFollowed)
 
 TEST_F(FileFaultTest, OwnerGroupModeAndHardLinksStay)
 {
+    // The command line's path runs the program itself.
+    RZ_SKIP_UNLESS_PROCESSES_START();
     RZ_NEEDS_ROOT();
     TestUsers users;
     RZ_USERS_OR_SKIP(users);
@@ -831,6 +846,8 @@ TEST_F(FileFaultTest, AProcessKilledWhileItWritesLeavesNoFile)
 
 TEST(CommandLineOutput, HelpOrVersionIntoAFullOutputIsAFailure)
 {
+    // The command line's path runs the program itself.
+    RZ_SKIP_UNLESS_PROCESSES_START();
     for (const char* option : {"--help", "--version"}) {
         SCOPED_TRACE(option);
         const Outcome full = RunCommand(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" $1 >/dev/full"),
@@ -846,6 +863,8 @@ TEST(CommandLineOutput, HelpOrVersionIntoAFullOutputIsAFailure)
 
 TEST(CommandLineOutput, TheReasonSpeaksTheMessageLanguage)
 {
+    // The command line's path runs the program itself.
+    RZ_SKIP_UNLESS_PROCESSES_START();
     struct Case {
         const char* lang;
         const char* line;
