@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/command_line.h"
 
+#include "output/decimal_text.h"
 #include "cli/console.h"
 #include "language/figure_description.h"
 #include "language/language.h"
@@ -133,16 +134,6 @@ QString Reason(Language language, const EMathError& e)
     return W(language, QT_TRANSLATE_NOOP("WorksheetCommandLine", "invalid floating-point operation"));
 }
 
-// A length in millimetres as the messages give it: at most two decimals.
-QString Millimetres(double mm)
-{
-    QString s = QString::number(mm, 'f', 2);
-    while (s.endsWith(QLatin1Char('0')))
-        s.chop(1);
-    if (s.endsWith(QLatin1Char('.')))
-        s.chop(1);
-    return s;
-}
 
 // Which option a failed parse is about, and what is wrong with it.
 QString ParseFailure(const QCommandLineParser& parser, const QStringList& arguments, Language language)
@@ -415,8 +406,8 @@ int ExportFigure(const ExportRequest& request, Language language, QString& error
                 return failure(W(language, QT_TRANSLATE_NOOP("WorksheetCommandLine",
                                                              "--unit-mm: at %1 mm per unit the page is %2 × %3 mm, "
                                                              "larger than the largest PDF page (%4 mm)"))
-                                   .arg(Millimetres(request.unitMm), Millimetres(paper.width()),
-                                        Millimetres(paper.height()), Millimetres(kLargestPageMm)),
+                                   .arg(DecimalText(request.unitMm, 2), DecimalText(paper.width(), 2),
+                                        DecimalText(paper.height(), 2), DecimalText(kLargestPageMm, 2)),
                                2);
         }
         bytes = FigureFileBytes(in, format, out);

@@ -27,6 +27,17 @@ QPoint CentredPosition(const QRect& desktop, const QSize& frame)
     return desktop.topLeft() + QPoint(left, top);
 }
 
+QPoint CentredOver(const QRect& over, const QSize& size, const QRect& desktop)
+{
+    QPoint corner = over.topLeft() +
+                    QPoint((over.width() - size.width()) / 2, (over.height() - size.height()) / 2);
+    if (!desktop.isEmpty()) {
+        corner.setX(std::max(desktop.left(), std::min(corner.x(), desktop.right() + 1 - size.width())));
+        corner.setY(std::max(desktop.top(), std::min(corner.y(), desktop.bottom() + 1 - size.height())));
+    }
+    return corner;
+}
+
 QRect VirtualDesktop(const QWidget& window)
 {
     const QScreen* screen = window.screen();

@@ -50,6 +50,11 @@ public:
 // negative, relative to the desktop's origin.
 QPoint CentredPosition(const QRect& desktop, const QSize& frame);
 
+// Where the outer frame's top-left corner of a dialog of outer size `size`
+// goes when it is centred over the outer frame `over`, kept on `desktop`
+// even where `over` is partly off it (an empty desktop keeps nothing).
+QPoint CentredOver(const QRect& over, const QSize& size, const QRect& desktop);
+
 // The whole virtual desktop of the window's screen (the primary screen's when
 // it has none yet); empty without a screen.
 QRect VirtualDesktop(const QWidget& window);

@@ -263,14 +263,7 @@ void CentreDialogOverItsWindow(QWidget& dialog)
         x11::RequestFrameExtents(dialog, std::chrono::milliseconds(300)).value_or(QMargins());
     const QRect outer = over.geometry().marginsAdded(x11::FrameExtents(over).value_or(QMargins()));
     const QSize size = dialog.size().grownBy(frame);
-    QPoint corner = outer.topLeft() + QPoint((outer.width() - size.width()) / 2,
-                                             (outer.height() - size.height()) / 2);
-    // On the desktop, even when the window is partly off it.
-    const QRect desktop = VirtualDesktop(over);
-    if (!desktop.isEmpty()) {
-        corner.setX(std::max(desktop.left(), std::min(corner.x(), desktop.right() + 1 - size.width())));
-        corner.setY(std::max(desktop.top(), std::min(corner.y(), desktop.bottom() + 1 - size.height())));
-    }
+    const QPoint corner = CentredOver(outer, size, VirtualDesktop(over));
     dialog.setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), dialog.size()));
 }
 

@@ -77,13 +77,7 @@ void CentreDialogOverItsWindow(QWidget& dialog)
     const QMargins frame = FrameOf(dialog);
     const QRect outer = over.frameGeometry();
     const QSize size = dialog.size().grownBy(frame);
-    QPoint corner = outer.topLeft() + QPoint((outer.width() - size.width()) / 2,
-                                             (outer.height() - size.height()) / 2);
-    const QRect desktop = VirtualDesktop(over);
-    if (!desktop.isEmpty()) {
-        corner.setX(std::max(desktop.left(), std::min(corner.x(), desktop.right() + 1 - size.width())));
-        corner.setY(std::max(desktop.top(), std::min(corner.y(), desktop.bottom() + 1 - size.height())));
-    }
+    const QPoint corner = CentredOver(outer, size, VirtualDesktop(over));
     dialog.setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), dialog.size()));
 }
 

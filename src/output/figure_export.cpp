@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/figure_export.h"
 
+#include "output/decimal_text.h"
 #include "errors/errors.h"
 #include "output/fit_scale.h"
 #include "output/svg_writer.h"
@@ -178,15 +179,6 @@ QByteArray SvgBytes(const FigureInput& in, const FigureOutput& out)
     return SvgOfPicture(*picture, {0, 0}, page);
 }
 
-QString PdfNumber(double v)
-{
-    QString s = QString::number(v, 'f', 4);
-    while (s.endsWith(QLatin1Char('0')))
-        s.chop(1);
-    if (s.endsWith(QLatin1Char('.')))
-        s.chop(1);
-    return s == QLatin1String("-0") ? QStringLiteral("0") : s;
-}
 
 // Qt's PDF writer gives the page whole points, counted from its top-left
 // corner. The page's box is set to the exact size here, below the same top
@@ -202,7 +194,7 @@ void SetExactPageBox(QByteArray& pdf, double widthPt, double heightPt, double qt
     if (end < 0)
         return;
     QByteArray box = QStringLiteral("0 %1 %2 %3")
-                         .arg(PdfNumber(qtHeightPt - heightPt), PdfNumber(widthPt), PdfNumber(qtHeightPt))
+                         .arg(DecimalText(qtHeightPt - heightPt, 4), DecimalText(widthPt, 4), DecimalText(qtHeightPt, 4))
                          .toLatin1();
     if (box.size() > end - start)
         return;

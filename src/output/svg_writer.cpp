@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/svg_writer.h"
 
+#include "output/decimal_text.h"
 #include "errors/errors.h"
 #include "platform/graphics/qt_canvas.h"
 
@@ -16,18 +17,10 @@ namespace rz {
 
 namespace {
 
-// A number as SVG writes it: integers as they are, others with at most four
-// decimals and no trailing zeros.
+// A number as SVG writes it: at most four decimals, no trailing zeros.
 QString Num(double v)
 {
-    if (v == std::floor(v) && std::abs(v) < 1e15)
-        return QString::number(static_cast<qint64>(v));
-    QString s = QString::number(v, 'f', 4);
-    while (s.endsWith(QLatin1Char('0')))
-        s.chop(1);
-    if (s.endsWith(QLatin1Char('.')))
-        s.chop(1);
-    return s == QLatin1String("-0") ? QStringLiteral("0") : s;
+    return DecimalText(v, 4);
 }
 
 QString Colour(TColor c)

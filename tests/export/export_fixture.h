@@ -63,9 +63,10 @@ struct Outcome {
     QString out, err;
 };
 
-// The real program run as a user runs it, without a display, in the locale
-// `lang`, in `workDir`.
-inline Outcome RunProgram(const QStringList& arguments, const QString& lang, const QString& workDir)
+// `program` run as a user runs it, without a display, in the message locale
+// `lang`, in `workDir` (this process's folder when empty).
+inline Outcome RunCommand(const QString& program, const QStringList& arguments,
+                          const QString& lang = QStringLiteral("C.UTF-8"), const QString& workDir = {})
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -73,14 +74,21 @@ inline Outcome RunProgram(const QStringList& arguments, const QString& lang, con
         env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("LANG"), lang);
     p.setProcessEnvironment(env);
-    p.setWorkingDirectory(workDir);
-    p.start(QStringLiteral(RZ_PROGRAM), arguments);
-    if (!p.waitForFinished(30000)) {
+    if (!workDir.isEmpty())
+        p.setWorkingDirectory(workDir);
+    p.start(program, arguments);
+    if (!p.waitForFinished(60000)) {
         p.kill();
         p.waitForFinished();
     }
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
             QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+// The real program, as RunCommand runs a program.
+inline Outcome RunProgram(const QStringList& arguments, const QString& lang, const QString& workDir)
+{
+    return RunCommand(QStringLiteral(RZ_PROGRAM), arguments, lang, workDir);
 }
 
 // The pixels of two images differ nowhere (sizes first).

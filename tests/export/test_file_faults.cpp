@@ -232,29 +232,6 @@ std::vector<std::string> Entries(const std::string& folder)
     return names;
 }
 
-struct Outcome {
-    int exitCode = -1;
-    QString out, err;
-};
-
-// Runs `program` with `arguments` (no display, the message locale `lang`).
-Outcome RunCommand(const QString& program, const QStringList& arguments, const QString& lang = QStringLiteral("C.UTF-8"))
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES", "LANGUAGE"})
-        env.remove(QString::fromLatin1(name));
-    env.insert(QStringLiteral("LANG"), lang);
-    p.setProcessEnvironment(env);
-    p.start(program, arguments);
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-    }
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
-
 // The program exporting into `file`, as `user` where one is named.
 Outcome Export(const QString& file, const QString& user = {}, const QStringList& more = {})
 {
