@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QElapsedTimer>
 #include <QThread>
 
 #include "errors/errors.h"
@@ -30,6 +31,8 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <iostream>
+#include <optional>
 #include <utility>
 #include <string>
 #include <vector>
@@ -413,6 +416,7 @@ public:
         if (type == QLatin1String("vfat") && !QStandardPaths::findExecutable(QStringLiteral("fusefat")).isEmpty()) {
             const Outcome fuse = RunCommand(QStringLiteral("fusefat"), {QStringLiteral("-o"), QStringLiteral("rw+"), image, at});
             mounted_ = fuse.exitCode == 0;
+            fuse_ = mounted_;
             if (!mounted_)
                 why_ += "; fusefat: " + fuse.err.toStdString();
         }
@@ -423,6 +427,7 @@ public:
             RunCommand(QStringLiteral("umount"), {at_});
     }
     bool Mounted() const { return mounted_; }
+    bool ThroughFuse() const { return fuse_; }
     std::string Why() const { return why_; }
     // Unmounted and mounted again (a log replayed after a shutdown).
     bool Remount(const QString& image)
@@ -436,6 +441,7 @@ public:
 private:
     QString at_;
     bool mounted_ = false;
+    bool fuse_ = false;
     std::string why_;
 };
 
@@ -498,14 +504,6 @@ std::string ProtectedSymlinks()
     while (!value.empty() && (value.back() == '\n' || value.back() == ' '))
         value.pop_back();
     return value;
-}
-
-// Whether the process `pid` is waiting in fcntl (for a lock): its current
-// system call, as the kernel tells.
-bool WaitingInFcntl(qint64 pid)
-{
-    const std::string call = Content("/proc/" + std::to_string(pid) + "/syscall");
-    return call.rfind(std::to_string(SYS_fcntl) + " ", 0) == 0;
 }
 
 // Whether `bytes` are one whole PNG: the signature, and the IEND chunk as
@@ -924,6 +922,408 @@ TEST_F(FileFaultTest, OwnerGroupModeAndHardLinksStay)
 }
 
 // ---------------------------------------------------------------------------
+// File systems that cannot reserve space or keep owners (ext2, FAT), two
+// savers at once, a power loss, ACLs and attributes.
+
+// A file system that reserves nothing while it lives.
+class NoReservation {
+public:
+    NoReservation() { g_noReservation = true; }
+    ~NoReservation() { g_noReservation = false; }
+};
+
+TEST_F(FileFaultTest, WhereNoSpaceCanBeReservedTheFileIsGrownBeforeItIsWritten)
+{
+    // A file with a second hard link is written in place.
+    const std::string file = P("linked.png");
+    const std::string second = P("second name.png");
+    const std::string old(1000, 'o');
+    WriteFile(file, old);
+    ASSERT_EQ(::link(file.c_str(), second.c_str()), 0);
+    const QStringList before = Names(dir_.path());
+    NoReservation ext2;
+    // The disk full halfway through: the old content stays, under both names.
+    {
+        Inject inject("write", ENOSPC);
+        const std::optional<WriteFailure> failure = WriteWholeFile(file, std::string(300000, 'n'));
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->error, ENOSPC);
+    }
+    EXPECT_EQ(Content(file), old);
+    EXPECT_EQ(Content(second), old);
+    {
+        Inject inject("write", ENOSPC);
+        EXPECT_EQ(WindowSave(file), CannotSaveReport(QFile::decodeName(file.c_str()),
+                                                     QStringLiteral("kein Platz mehr auf dem Datenträger")));
+    }
+    EXPECT_EQ(Content(file), old);
+    EXPECT_EQ(Content(second), old);
+    EXPECT_EQ(Names(dir_.path()), before);
+    // With room, longer and shorter contents are written whole.
+    for (const std::string& content : {std::string(300000, 'n'), std::string("short")}) {
+        EXPECT_FALSE(WriteWholeFile(file, content));
+        EXPECT_EQ(Content(file), content);
+        EXPECT_EQ(Content(second), content);
+    }
+    EXPECT_EQ(WindowSave(file), QString());
+    EXPECT_TRUE(WholePng(Content(second)));
+    EXPECT_EQ(Stat(file).st_nlink, 2u);
+}
+
+// Fills the file system of `folder` to the last byte with a file "fill".
+void Fill(const std::string& folder)
+{
+    const int fd = ::open((folder + "/fill").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    const std::string block(4096, 'f');
+    while (::write(fd, block.data(), block.size()) > 0) {
+    }
+    // The last bytes of a cluster, then the disk is full.
+    while (::write(fd, block.data(), 1) > 0) {
+    }
+    ::fsync(fd);
+    ::close(fd);
+}
+
+TEST_F(FileFaultTest, AFullExt2OrFatDiskKeepsTheOldFileUnderEveryName)
+{
+    // The command line's path runs the program itself.
+    RZ_SKIP_UNLESS_PROCESSES_START();
+    RZ_NEEDS_ROOT();
+    std::string skipped;
+    int mounted = 0;
+    for (const char* type : {"ext2", "vfat"}) {
+        SCOPED_TRACE(type);
+        const QString name = QString::fromLatin1(type);
+        const QString at = Path(name);
+        ImageFs fs(Path(name + QStringLiteral(".img")), at, name, 8);
+        if (!fs.Mounted()) {
+            skipped += std::string(type) + ": " + fs.Why() + "; ";
+            continue;
+        }
+        ++mounted;
+        const bool links = name == QLatin1String("ext2");  // FAT has none
+        const std::string folder = Bytes(at);
+        const QString w = at + QStringLiteral("/w.png");
+        const std::string file = Bytes(w), second = folder + "/w2.png";
+        const Outcome first = Export(w, nullptr, {QStringLiteral("--ratio"), QStringLiteral("3")});
+        ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+        if (links) {
+            ASSERT_EQ(::link(file.c_str(), second.c_str()), 0);
+        }
+        Fill(folder);
+        const std::string old = Content(file);
+        ASSERT_TRUE(WholePng(old));
+        const QStringList before = Names(at);
+        const Outcome full = Export(w, nullptr, {QStringLiteral("--ratio"), QStringLiteral("8")});
+        EXPECT_EQ(full.exitCode, 1);
+        // fusefat answers a write to a full disk with EPERM.
+        const bool fuse = fs.ThroughFuse();
+        EXPECT_EQ(full.err, CannotSave(w, fuse ? QStringLiteral("operation not permitted")
+                                               : QStringLiteral("no space left on the disk")));
+        EXPECT_EQ(WindowSave(file, 8), CannotSaveReport(w, fuse ? QStringLiteral("Vorgang nicht erlaubt")
+                                                                : QStringLiteral("kein Platz mehr auf dem Datenträger")));
+        EXPECT_EQ(Content(file), old);
+        if (links) {
+            EXPECT_EQ(Content(second), old);
+        }
+        EXPECT_EQ(Names(at), before);
+        // With room again: both saves whole, nothing beside them.
+        ASSERT_EQ(::unlink((folder + "/fill").c_str()), 0);
+        const Outcome roomy = Export(w, nullptr, {QStringLiteral("--ratio"), QStringLiteral("8")});
+        EXPECT_EQ(roomy.exitCode, 0) << roomy.err.toStdString();
+        EXPECT_TRUE(WholePng(Content(file)));
+        EXPECT_EQ(WindowSave(file, 2), QString());
+        EXPECT_TRUE(WholePng(Content(file)));
+        if (links) {
+            EXPECT_EQ(Content(second), Content(file));
+        }
+        EXPECT_EQ(Names(at), links ? (QStringList{QStringLiteral("lost+found"), QStringLiteral("w.png"), QStringLiteral("w2.png")})
+                                   : QStringList{QStringLiteral("w.png")});
+    }
+    if (mounted == 0)
+        GTEST_SKIP() << skipped;
+    if (!skipped.empty())
+        std::cout << "skipped: " << skipped << "\n";
+}
+
+// Whether the process `pid` waits for a lock: in fcntl(F_OFD_SETLKW), as
+// the kernel tells its current system call.
+bool WaitingForLock(qint64 pid)
+{
+    const QStringList call =
+        QString::fromStdString(Content("/proc/" + std::to_string(pid) + "/syscall")).split(QLatin1Char(' '));
+    return call.size() > 2 && call[0] == QString::number(SYS_fcntl) &&
+           call[2] == QStringLiteral("0x%1").arg(F_OFD_SETLKW, 0, 16);
+}
+
+TEST_F(FileFaultTest, TwoSaversOfOneFileTakeTurns)
+{
+    // The second saver is the program itself, or the window's save in a
+    // process of its own.
+    RZ_SKIP_UNLESS_PROCESSES_START();
+    if (Content("/proc/self/syscall") == "(none)")
+        GTEST_SKIP() << "the kernel does not tell a process's system call (/proc/PID/syscall)";
+    for (const bool window : {false, true}) {
+        SCOPED_TRACE(window ? "window" : "command line");
+        // Written in place: a second hard link.
+        const std::string file = P("linked.png"), second = P("second.png");
+        ::unlink(file.c_str());
+        ::unlink(second.c_str());
+        WriteFile(file, "the old contents");
+        ASSERT_EQ(::link(file.c_str(), second.c_str()), 0);
+        // The first saver (this process) is held at its truncate until the
+        // second has started and waits for the lock, or has ended.
+        QProcess other;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        other.setProcessEnvironment(env);
+        bool waited = false;
+        g_atTruncate = [&] {
+            const QString path = QFile::decodeName(file.c_str());
+            if (window)
+                other.start(QStringLiteral(RZ_SAVE_FIGURE_HELPER), {path});
+            else
+                other.start(QStringLiteral(RZ_PROGRAM), {QStringLiteral("--export"), path});
+            if (!other.waitForStarted())
+                return;
+            QElapsedTimer waiting;
+            waiting.start();
+            while (!waited && !other.waitForFinished(5) && waiting.elapsed() < 60000)
+                waited = WaitingForLock(other.processId());
+        };
+        EXPECT_FALSE(WriteWholeFile(file, std::string(200000, 'f')));
+        g_atTruncate = nullptr;
+        EXPECT_TRUE(waited) << "the second saver did not wait for the first";
+        ASSERT_TRUE(other.waitForFinished(60000));
+        EXPECT_EQ(other.exitCode(), 0) << other.readAllStandardError().toStdString();
+        // The second's file, whole, under both names.
+        EXPECT_TRUE(WholePng(Content(file)));
+        EXPECT_EQ(Content(second), Content(file));
+    }
+}
+
+TEST_F(FileFaultTest, ASavedFileSurvivesAPowerLoss)
+{
+    // The command line's path runs the program itself.
+    RZ_SKIP_UNLESS_PROCESSES_START();
+    RZ_NEEDS_ROOT();
+    if (QStandardPaths::findExecutable(QStringLiteral("xfs_io"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")}).isEmpty())
+        GTEST_SKIP() << "xfs_io is not installed";
+    const QString image = Path(QStringLiteral("xfs.img"));
+    const QString at = Path(QStringLiteral("xfs"));
+    ImageFs fs(image, at, QStringLiteral("xfs"), 320);
+    RZ_MOUNT_OR_SKIP(fs);
+    const std::string folder = Bytes(at);
+    // An old file, on the disk before.
+    ASSERT_EQ(Export(at + QStringLiteral("/old.png"), nullptr, {QStringLiteral("--leg-a"), QStringLiteral("5")}).exitCode, 0);
+    ASSERT_EQ(RunCommand(QStringLiteral("sync"), {QStringLiteral("-f"), at}).exitCode, 0);
+    // Saved, and told so: a new file and the old one replaced, by the
+    // command line and the window.
+    ASSERT_EQ(Export(at + QStringLiteral("/new.png")).exitCode, 0);
+    ASSERT_EQ(Export(at + QStringLiteral("/old.png")).exitCode, 0);
+    ASSERT_EQ(WindowSave(folder + "/window.png"), QString());
+    const std::string fresh = Content(folder + "/new.png"), replaced = Content(folder + "/old.png"),
+                      window = Content(folder + "/window.png");
+    // The power goes: the file system stops at once, nothing more written.
+    const Outcome shutdown = RunCommand(QStringLiteral("xfs_io"), {QStringLiteral("-x"), QStringLiteral("-c"), QStringLiteral("shutdown"), at});
+    if (shutdown.exitCode != 0)
+        GTEST_SKIP() << "the kernel refuses the shutdown: " << shutdown.err.toStdString();
+    ASSERT_TRUE(fs.Remount(image));
+    EXPECT_EQ(Content(folder + "/new.png"), fresh);
+    EXPECT_EQ(Content(folder + "/old.png"), replaced);
+    EXPECT_EQ(Content(folder + "/window.png"), window);
+    EXPECT_TRUE(WholePng(fresh));
+}
+
+TEST_F(FileFaultTest, AFileWithAnAclAttributesOrFlagsIsReplacedWholeAndKeepsThem)
+{
+    // The command line's path runs the program itself.
+    RZ_SKIP_UNLESS_PROCESSES_START();
+    if (QStandardPaths::findExecutable(QStringLiteral("setfacl")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("chattr")).isEmpty())
+        GTEST_SKIP() << "setfacl (acl) or chattr (e2fsprogs) is not installed";
+    const std::string file = P("class 7b.png");
+    const QString path = QFile::decodeName(file.c_str());
+    WriteFile(file, "the old contents");
+    const std::string note = "kept";
+    if (::setxattr(file.c_str(), "user.note", note.data(), note.size(), 0) != 0)
+        GTEST_SKIP() << "this file system keeps no user attributes: " << std::strerror(errno);
+    if (RunCommand(QStringLiteral("setfacl"), {QStringLiteral("-m"), QStringLiteral("u:4000123:rw"), path}).exitCode != 0)
+        GTEST_SKIP() << "this file system keeps no ACLs";
+    const bool flags = RunCommand(QStringLiteral("chattr"), {QStringLiteral("+d"), path}).exitCode == 0;
+    const auto acl = [&] { return RunCommand(QStringLiteral("getfacl"), {QStringLiteral("--omit-header"), path}).out; };
+    const auto attributes = [&] { return RunCommand(QStringLiteral("lsattr"), {QStringLiteral("-d"), path}).out.section(QLatin1Char(' '), 0, 0); };
+    const QString aclBefore = acl(), flagsBefore = attributes();
+    ASSERT_TRUE(aclBefore.contains(QStringLiteral("user:4000123:rw-"))) << aclBefore.toStdString();
+    for (const bool window : {false, true}) {
+        SCOPED_TRACE(window ? "window" : "command line");
+        const ino_t inode = Stat(file).st_ino;
+        if (window) {
+            EXPECT_EQ(WindowSave(file), QString());
+        } else {
+            EXPECT_EQ(Export(path).exitCode, 0);
+        }
+        EXPECT_TRUE(WholePng(Content(file)));
+        // A new file took the old one's place: never half written.
+        EXPECT_NE(Stat(file).st_ino, inode);
+        EXPECT_EQ(acl(), aclBefore);
+        char value[16] = {};
+        EXPECT_EQ(::getxattr(file.c_str(), "user.note", value, sizeof value), static_cast<ssize_t>(note.size()));
+        EXPECT_EQ(std::string(value), note);
+        if (flags) {
+            EXPECT_EQ(attributes(), flagsBefore);
+            EXPECT_TRUE(flagsBefore.contains(QLatin1Char('d'))) << flagsBefore.toStdString();
+        }
+    }
+    EXPECT_EQ(Names(dir_.path()), QStringList{QStringLiteral("class 7b.png")});
+}
+
+// ---------------------------------------------------------------------------
+// Names, hand-in folders, left-overs and messages.
+
+TEST_F(FileFaultTest, AByteOrderMarkInANameReachesTheFileSystem)
+{
+    // The command line's path runs the program itself.
+    RZ_SKIP_UNLESS_PROCESSES_START();
+    WriteFile(P("Klasse7b.png"), "unrelated");
+    for (const std::string name : {"Klasse7\xEF\xBB\xBF" "b.png", "\xEF\xBB\xBF" "Klasse7b.png"}) {
+        SCOPED_TRACE(name);
+        const Outcome run = Export(QFile::decodeName(P(name).c_str()));
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(WholePng(Content(P(name))));
+    }
+    EXPECT_EQ(WindowSave(P("\xEF\xBB\xBF" "w.png")), QString());
+    EXPECT_EQ(Content(P("Klasse7b.png")), "unrelated");
+    EXPECT_EQ(Entries(Bytes(dir_.path())), (std::vector<std::string>{"Klasse7b.png", "Klasse7\xEF\xBB\xBF" "b.png",
+                                                                      "\xEF\xBB\xBF" "Klasse7b.png", "\xEF\xBB\xBF" "w.png"}));
+}
+
+TEST_F(FileFaultTest, AHandInFolderCanBeSavedInto)
+{
+    // The command line's path runs the program itself.
+    RZ_SKIP_UNLESS_PROCESSES_START();
+    // As root: the teacher's folder (root's), mode 1733, and a pupil; else
+    // this user's own folder that it may write and search, not read.
+    std::optional<TestUsers> users;
+    const Account* pupil = nullptr;
+    const std::string folder = P("hand-in");
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    if (::geteuid() == 0) {
+        users.emplace();
+        RZ_USERS_OR_SKIP(*users);
+        pupil = &users->victim;
+        ASSERT_EQ(::chmod(dir_.path().toLocal8Bit().constData(), 0755), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), 01733), 0);
+    } else {
+        ASSERT_EQ(::chmod(folder.c_str(), 0333), 0);
+    }
+    const QString mine = QFile::decodeName((folder + "/pupil.png").c_str());
+    for (int time = 0; time < 2; ++time) {  // new, then replaced
+        const Outcome run = Export(mine, pupil);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        std::optional<AsUser> as;
+        if (pupil != nullptr)
+            as.emplace(*pupil);
+        EXPECT_EQ(WindowSave(folder + "/window.png"), QString());
+    }
+    ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+    EXPECT_EQ(Entries(folder), (std::vector<std::string>{"pupil.png", "window.png"}));
+    for (const char* name : {"/pupil.png", "/window.png"}) {
+        EXPECT_TRUE(WholePng(Content(folder + name))) << name;
+        EXPECT_EQ(Stat(folder + name).st_uid, pupil != nullptr ? pupil->uid : ::geteuid());
+    }
+}
+
+TEST_F(FileFaultTest, TemporaryFilesOfEndedSaversAreRemovedAtTheNextSave)
+{
+    // A process that has ended: a child, waited for.
+    const pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ASSERT_GT(ended, 0);
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    const std::string stale = TemporaryFileName(ended);
+    const std::string running = TemporaryFileName(::getppid());  // its writer still runs
+    std::string foreign = TemporaryFileName(ended);               // another machine's
+    foreign.replace(foreign.find('-', std::string(".rechtwinkliges-zuvazaz-saving-").size()) + 1, 8, "zzzzzzzz");
+    // What the name says.
+    EXPECT_EQ(stale.rfind(".rechtwinkliges-zuvazaz-saving-" + std::to_string(ended) + "-", 0), 0u) << stale;
+    EXPECT_EQ(TemporaryFileWriter(stale), std::optional<long>(ended));
+    EXPECT_EQ(TemporaryFileWriter(foreign), std::nullopt);
+    EXPECT_EQ(TemporaryFileWriter(".rz-abcdefgh"), std::nullopt);
+    EXPECT_EQ(TemporaryFileWriter("notes.txt"), std::nullopt);
+    const std::vector<std::string> kept = {".rz-abcdefgh", foreign, running, "notes.txt"};
+    for (const bool window : {false, true}) {
+        SCOPED_TRACE(window ? "window" : "command line");
+        for (const std::string& name : kept)
+            WriteFile(P(name), "someone's");
+        WriteFile(P(stale), "left by a save that was killed");
+        if (window) {
+            EXPECT_EQ(WindowSave(P("figure.png")), QString());
+        } else {
+            if (!ProcessStartProblem().isEmpty())
+                continue;
+            EXPECT_EQ(Export(Path(QStringLiteral("figure.png"))).exitCode, 0);
+        }
+        std::vector<std::string> expected = kept;
+        expected.push_back("figure.png");
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(Entries(Bytes(dir_.path())), expected);
+        for (const std::string& name : kept)
+            EXPECT_EQ(Content(P(name)), "someone's");
+    }
+}
+
+TEST(WriteFailureText, AnErrorWithoutWordsOfItsOwnIsNumberedWithTheSystemsText)
+{
+    const QString system = QStringLiteral("Invalid cross-device link");
+    const QString n = QString::number(EXDEV);
+    struct Case {
+        Language language;
+        QString text;
+    };
+    const Case cases[] = {
+        {Language::German, QStringLiteral("Fehler %1 (%2)")}, {Language::French, QStringLiteral("erreur %1 (%2)")},
+        {Language::English, QStringLiteral("error %1 (%2)")}, {Language::Latin, QStringLiteral("error %1 (%2)")},
+        {Language::Russian, QStringLiteral("ошибка %1 (%2)")}, {Language::Dutch, QStringLiteral("fout %1 (%2)")},
+        {Language::Spanish, QStringLiteral("error %1 (%2)")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WriteFailureText(EXDEV, system.toStdString(), c.language), c.text.arg(n, system));
+    // Known ones keep their own words.
+    EXPECT_EQ(WriteFailureText(ENOSPC, "No space left on device", Language::English),
+              QStringLiteral("no space left on the disk"));
+}
+
+TEST_F(FileFaultTest, AnUnknownErrorIsNumberedInTheWindowsReport)
+{
+    const std::string old = P("old.png");
+    WriteFile(old, "the old contents");
+    Inject inject("write", EXDEV);
+    EXPECT_EQ(WindowSave(old), CannotSaveReport(QFile::decodeName(old.c_str()),
+                                                QStringLiteral("Fehler %1 (%2)").arg(EXDEV).arg(QString::fromLocal8Bit(std::strerror(EXDEV)))));
+    EXPECT_EQ(Content(old), "the old contents");
+}
+
+TEST_F(FileFaultTest, ControlAndDirectionMarksInANameAreShownEscaped)
+{
+    // The command line's path runs the program itself.
+    RZ_SKIP_UNLESS_PROCESSES_START();
+    // A name that would show as "...exe.png" the other way round, with a
+    // bell and an escape.
+    const QString name = Path(QString::fromUtf8("no folder/a\u202Egnp.exe\u2066\u200F\x07\x1B.png"));
+    const QString shown = Path(QStringLiteral("no folder/a\\u202egnp.exe\\u2066\\u200f\\u0007\\u001b.png"));
+    EXPECT_EQ(ShownName(name), shown);
+    const Outcome run = Export(name);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, CannotSave(shown, QStringLiteral("no such file or folder")));
+    EXPECT_EQ(WindowSave(Bytes(name)), CannotSaveReport(shown, QStringLiteral("Datei oder Ordner nicht gefunden")));
+    // Any other line of the command line, too.
+    EXPECT_EQ(OneLine(QString::fromUtf8("x\u061Cy\u202Az")), QStringLiteral("x\\u061cy\\u202az"));
+}
+
+// ---------------------------------------------------------------------------
 // The process killed while it writes; the help into a full output.
 
 TEST_F(FileFaultTest, AProcessKilledWhileItWritesLeavesNoFile)
@@ -1005,7 +1405,7 @@ TEST(CommandLineOutput, TheReasonSpeaksTheMessageLanguage)
 // Arguments as bytes and messages on one line, as the command line keeps them.
 TEST(CommandLineOutput, ArgumentBytesComeBackExactlyAndMessagesStayOneLine)
 {
-    const char* const arguments[] = {"plain.png", "\xC3\xA4.png", "a\xFF.png", "\xED\xA0\x80.png", "\xF0\x9F\x98\x80",
+    const char* const arguments[] = {"plain.png", "\xEF\xBB\xBF", "Klasse7\xEF\xBB\xBF" "b.png", "\xC3\xA4.png", "a\xFF.png", "\xED\xA0\x80.png", "\xF0\x9F\x98\x80",
                                      "\xC0\xAF", "\xE2\x82", "tab\there"};
     for (const char* bytes : arguments) {
         SCOPED_TRACE(bytes);
