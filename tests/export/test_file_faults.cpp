@@ -1285,9 +1285,9 @@ TEST(WriteFailureText, AnErrorWithoutWordsOfItsOwnIsNumberedWithTheSystemsText)
     };
     const Case cases[] = {
         {Language::German, QStringLiteral("Fehler %1 (%2)")}, {Language::French, QStringLiteral("erreur %1 (%2)")},
-        {Language::English, QStringLiteral("error %1 (%2)")}, {Language::Latin, QStringLiteral("error %1 (%2)")},
+        {Language::English, QStringLiteral("error %1 (%2)")}, {Language::Latin, QStringLiteral("erratum %1 (%2)")},
         {Language::Russian, QStringLiteral("ошибка %1 (%2)")}, {Language::Dutch, QStringLiteral("fout %1 (%2)")},
-        {Language::Spanish, QStringLiteral("error %1 (%2)")},
+        {Language::Spanish, QString::fromUtf8("error n.º %1 (%2)")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(WriteFailureText(EXDEV, system.toStdString(), c.language), c.text.arg(n, system));
