@@ -450,7 +450,7 @@ Beside WriteBeside(int folder, const std::string& name, const struct stat* old, 
         // or one replaced, through a temporary name and the rename.
         if (old == nullptr && NameFile(file.get(), folder, name)) {
             // Kept open for the folder's flush where the folder cannot be read.
-            const Fd still(::dup(file.get()));
+            const Fd still(::fcntl(file.get(), F_DUPFD_CLOEXEC, 0));
             if (!file.Close()) {
                 const int error = errno;
                 ::unlinkat(folder, name.c_str(), 0);
@@ -469,7 +469,7 @@ Beside WriteBeside(int folder, const std::string& name, const struct stat* old, 
                 return fail("link", errno);
         }
     }
-    const Fd still(::dup(file.get()));
+    const Fd still(::fcntl(file.get(), F_DUPFD_CLOEXEC, 0));
     if (!file.Close())
         return fail("close", errno);
     if (::renameat(folder, temporary.c_str(), folder, name.c_str()) != 0)
