@@ -1402,6 +1402,43 @@ TEST(CommandLineOutput, TheReasonSpeaksTheMessageLanguage)
     }
 }
 
+// Memory runs out while the figure is drawn (the picture of 16384 x 16384
+// device pixels, 1 GB, is had; the drawing area's of the same size is not,
+// under an address-space limit of 1.9 GB): the file is named, in the
+// user's language.
+TEST(CommandLineOutput, OutOfMemoryNamesTheFileInTheUsersLanguage)
+{
+    // The command line's path runs the program itself.
+    RZ_SKIP_UNLESS_PROCESSES_START();
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's shadow memory does not fit under an address-space limit";
+#else
+    if (QStandardPaths::findExecutable(QStringLiteral("prlimit")).isEmpty())
+        GTEST_SKIP() << "prlimit (util-linux) is not installed";
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("large.png"));
+    struct Case {
+        const char* lang;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"fr_FR.UTF-8", "rechtwinkliges-zuvazaz: '%1' ne peut pas être enregistré : mémoire insuffisante\n"},
+        {"C.UTF-8", "rechtwinkliges-zuvazaz: '%1' cannot be saved: not enough memory\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        const Outcome run = RunCommand(QStringLiteral("prlimit"),
+                                       {QStringLiteral("--as=%1").arg(1900ll * 1024 * 1024), QStringLiteral(RZ_PROGRAM),
+                                        QStringLiteral("--export"), file, QStringLiteral("--size"),
+                                        QStringLiteral("8192x8192"), QStringLiteral("--ratio"), QStringLiteral("2")},
+                                       QString::fromLatin1(c.lang));
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, QString::fromUtf8(c.line).arg(file));
+    }
+    EXPECT_FALSE(QFile::exists(file));
+#endif
+}
+
 // Arguments as bytes and messages on one line, as the command line keeps them.
 TEST(CommandLineOutput, ArgumentBytesComeBackExactlyAndMessagesStayOneLine)
 {
