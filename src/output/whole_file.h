@@ -46,7 +46,9 @@ inline constexpr int kNotARegularFile = -1;
 // Writes `bytes` as the file `path`. On failure no temporary file is left,
 // no new file is made, and the failing call is returned; the file at `path` is
 // as it was, except where it is written in place and the disk fails after its
-// space was reserved (an I/O error, not a full disk).
+// space was made sure of (an I/O error, not a full disk), or where the folder
+// cannot be flushed after the new name (an I/O error: the new file has its
+// name, but it may not survive a power loss). Done means on the disk.
 std::optional<WriteFailure> WriteWholeFile(const std::filesystem::path& path, std::string_view bytes);
 
 #if !defined(_WIN32)
