@@ -212,6 +212,11 @@
         <translation>not enough memory</translation>
     </message>
     <message>
+        <source>error %1 (%2)</source>
+        <extracomment>an error the program has no words of its own for: %1 its number, %2 the system&apos;s text for it</extracomment>
+        <translation>error %1 (%2)</translation>
+    </message>
+    <message>
         <source>the file is in use by a running program</source>
         <translation>the file is in use by a running program</translation>
     </message>

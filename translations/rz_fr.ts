@@ -212,6 +212,11 @@
         <translation>mémoire insuffisante</translation>
     </message>
     <message>
+        <source>error %1 (%2)</source>
+        <extracomment>an error the program has no words of its own for: %1 its number, %2 the system&apos;s text for it</extracomment>
+        <translation>erreur %1 (%2)</translation>
+    </message>
+    <message>
         <source>the file is in use by a running program</source>
         <translation>le fichier est utilisé par un programme en cours</translation>
     </message>

@@ -353,8 +353,24 @@ int ExportFigure(const ExportRequest& request, Language language, QString& error
         error = Line(text);
         return status;
     };
+    // Memory that could not be had, wherever: the file named, in the
+    // user's language.
+    const auto outOfMemory = [&] {
+        return failure(
+            CannotSaveText(language, QDir::toNativeSeparators(request.file), WriteFailureText(ENOMEM, {}, language)), 1);
+    };
     // What no option explains, as the window's report says it.
-    const auto otherFailure = [&] { return failure(QString::fromStdString(WithFullStop(CurrentExceptionText())), 1); };
+    const auto otherFailure = [&] {
+        try {
+            throw;
+        } catch (const std::bad_alloc&) {
+            return outOfMemory();
+        } catch (const EOutOfMemory&) {
+            return outOfMemory();
+        } catch (...) {
+            return failure(QString::fromStdString(WithFullStop(CurrentExceptionText())), 1);
+        }
+    };
 
     // Each leg a number the recalculation can keep (a text that is none has
     // been refused already): read, then stored as a double.
@@ -414,8 +430,9 @@ int ExportFigure(const ExportRequest& request, Language language, QString& error
         if (bytes.isEmpty())  // the picture could not be made in memory
             throw std::bad_alloc();
     } catch (const std::bad_alloc&) {
-        return failure(
-            CannotSaveText(language, QDir::toNativeSeparators(request.file), WriteFailureText(ENOMEM, {}, language)), 1);
+        return outOfMemory();
+    } catch (const EOutOfMemory&) {
+        return outOfMemory();
     } catch (const EMathError&) {
         const QString scale = request.fitScale ? QStringLiteral("fit") : QString::number(request.scale);
         return failure(W(language, QT_TRANSLATE_NOOP("WorksheetCommandLine", "--leg-a %1, --leg-b %2 and --scale %3: "
@@ -427,7 +444,12 @@ int ExportFigure(const ExportRequest& request, Language language, QString& error
     } catch (...) {
         return otherFailure();
     }
-    const std::optional<QString> saving = SaveWholeFile(ArgumentPath(request.file), bytes, language);
+    std::optional<QString> saving;
+    try {
+        saving = SaveWholeFile(ArgumentPath(request.file), bytes, language);
+    } catch (...) {
+        return otherFailure();
+    }
     if (saving)
         return failure(CannotSaveText(language, QDir::toNativeSeparators(request.file), *saving), 1);
     return 0;
@@ -462,7 +484,14 @@ QString ArgumentText(const char* bytes)
             ++p;
             continue;
         }
-        text += QString::fromUcs4(&code, 1);
+        // Every code point as it stands (QString::fromUcs4 would drop a
+        // U+FEFF as a byte-order mark).
+        if (code < 0x10000) {
+            text += QChar(static_cast<char16_t>(code));
+        } else {
+            text += QChar(QChar::highSurrogate(code));
+            text += QChar(QChar::lowSurrogate(code));
+        }
         p += length;
     }
     return text;
@@ -507,7 +536,7 @@ QString OneLine(const QString& text)
         else if (unit >= 0xDC80 && unit <= 0xDCFF && !pairedLow)
             line += QStringLiteral("\\x%1").arg(unit - 0xDC00, 2, 16, QLatin1Char('0'));
         else if (unit < 0x20 || (unit >= 0x7F && unit < 0xA0) || unit == 0x2028 || unit == 0x2029 ||
-                 (text[i].isSurrogate() && !pairedLow && !pairedHigh))
+                 IsBidiControl(unit) || (text[i].isSurrogate() && !pairedLow && !pairedHigh))
             line += QStringLiteral("\\u%1").arg(static_cast<unsigned>(unit), 4, 16, QLatin1Char('0'));
         else
             line += text[i];

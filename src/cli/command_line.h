@@ -66,7 +66,8 @@ QString ArgumentText(const char* bytes);
 std::filesystem::path ArgumentPath(const QString& text);
 
 // `text` on one line: line breaks, tabs and other control characters as
-// \n, \r, \t, \uXXXX, the bytes kept by ArgumentText as \xNN.
+// \n, \r, \t, \uXXXX, the marks that turn the writing direction round
+// (IsBidiControl) as \uXXXX, the bytes kept by ArgumentText as \xNN.
 QString OneLine(const QString& text);
 
 // The whole command line for main(): parses, prints, exports. Returns the

@@ -354,7 +354,9 @@ QString WriteFailureText(int error, const std::string& systemText, Language lang
     default: break;
     }
     if (text == nullptr)
-        return systemText.empty() ? QString::fromLatin1(std::strerror(error)) : QString::fromLocal8Bit(systemText);
+        return Translate(language, "FileWriting", QT_TRANSLATE_NOOP("FileWriting", "error %1 (%2)"))
+            .arg(QString::number(error), systemText.empty() ? QString::fromLocal8Bit(std::strerror(error))
+                                                            : QString::fromLocal8Bit(systemText));
     return Translate(language, "FileWriting", text);
 }
 
@@ -370,7 +372,32 @@ std::optional<QString> SaveWholeFile(const std::filesystem::path& path, const QB
 QString CannotSaveText(Language language, const QString& file, const QString& reason)
 {
     return Translate(language, "SaveFigure", QT_TRANSLATE_NOOP("SaveFigure", "'%1' cannot be saved: %2"))
-        .arg(file, reason);
+        .arg(ShownName(file), reason);
+}
+
+bool IsBidiControl(char16_t unit)
+{
+    return unit == 0x061C || unit == 0x200E || unit == 0x200F || (unit >= 0x202A && unit <= 0x202E) ||
+           (unit >= 0x2066 && unit <= 0x2069);
+}
+
+QString ShownName(const QString& name)
+{
+    QString shown;
+    for (const QChar c : name) {
+        const char16_t unit = c.unicode();
+        if (unit == '\n')
+            shown += QStringLiteral("\\n");
+        else if (unit == '\r')
+            shown += QStringLiteral("\\r");
+        else if (unit == '\t')
+            shown += QStringLiteral("\\t");
+        else if (unit < 0x20 || (unit >= 0x7F && unit < 0xA0) || unit == 0x2028 || unit == 0x2029 || IsBidiControl(unit))
+            shown += QStringLiteral("\\u%1").arg(static_cast<unsigned>(unit), 4, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
 }
 
 } // namespace rz

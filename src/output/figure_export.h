@@ -106,8 +106,8 @@ bool PrintFigure(const FigureInput& in, QPrinter& printer);
 std::filesystem::path NativePath(const QString& path);
 
 // The reason for the failure `error` (an errno value or kNotARegularFile) in
-// `language` where the program has a text for it,
-// else `systemText` (the C library's, in its message language).
+// `language` where the program has a text for it, else "error N" in
+// `language` with `systemText` (the C library's, in its message language).
 QString WriteFailureText(int error, const std::string& systemText, Language language);
 
 // Writes `bytes` as the file `path`, whole or not at all (WriteWholeFile). On
@@ -117,6 +117,18 @@ std::optional<QString> SaveWholeFile(const std::filesystem::path& path, const QB
 // The report of a figure file that could not be written, as the window and
 // the command line give it: English "'%1' cannot be saved: %2" with the file
 // (as the system writes paths) and the reason SaveWholeFile returned.
+// Control characters and the marks that change the writing direction in the
+// file's name are shown escaped (ShownName).
 QString CannotSaveText(Language language, const QString& file, const QString& reason);
+
+// The marks that change the direction of the text around them (U+061C,
+// U+200E, U+200F, U+202A..U+202E, U+2066..U+2069): a name holding them would
+// show its parts in another order than its characters.
+bool IsBidiControl(char16_t unit);
+
+// `name` as a message shows it: line breaks and tabs as \n, \r, \t, other
+// control characters, line and paragraph separators and direction marks as
+// \uXXXX; everything else (lone surrogates too) as it stands.
+QString ShownName(const QString& name);
 
 } // namespace rz
