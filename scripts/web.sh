@@ -183,4 +183,20 @@ build_gtest() {
 build_libs
 build_gtest
 [[ "$mode" == libs ]] && exit 0
+
+# ---- The core, its suites and the reference tables ----------------------------
+build=$top/build-web/wasm
+export RZ_WEB_PREFIX="$libs_prefix;$gtest_prefix"
+mkdir -p "$build"
+log "building the core for WebAssembly in $build"
+start=$SECONDS
+(cd "$top" && cmake --preset web -DGTest_DIR="$gtest_prefix/lib/cmake/GTest" >"$build/configure.log") \
+  || { cat "$build/configure.log" >&2; exit 1; }
+(cd "$top" && cmake --build --preset web -j "$jobs")
+log "core built in $(( SECONDS - start )) s"
+[[ "$mode" == test ]] || exit 0
+
+test_jobs=$(( jobs < 4 ? jobs : 4 ))
+log "the core's suites and the reference tables under node"
+(cd "$top" && ctest --preset web -j "$test_jobs")
 }

@@ -76,7 +76,7 @@ private:
 };
 
 // The off-screen bitmap in memory, white when created.
-class RasterBitmap final : public TBitmap {
+class RasterBitmap : public TBitmap {
 public:
     RasterBitmap() : canvas_(pixels_) {}
     RasterBitmap(const RasterBitmap&) = delete;
