@@ -199,4 +199,17 @@ log "core built in $(( SECONDS - start )) s"
 test_jobs=$(( jobs < 4 ? jobs : 4 ))
 log "the core's suites and the reference tables under node"
 (cd "$top" && ctest --preset web -j "$test_jobs")
+
+# The raster canvas's figure against the desktop program's export: the
+# Linux build's program (build/, which scripts/test.sh builds; built here
+# when it is missing).
+desktop=$top/build/src/app/rechtwinkliges-zuvazaz
+if [[ ! -x "$desktop" ]]; then
+  log "building the desktop program in $top/build for the comparison"
+  cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$top/build" -j "$jobs" --target rechtwinkliges-zuvazaz
+fi
+log "the raster canvas's figures against the desktop's export"
+/usr/bin/python3 "$top/tests/raster/compare_export.py" "$desktop" \
+  "$build/tests/raster/raster_figure.js" "$top/build-web/golden"
 }

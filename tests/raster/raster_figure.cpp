@@ -4,44 +4,23 @@
 // line each, so that a comparison can tell the letters' pixels from the
 // shapes'.
 //
-//     raster_figure OUT.ppm WIDTH HEIGHT SCALE B C [legtheorem]
+//     raster_figure OUT.ppm WIDTH HEIGHT SCALE LEG_A LEG_B [legtheorem]
+//
+// The legs are texts as typed in the window, computed by the recalculation.
 #include "figure/figure.h"
 #include "figure/figure_layout.h"
 #include "raster/glyph_atlas.h"
 #include "raster/raster_canvas.h"
+#include "triangle/triangle_values.h"
 
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
-
-bool Read(std::string_view text, double& value)
-{
-    // Plain decimal texts only; from_chars for double is not in every
-    // library this builds with, so digits, one point and an exponent by hand.
-    double v = 0, scale = 1;
-    bool point = false, any = false;
-    for (char ch : text) {
-        if (ch == '.' && !point) {
-            point = true;
-        } else if (ch >= '0' && ch <= '9') {
-            any = true;
-            if (point) {
-                scale /= 10;
-                v += (ch - '0') * scale;
-            } else {
-                v = v * 10 + (ch - '0');
-            }
-        } else {
-            return false;
-        }
-    }
-    value = v;
-    return any;
-}
 
 bool ReadInt(std::string_view text, int& value)
 {
@@ -49,19 +28,34 @@ bool ReadInt(std::string_view text, int& value)
     return ec == std::errc() && end == text.data() + text.size();
 }
 
+// The two legs as typed, and the scale, for the recalculation.
+class Fields final : public rz::TriangleFields {
+public:
+    Fields(std::int16_t scale, std::string a, std::string b) : scale_(scale), a_(std::move(a)), b_(std::move(b)) {}
+    std::int16_t ScalePosition() const override { return scale_; }
+    std::string LegText(Leg leg) const override { return leg == Leg::A ? a_ : b_; }
+    void SetLegText(Leg leg, std::string_view text) override { (leg == Leg::A ? a_ : b_) = text; }
+    void SetValueCaption(Value, std::string_view) override {}
+
+private:
+    std::int16_t scale_;
+    std::string a_, b_;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    rz::FigureInput in;
-    int scale = 0;
-    if (argc < 7 || !ReadInt(argv[2], in.width) || !ReadInt(argv[3], in.height) || !ReadInt(argv[4], scale) ||
-        !Read(argv[5], in.b) || !Read(argv[6], in.c)) {
-        std::fprintf(stderr, "usage: raster_figure OUT.ppm WIDTH HEIGHT SCALE B C [legtheorem]\n");
+    int width = 0, height = 0, scale = 0;
+    if (argc < 7 || !ReadInt(argv[2], width) || !ReadInt(argv[3], height) || !ReadInt(argv[4], scale) ||
+        scale < 5 || scale > 100) {
+        std::fprintf(stderr, "usage: raster_figure OUT.ppm WIDTH HEIGHT SCALE LEG_A LEG_B [legtheorem]\n");
         return 2;
     }
-    in.scale = scale;
-    in.legTheorem = argc > 7 && std::strcmp(argv[7], "legtheorem") == 0;
+    Fields fields(static_cast<std::int16_t>(scale), argv[5], argv[6]);
+    const rz::TriangleValues values = rz::ComputeTriangleValues(fields);
+    const bool legTheorem = argc > 7 && std::strcmp(argv[7], "legtheorem") == 0;
+    const rz::FigureInput in = rz::FigureInputOf(values, values.scale, width, height, legTheorem);
     rz::RasterBitmapFactory factory;
     rz::RasterArea area(in.width, in.height);
     rz::DrawFigure(in, factory, area);
