@@ -8,8 +8,9 @@
 #   scripts/web.sh              build the core and its suites (build-web/)
 #   scripts/web.sh --test       the same, then the suites and every reference
 #                               table under node, the raster canvas's figure
-#                               against the desktop's export, and the suites
-#                               once more in headless Chromium
+#                               against the desktop's export (of build/, built
+#                               when missing), and the suites once more in
+#                               headless Chromium
 #   scripts/web.sh --libs-only  only fill the GMP, MPFR and GoogleTest cache
 #
 # GMP, MPFR and GoogleTest are built once into a cache outside the checkout,
@@ -212,4 +213,10 @@ fi
 log "the raster canvas's figures against the desktop's export"
 /usr/bin/python3 "$top/tests/raster/compare_export.py" "$desktop" \
   "$build/tests/raster/raster_figure.js" "$top/build-web/golden"
+
+# The same suites in headless Chromium (Debian's), driven by playwright-core
+# as pinned in tests/web/package-lock.json.
+log "the core's suites and the reference tables in headless Chromium"
+(cd "$top/tests/web" && npm ci --no-audit --no-fund --ignore-scripts --loglevel=error)
+RZ_WEB_BUILD=$build node --test "$top/tests/web/core_in_chromium.test.mjs"
 }
