@@ -218,5 +218,6 @@ log "the raster canvas's figures against the desktop's export"
 # as pinned in tests/web/package-lock.json.
 log "the core's suites and the reference tables in headless Chromium"
 (cd "$top/tests/web" && npm ci --no-audit --no-fund --ignore-scripts --loglevel=error)
-RZ_WEB_BUILD=$build node --test "$top/tests/web/core_in_chromium.test.mjs"
+RZ_WEB_BUILD=$build RZ_WEB_ROOT=$top/build-web node --test \
+  "$top/tests/web/core_in_chromium.test.mjs" "$top/tests/web/figure_in_chromium.test.mjs"
 }

@@ -25,6 +25,9 @@ LEVELS = {
     "triangle": 1,
     "figure": 2,
     "animation": 2,
+    # Between the figure and the canvases over Qt: the pixel rules that the
+    # desktop's canvas shares, and the raster canvas over the figure's.
+    "raster": 2.5,
     "platform/graphics": 3,
     "platform/controls": 4,
     "output": 4,

@@ -3,13 +3,16 @@
 """The raster canvas's figure (the browser edition's, run as WebAssembly under
 node) against the desktop program's --export PNG, case by case.
 
-Every pixel of the shapes must be equal. The letters A, B and C are told
+Every pixel of the shapes must be equal. The cases, their exports and the
+glyph boxes are left in OUT_DIR (cases.json) for the same comparison on a
+page in Chromium. The letters A, B and C are told
 apart by the boxes of their glyphs, which the raster program prints: pixels
 that differ inside them are counted as the letters' antialiasing and
 reported, pixels that differ anywhere else fail the case.
 
     compare_export.py DESKTOP_PROGRAM RASTER_FIGURE_JS OUT_DIR
 """
+import json
 import os
 import struct
 import subprocess
@@ -93,6 +96,7 @@ def main():
     os.makedirs(out, exist_ok=True)
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     failed = 0
+    written = []
     for a, b, scale, theorem in CASES:
         name = f"legs {a}, {b} at scale {scale}" + (", leg theorem" if theorem else "")
         stem = os.path.join(out, f"figure-{a}-{b}-{scale}{'-theorem' if theorem else ''}")
@@ -106,6 +110,8 @@ def main():
             print(f"FAIL {name}: the raster program printed {len(boxes)} glyph boxes, not 3")
             failed += 1
             continue
+        written.append({"png": os.path.basename(stem) + ".png", "a": a, "b": b, "scale": scale,
+                        "legTheorem": theorem, "width": WIDTH, "height": HEIGHT, "glyphs": boxes})
         dw, dh, drows = read_png(stem + ".png")
         rw, rh, rrows = read_ppm(stem + ".ppm")
         if (dw, dh) != (rw, rh) or (dw, dh) != (WIDTH, HEIGHT):
@@ -133,6 +139,10 @@ def main():
         print(f"{verdict} {name}: shapes {shape_diff} of {shape_pixels} pixels differ, "
               f"letters {letter_diff} of {letter_pixels}" + (f"; first {first}" if first else ""))
         failed += shape_diff != 0
+    # The cases with their exports and glyph boxes, for the same comparison
+    # on a page in Chromium (tests/web/figure_in_chromium.test.mjs).
+    with open(os.path.join(out, "cases.json"), "w", encoding="utf-8") as f:
+        json.dump(written, f, indent=1)
     print(f"{len(CASES) - failed} passed, {failed} failed")
     return 1 if failed else 0
 

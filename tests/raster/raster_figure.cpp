@@ -19,10 +19,11 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
-bool ReadInt(std::string_view text, int& value)
+[[maybe_unused]] bool ReadInt(std::string_view text, int& value)
 {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     return ec == std::errc() && end == text.data() + text.size();
@@ -44,6 +45,36 @@ private:
 
 } // namespace
 
+#ifdef RZ_RASTER_FIGURE_MODULE
+// The browser's entry: the figure of legs a and b (texts as typed) at
+// `scale` as width x height RGBA pixels, for an HTML canvas's putImageData;
+// nullptr when the recalculation or the drawing fails. The pixels stay valid
+// until the next call.
+extern "C" __attribute__((used)) const unsigned char* rz_figure_rgba(int width, int height, int scale,
+                                                                      const char* legA, const char* legB,
+                                                                      int legTheorem)
+{
+    static std::vector<unsigned char> rgba;
+    try {
+        Fields fields(static_cast<std::int16_t>(scale), legA, legB);
+        const rz::TriangleValues values = rz::ComputeTriangleValues(fields);
+        const rz::FigureInput in = rz::FigureInputOf(values, values.scale, width, height, legTheorem != 0);
+        rz::RasterBitmapFactory factory;
+        rz::RasterArea area(in.width, in.height);
+        rz::DrawFigure(in, factory, area);
+        rgba.clear();
+        for (std::uint32_t v : area.Pixels().pixels) {
+            rgba.push_back(static_cast<unsigned char>(v >> 16));
+            rgba.push_back(static_cast<unsigned char>(v >> 8));
+            rgba.push_back(static_cast<unsigned char>(v));
+            rgba.push_back(255);
+        }
+        return rgba.data();
+    } catch (...) {
+        return nullptr;
+    }
+}
+#else
 int main(int argc, char** argv)
 {
     int width = 0, height = 0, scale = 0;
@@ -87,3 +118,4 @@ int main(int argc, char** argv)
     }
     return 0;
 }
+#endif
