@@ -51,6 +51,42 @@
         <extracomment>spoken for a product of two lengths written c·q; %1 and %2 are single letters</extracomment>
         <translation>%1 mal %2</translation>
     </message>
+    <message>
+        <source>Figure copied.</source>
+        <extracomment>spoken when the figure has been put on the clipboard (its menu or Ctrl+Shift+C), never shown</extracomment>
+        <translation>Figur kopiert.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorExplanation</name>
+    <message>
+        <source>%1. '%2' is not a number.</source>
+        <extracomment>spoken after the error report's German message, never shown: %1 the caption of the leg's field, %2 its text; no colon or quotation marks (voices speak them), apostrophes around the text</extracomment>
+        <translation>%1. '%2' ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>The triangle cannot be calculated from the legs %1 and %2.</source>
+        <extracomment>spoken after the error report's German message (an overflow or an invalid operation), never shown: %1 and %2 the texts of the two legs</extracomment>
+        <translation>Aus den Katheten %1 und %2 lässt sich das Dreieck nicht berechnen.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenNumber</name>
+    <message>
+        <source>%1 point %2</source>
+        <extracomment>a decimal number for the ear, spoken, never shown: %1 the whole part, %2 the digits after the decimal separator (one by one or as one number, as the language reads them); the separator as a word, so that no voice reads a separator sign as a thousands mark or drops it</extracomment>
+        <translation>%1 Komma %2</translation>
+    </message>
+    <message>
+        <source>%1 times ten to the power of %2</source>
+        <extracomment>a number in scientific notation for the ear (1.235E4), spoken, never shown: %1 the spoken mantissa, %2 the exponent</extracomment>
+        <translation>%1 mal zehn hoch %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 degrees</source>
+        <extracomment>an angle for the ear, spoken, never shown: %1 the spoken number; the form by the whole number of degrees, a decimal number takes the form of 2</extracomment>
+        <translation><numerusform>%1 Grad</numerusform><numerusform>%1 Grad</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>WorksheetCommandLine</name>

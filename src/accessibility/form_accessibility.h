@@ -76,6 +76,11 @@ public:
     // The animation starts (true) or stops (false).
     void SetAnimating(bool animating);
 
+    // Why the last recalculation failed, in the window's language, as the
+    // error report's message box gives it to a screen reader after its German
+    // text ("Seite a. 'abc' ist keine Zahl."); empty after a success.
+    QString ErrorExplanation() const;
+
     // What the announcement said last (empty before the first).
     QString LastAnnouncement() const;
 
@@ -83,8 +88,12 @@ public:
     // language: "Hypotenuse 5, Flächeninhalt 6, Alpha 36.87°, ...".
     QString ResultSummary() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     rz::Language WindowLanguage() const;
+    QString ExplainFailure() const;
     void NameValueLabels();
     void DescribeArea();
     void AnnounceScale();
@@ -94,6 +103,8 @@ private:
     void Publish();
     static void FilterUpdate(QAccessibleEvent* event);
     bool Held(QAccessibleEvent& event) const;
+    bool Animated(const QObject* source) const;
+    bool SelectionNoise(QAccessibleEvent& event) const;
 
     // The window's components this works on.
     struct Controls {
@@ -120,6 +131,12 @@ private:
     bool publishing_ = false;
     bool stopped_ = false;
     QString lastSummary_;
+    // The last recalculation's failure: the explanation and the German
+    // message it explains.
+    QString failure_;
+    QString failureMessage_;
+    // The field the focus is moving into, until its focus event.
+    const QObject* arriving_ = nullptr;
     bool animating_ = false;
     // While animating: a recalculation not yet passed on, and the timer that
     // passes it on.
