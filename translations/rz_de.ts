@@ -473,12 +473,12 @@
         <translation>Rechtwinkliges Dreieck mit den Katheten %1 und %2 und der Hypotenuse %3, das Quadrat über der Hypotenuse geteilt in die Rechtecke c·p und c·q</translation>
     </message>
     <message>
-        <source>The right angle is at the top, at C; the hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1, a green one over leg b = %2 and a blue one below the hypotenuse. The height h = %4 runs from C down through the square and divides the hypotenuse into q = %6 next to A and p = %5 next to B. The Thales semicircle over AB passes through C.</source>
+        <source>The right angle is at the top, at C. The hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1, a green one over leg b = %2 and a blue one below the hypotenuse. The height h = %4 runs from C down through the square and divides the hypotenuse into q = %6 next to A and p = %5 next to B. The Thales semicircle over AB passes through C.</source>
         <extracomment>the figure's accessible description, squares view; %1 a, %2 b, %3 c, %4 h, %5 p, %6 q (q lies next to A, p next to B)</extracomment>
         <translation>Der rechte Winkel liegt oben bei C, die Hypotenuse AB = %3 waagrecht darunter. Über der Kathete a = %1 steht ein rotes Quadrat, über der Kathete b = %2 ein grünes, unter der Hypotenuse ein blaues. Die Höhe h = %4 führt von C durch das Quadrat nach unten und teilt die Hypotenuse in q = %6 bei A und p = %5 bei B. Der Thaleskreis über AB geht durch C.</translation>
     </message>
     <message>
-        <source>The right angle is at the top, at C; the hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1 and a green one over leg b = %2. The height h = %4 divides the hypotenuse into q = %6 next to A and p = %5 next to B, and the square below it into the green rectangle c·q, as large as the square over b, and the red rectangle c·p, as large as the square over a. The Thales semicircle over AB passes through C.</source>
+        <source>The right angle is at the top, at C. The hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1 and a green one over leg b = %2. The height h = %4 divides the hypotenuse into q = %6 next to A and p = %5 next to B. It divides the square below it into the green rectangle c·q, as large as the square over b, and the red rectangle c·p, as large as the square over a. The Thales semicircle over AB passes through C.</source>
         <extracomment>the figure's accessible description, leg-theorem view; %1 a, %2 b, %3 c, %4 h, %5 p, %6 q (the rectangle c·q is as large as the square over b, c·p as that over a)</extracomment>
         <translation>Der rechte Winkel liegt oben bei C, die Hypotenuse AB = %3 waagrecht darunter. Über der Kathete a = %1 steht ein rotes Quadrat, über der Kathete b = %2 ein grünes. Die Höhe h = %4 teilt die Hypotenuse in q = %6 bei A und p = %5 bei B und das Quadrat darunter in das grüne Rechteck c·q, so groß wie das Quadrat über b, und das rote Rechteck c·p, so groß wie das Quadrat über a. Der Thaleskreis über AB geht durch C.</translation>
     </message>
@@ -488,9 +488,9 @@
         <translation>Keine Abbildung</translation>
     </message>
     <message>
-        <source>No figure: the last calculation failed.</source>
+        <source>No figure. The last calculation failed.</source>
         <extracomment>the drawing area's accessible description when the last calculation failed</extracomment>
-        <translation>Keine Abbildung: Die letzte Berechnung ist fehlgeschlagen.</translation>
+        <translation>Keine Abbildung. Die letzte Berechnung ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>up</source>

@@ -473,14 +473,14 @@
         <translation>Triángulo rectángulo con catetos %1 y %2 e hipotenusa %3, el cuadrado sobre la hipotenusa dividido en los rectángulos c·p y c·q</translation>
     </message>
     <message>
-        <source>The right angle is at the top, at C; the hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1, a green one over leg b = %2 and a blue one below the hypotenuse. The height h = %4 runs from C down through the square and divides the hypotenuse into q = %6 next to A and p = %5 next to B. The Thales semicircle over AB passes through C.</source>
+        <source>The right angle is at the top, at C. The hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1, a green one over leg b = %2 and a blue one below the hypotenuse. The height h = %4 runs from C down through the square and divides the hypotenuse into q = %6 next to A and p = %5 next to B. The Thales semicircle over AB passes through C.</source>
         <extracomment>the figure's accessible description, squares view; %1 a, %2 b, %3 c, %4 h, %5 p, %6 q (q lies next to A, p next to B)</extracomment>
-        <translation>El ángulo recto está arriba, en C; la hipotenusa AB = %3 está horizontal debajo. Sobre el cateto a = %1 hay un cuadrado rojo, sobre el cateto b = %2 uno verde y bajo la hipotenusa uno azul. La altura h = %4 baja desde C a través del cuadrado y divide la hipotenusa en q = %6 junto a A y p = %5 junto a B. La semicircunferencia de Tales sobre AB pasa por C.</translation>
+        <translation>El ángulo recto está arriba, en C. La hipotenusa AB = %3 está horizontal debajo. Sobre el cateto a = %1 hay un cuadrado rojo, sobre el cateto b = %2 uno verde y bajo la hipotenusa uno azul. La altura h = %4 baja desde C a través del cuadrado y divide la hipotenusa en q = %6 junto a A y p = %5 junto a B. La semicircunferencia de Tales sobre AB pasa por C.</translation>
     </message>
     <message>
-        <source>The right angle is at the top, at C; the hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1 and a green one over leg b = %2. The height h = %4 divides the hypotenuse into q = %6 next to A and p = %5 next to B, and the square below it into the green rectangle c·q, as large as the square over b, and the red rectangle c·p, as large as the square over a. The Thales semicircle over AB passes through C.</source>
+        <source>The right angle is at the top, at C. The hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1 and a green one over leg b = %2. The height h = %4 divides the hypotenuse into q = %6 next to A and p = %5 next to B. It divides the square below it into the green rectangle c·q, as large as the square over b, and the red rectangle c·p, as large as the square over a. The Thales semicircle over AB passes through C.</source>
         <extracomment>the figure's accessible description, leg-theorem view; %1 a, %2 b, %3 c, %4 h, %5 p, %6 q (the rectangle c·q is as large as the square over b, c·p as that over a)</extracomment>
-        <translation>El ángulo recto está arriba, en C; la hipotenusa AB = %3 está horizontal debajo. Sobre el cateto a = %1 hay un cuadrado rojo y sobre el cateto b = %2 uno verde. La altura h = %4 divide la hipotenusa en q = %6 junto a A y p = %5 junto a B, y el cuadrado de debajo en el rectángulo verde c·q, igual al cuadrado sobre b, y el rectángulo rojo c·p, igual al cuadrado sobre a. La semicircunferencia de Tales sobre AB pasa por C.</translation>
+        <translation>El ángulo recto está arriba, en C. La hipotenusa AB = %3 está horizontal debajo. Sobre el cateto a = %1 hay un cuadrado rojo y sobre el cateto b = %2 uno verde. La altura h = %4 divide la hipotenusa en q = %6 junto a A y p = %5 junto a B. También divide el cuadrado de debajo en el rectángulo verde c·q, igual al cuadrado sobre b, y el rectángulo rojo c·p, igual al cuadrado sobre a. La semicircunferencia de Tales sobre AB pasa por C.</translation>
     </message>
     <message>
         <source>No figure</source>
@@ -488,9 +488,9 @@
         <translation>Sin figura</translation>
     </message>
     <message>
-        <source>No figure: the last calculation failed.</source>
+        <source>No figure. The last calculation failed.</source>
         <extracomment>the drawing area's accessible description when the last calculation failed</extracomment>
-        <translation>Sin figura: el último cálculo ha fallado.</translation>
+        <translation>Sin figura. El último cálculo ha fallado.</translation>
     </message>
     <message>
         <source>up</source>

@@ -473,12 +473,12 @@
         <translation>Triangulum rectum cathetis %1 et %2, hypotenusa %3, quadrato hypotenusae in rectangula c·p et c·q diviso</translation>
     </message>
     <message>
-        <source>The right angle is at the top, at C; the hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1, a green one over leg b = %2 and a blue one below the hypotenuse. The height h = %4 runs from C down through the square and divides the hypotenuse into q = %6 next to A and p = %5 next to B. The Thales semicircle over AB passes through C.</source>
+        <source>The right angle is at the top, at C. The hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1, a green one over leg b = %2 and a blue one below the hypotenuse. The height h = %4 runs from C down through the square and divides the hypotenuse into q = %6 next to A and p = %5 next to B. The Thales semicircle over AB passes through C.</source>
         <extracomment>the figure's accessible description, squares view; %1 a, %2 b, %3 c, %4 h, %5 p, %6 q (q lies next to A, p next to B)</extracomment>
         <translation>Angulus rectus superne est in C, hypotenusa AB = %3 infra aequa iacet. Super cathetum a = %1 stat quadratum rubrum, super cathetum b = %2 viride, sub hypotenusa caeruleum. Altitudo h = %4 a C per quadratum descendit et hypotenusam dividit in q = %6 ad A et p = %5 ad B. Semicirculus Thaletis super AB per C transit.</translation>
     </message>
     <message>
-        <source>The right angle is at the top, at C; the hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1 and a green one over leg b = %2. The height h = %4 divides the hypotenuse into q = %6 next to A and p = %5 next to B, and the square below it into the green rectangle c·q, as large as the square over b, and the red rectangle c·p, as large as the square over a. The Thales semicircle over AB passes through C.</source>
+        <source>The right angle is at the top, at C. The hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1 and a green one over leg b = %2. The height h = %4 divides the hypotenuse into q = %6 next to A and p = %5 next to B. It divides the square below it into the green rectangle c·q, as large as the square over b, and the red rectangle c·p, as large as the square over a. The Thales semicircle over AB passes through C.</source>
         <extracomment>the figure's accessible description, leg-theorem view; %1 a, %2 b, %3 c, %4 h, %5 p, %6 q (the rectangle c·q is as large as the square over b, c·p as that over a)</extracomment>
         <translation>Angulus rectus superne est in C, hypotenusa AB = %3 infra aequa iacet. Super cathetum a = %1 stat quadratum rubrum, super cathetum b = %2 viride. Altitudo h = %4 hypotenusam dividit in q = %6 ad A et p = %5 ad B, et quadratum infra in rectangulum viride c·q, quadrato super b aequale, et rectangulum rubrum c·p, quadrato super a aequale. Semicirculus Thaletis super AB per C transit.</translation>
     </message>
@@ -488,9 +488,9 @@
         <translation>Nulla figura</translation>
     </message>
     <message>
-        <source>No figure: the last calculation failed.</source>
+        <source>No figure. The last calculation failed.</source>
         <extracomment>the drawing area's accessible description when the last calculation failed</extracomment>
-        <translation>Nulla figura: computatio ultima defecit.</translation>
+        <translation>Nulla figura. Computatio ultima defecit.</translation>
     </message>
     <message>
         <source>up</source>

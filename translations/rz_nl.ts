@@ -473,14 +473,14 @@
         <translation>Rechthoekige driehoek met rechthoekszijden %1 en %2 en schuine zijde %3, het vierkant op de schuine zijde verdeeld in de rechthoeken c·p en c·q</translation>
     </message>
     <message>
-        <source>The right angle is at the top, at C; the hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1, a green one over leg b = %2 and a blue one below the hypotenuse. The height h = %4 runs from C down through the square and divides the hypotenuse into q = %6 next to A and p = %5 next to B. The Thales semicircle over AB passes through C.</source>
+        <source>The right angle is at the top, at C. The hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1, a green one over leg b = %2 and a blue one below the hypotenuse. The height h = %4 runs from C down through the square and divides the hypotenuse into q = %6 next to A and p = %5 next to B. The Thales semicircle over AB passes through C.</source>
         <extracomment>the figure's accessible description, squares view; %1 a, %2 b, %3 c, %4 h, %5 p, %6 q (q lies next to A, p next to B)</extracomment>
-        <translation>De rechte hoek ligt boven, bij C; de schuine zijde AB = %3 ligt horizontaal daaronder. Op de rechthoekszijde a = %1 staat een rood vierkant, op de rechthoekszijde b = %2 een groen en onder de schuine zijde een blauw. De hoogtelijn h = %4 loopt van C omlaag door het vierkant en verdeelt de schuine zijde in q = %6 bij A en p = %5 bij B. De halve cirkel van Thales op AB gaat door C.</translation>
+        <translation>De rechte hoek ligt boven, bij C. De schuine zijde AB = %3 ligt horizontaal daaronder. Op de rechthoekszijde a = %1 staat een rood vierkant, op de rechthoekszijde b = %2 een groen en onder de schuine zijde een blauw. De hoogtelijn h = %4 loopt van C omlaag door het vierkant en verdeelt de schuine zijde in q = %6 bij A en p = %5 bij B. De halve cirkel van Thales op AB gaat door C.</translation>
     </message>
     <message>
-        <source>The right angle is at the top, at C; the hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1 and a green one over leg b = %2. The height h = %4 divides the hypotenuse into q = %6 next to A and p = %5 next to B, and the square below it into the green rectangle c·q, as large as the square over b, and the red rectangle c·p, as large as the square over a. The Thales semicircle over AB passes through C.</source>
+        <source>The right angle is at the top, at C. The hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1 and a green one over leg b = %2. The height h = %4 divides the hypotenuse into q = %6 next to A and p = %5 next to B. It divides the square below it into the green rectangle c·q, as large as the square over b, and the red rectangle c·p, as large as the square over a. The Thales semicircle over AB passes through C.</source>
         <extracomment>the figure's accessible description, leg-theorem view; %1 a, %2 b, %3 c, %4 h, %5 p, %6 q (the rectangle c·q is as large as the square over b, c·p as that over a)</extracomment>
-        <translation>De rechte hoek ligt boven, bij C; de schuine zijde AB = %3 ligt horizontaal daaronder. Op de rechthoekszijde a = %1 staat een rood vierkant en op de rechthoekszijde b = %2 een groen. De hoogtelijn h = %4 verdeelt de schuine zijde in q = %6 bij A en p = %5 bij B, en het vierkant daaronder in de groene rechthoek c·q, even groot als het vierkant op b, en de rode rechthoek c·p, even groot als het vierkant op a. De halve cirkel van Thales op AB gaat door C.</translation>
+        <translation>De rechte hoek ligt boven, bij C. De schuine zijde AB = %3 ligt horizontaal daaronder. Op de rechthoekszijde a = %1 staat een rood vierkant en op de rechthoekszijde b = %2 een groen. De hoogtelijn h = %4 verdeelt de schuine zijde in q = %6 bij A en p = %5 bij B. Ze verdeelt het vierkant daaronder in de groene rechthoek c·q, even groot als het vierkant op b, en de rode rechthoek c·p, even groot als het vierkant op a. De halve cirkel van Thales op AB gaat door C.</translation>
     </message>
     <message>
         <source>No figure</source>
@@ -488,9 +488,9 @@
         <translation>Geen figuur</translation>
     </message>
     <message>
-        <source>No figure: the last calculation failed.</source>
+        <source>No figure. The last calculation failed.</source>
         <extracomment>the drawing area's accessible description when the last calculation failed</extracomment>
-        <translation>Geen figuur: de laatste berekening is mislukt.</translation>
+        <translation>Geen figuur. De laatste berekening is mislukt.</translation>
     </message>
     <message>
         <source>up</source>

@@ -470,17 +470,17 @@
     <message>
         <source>Right triangle with legs %1 and %2 and hypotenuse %3, the square over the hypotenuse divided into the rectangles c·p and c·q</source>
         <extracomment>the figure's accessible name, leg-theorem view; %1 a, %2 b, %3 c</extracomment>
-        <translation>Прямоугольный треугольник с катетами %1 и %2 и гипотенузой %3, квадрат на гипотенузе разделён на прямоугольники c·p и c·q</translation>
+        <translation>Прямоугольный треугольник с катетами %1 и %2 и гипотенузой %3, квадрат на гипотенузе разделён на прямоугольники c·п и c·q</translation>
     </message>
     <message>
-        <source>The right angle is at the top, at C; the hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1, a green one over leg b = %2 and a blue one below the hypotenuse. The height h = %4 runs from C down through the square and divides the hypotenuse into q = %6 next to A and p = %5 next to B. The Thales semicircle over AB passes through C.</source>
+        <source>The right angle is at the top, at C. The hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1, a green one over leg b = %2 and a blue one below the hypotenuse. The height h = %4 runs from C down through the square and divides the hypotenuse into q = %6 next to A and p = %5 next to B. The Thales semicircle over AB passes through C.</source>
         <extracomment>the figure's accessible description, squares view; %1 a, %2 b, %3 c, %4 h, %5 p, %6 q (q lies next to A, p next to B)</extracomment>
-        <translation>Прямой угол наверху, при вершине C; гипотенуза AB = %3 лежит под ним горизонтально. На катете a = %1 построен красный квадрат, на катете b = %2 — зелёный, под гипотенузой — синий. Высота h = %4 идёт от C вниз через квадрат и делит гипотенузу на отрезки q = %6 у A и p = %5 у B. Полуокружность Фалеса над AB проходит через C.</translation>
+        <translation>Прямой угол наверху, при вершине C. Гипотенуза AB = %3 лежит под ним горизонтально. На катете а = %1 построен красный квадрат, на катете б = %2 зелёный, под гипотенузой синий. Высота h = %4 идёт от C вниз через квадрат и делит гипотенузу на отрезки q = %6 у A и п = %5 у B. Полуокружность Фалеса над AB проходит через C.</translation>
     </message>
     <message>
-        <source>The right angle is at the top, at C; the hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1 and a green one over leg b = %2. The height h = %4 divides the hypotenuse into q = %6 next to A and p = %5 next to B, and the square below it into the green rectangle c·q, as large as the square over b, and the red rectangle c·p, as large as the square over a. The Thales semicircle over AB passes through C.</source>
+        <source>The right angle is at the top, at C. The hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1 and a green one over leg b = %2. The height h = %4 divides the hypotenuse into q = %6 next to A and p = %5 next to B. It divides the square below it into the green rectangle c·q, as large as the square over b, and the red rectangle c·p, as large as the square over a. The Thales semicircle over AB passes through C.</source>
         <extracomment>the figure's accessible description, leg-theorem view; %1 a, %2 b, %3 c, %4 h, %5 p, %6 q (the rectangle c·q is as large as the square over b, c·p as that over a)</extracomment>
-        <translation>Прямой угол наверху, при вершине C; гипотенуза AB = %3 лежит под ним горизонтально. На катете a = %1 построен красный квадрат, на катете b = %2 — зелёный. Высота h = %4 делит гипотенузу на отрезки q = %6 у A и p = %5 у B, а квадрат под ней — на зелёный прямоугольник c·q, равный квадрату на катете b, и красный прямоугольник c·p, равный квадрату на катете a. Полуокружность Фалеса над AB проходит через C.</translation>
+        <translation>Прямой угол наверху, при вершине C. Гипотенуза AB = %3 лежит под ним горизонтально. На катете а = %1 построен красный квадрат, на катете б = %2 зелёный. Высота h = %4 делит гипотенузу на отрезки q = %6 у A и п = %5 у B. Квадрат под гипотенузой она делит на зелёный прямоугольник c·q, равный квадрату на катете б, и красный прямоугольник c·п, равный квадрату на катете а. Полуокружность Фалеса над AB проходит через C.</translation>
     </message>
     <message>
         <source>No figure</source>
@@ -488,9 +488,9 @@
         <translation>Нет рисунка</translation>
     </message>
     <message>
-        <source>No figure: the last calculation failed.</source>
+        <source>No figure. The last calculation failed.</source>
         <extracomment>the drawing area's accessible description when the last calculation failed</extracomment>
-        <translation>Нет рисунка: последнее вычисление не удалось.</translation>
+        <translation>Нет рисунка. Последнее вычисление не удалось.</translation>
     </message>
     <message>
         <source>up</source>

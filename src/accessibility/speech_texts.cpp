@@ -27,7 +27,9 @@ QString ScaleRange(Language language, int min, int max)
 
 QString ForSpeech(Language language, const QString& text)
 {
-    static const QRegularExpression product(QStringLiteral("\\b([a-z])\\x{00B7}([a-z])\\b"));
+    // Latin or Cyrillic letters ("c·p", Russian "c·п").
+    static const QRegularExpression product(QStringLiteral("\\b(\\p{Ll})\\x{00B7}(\\p{Ll})\\b"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
     static const QRegularExpression side(QStringLiteral("\\b([A-C])([A-C])\\b"));
     const QString times =
         Translate(language, "Speech",

@@ -204,7 +204,7 @@ LESSONS = {
         menu=r"Figur kopieren", copied=r"Figur kopiert",
         summary_any=r"Hypotenuse \d[^,]*, Flächeninhalt \d",
         stop=r"\bStop\b", animation=r"\bAnimation\b",
-        error=r"'abc' ist kein gültiger Gleitkommawert",
+        error=r"'?abc'? ist kein gültiger Gleitkommawert",
         explained=r"Seite a\. +'?abc'? ist keine Zahl",
         foreign_error=None),
     "Russian": dict(

@@ -42,10 +42,13 @@ QString Name(QObject* object)
     return Iface(object)->text(QAccessible::Name);
 }
 
-// What the drawing area is named and described as, as a voice reads it.
-FigureText Spoken(Language language, const FigureNumbers& numbers, bool legTheorem)
+// What the drawing area is named and described as, as a voice reads it: the
+// numbers in words, products and sides as letters.
+FigureText Spoken(Language language, const FigureNumbers& n, bool legTheorem)
 {
-    const FigureText text = DescribeFigure(language, numbers, legTheorem);
+    const auto spoken = [language](const QString& number) { return SpokenNumber(language, number); };
+    const FigureText text = DescribeFigure(
+        language, {spoken(n.a), spoken(n.b), spoken(n.c), spoken(n.h), spoken(n.p), spoken(n.q)}, legTheorem);
     return {ForSpeech(language, text.name), ForSpeech(language, text.description)};
 }
 
@@ -198,9 +201,10 @@ TEST_F(AccessibilityTest, RussianNamesAreTheCyrillicTheScreenShows)
         {f.UpDown1->DownButton(), "Уменьшить масштаб"},
         {f.Label10, "5"},
         {f.Label11, "6"},
-        {f.Label14, "2.4"},
-        {f.Label15, "1.8"},
-        {f.Label16, "3.2"},
+        {f.Label12, "36 запятая 87 градуса"},
+        {f.Label14, "2 запятая 4"},
+        {f.Label15, "1 запятая 8"},
+        {f.Label16, "3 запятая 2"},
         {f.Button1, "Вычисление"},
         {f.Button2, "Моделирование"},
         {f.CheckBox1, "Теорема Евклида"},
@@ -272,14 +276,15 @@ TEST_F(AccessibilityTest, ValueNamesFollowEveryRecalculation)
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     EXPECT_EQ(Name(form_->Label10), "10");
     EXPECT_EQ(Name(form_->Label11), "24");
-    EXPECT_EQ(Name(form_->Label16), "6.4");
+    EXPECT_EQ(Name(form_->Label16), "6 Komma 4");
+    EXPECT_EQ(form_->Label16->Caption(), "6.4");
     // A drawing that fails after the values were shown: the names follow the
     // values all the same.
     form_->Edit1->SetText("1e18");
     form_->Edit2->SetText("1e18");
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     ASSERT_EQ(ReportTexts(), std::vector<QString>{QString::fromUtf8("Ungültige Gleitkommaoperation.")});
-    EXPECT_EQ(Name(form_->Label10), form_->Label10->Caption());
+    EXPECT_EQ(Name(form_->Label10), "1 Komma 4 1 4 mal zehn hoch 18");
     EXPECT_EQ(form_->Label10->Caption(), "1.414E18");
 }
 
@@ -306,7 +311,7 @@ TEST_F(AccessibilityTest, FigureIsDescribedFromTheLastRecalculation)
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     ASSERT_EQ(reports_.size(), 1u);
     EXPECT_EQ(Figure(), DescribeNoFigure(Language::English, true));
-    EXPECT_EQ(Figure().description, "No figure: the last calculation failed.");
+    EXPECT_EQ(Figure().description, "No figure. The last calculation failed.");
     Select(0);
     EXPECT_EQ(Figure().name, "Keine Abbildung");
 
@@ -317,15 +322,22 @@ TEST_F(AccessibilityTest, FigureIsDescribedFromTheLastRecalculation)
     EXPECT_EQ(Figure(), Spoken(Language::German, {"3", "8", "8.544", "2.809", "1.053", "7.491"}, true));
 }
 
-TEST_F(AccessibilityTest, DescriptionUsesTheDecimalSeparatorOfTheValues)
+// The screen shows the separator of the regional settings; a screen reader
+// is given the same words with either.
+TEST_F(AccessibilityTest, SpokenNumbersAreTheSameWithEitherSeparator)
 {
-    SetDecimalSeparator(U',');
     form_->Edit1->SetText("6");
     form_->Edit2->SetText("8");
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    const FigureText withPoint = Figure();
+    SetDecimalSeparator(U',');
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
     EXPECT_EQ(form_->Label14->Caption(), "4,8");
-    EXPECT_TRUE(Figure().description.contains("h = 4,8")) << Figure().description.toStdString();
-    EXPECT_EQ(Name(form_->Label14), "4,8");
+    EXPECT_EQ(form_->Label12->Caption(), QString::fromUtf8("36,87°"));
+    EXPECT_TRUE(Figure().description.contains("h = 4 Komma 8")) << Figure().description.toStdString();
+    EXPECT_EQ(Figure(), withPoint);
+    EXPECT_EQ(Name(form_->Label14), "4 Komma 8");
+    EXPECT_EQ(Name(form_->Label12), "36 Komma 8 7 Grad");
 }
 
 TEST_F(AccessibilityTest, ScaleIsASpinControlAssistiveTechnologyCanSet)
@@ -522,9 +534,16 @@ TEST_F(AccessibilityTest, ResultsAreAnnouncedAfterARecalculationTheUserStarted)
     form_->Edit1->SetText("5");
     form_->Edit2->SetText("12");
     QTest::keyClick(form_->Edit2, Qt::Key_Return);
-    EXPECT_EQ(Announced(*form_),
-              QString::fromUtf8("Hypotenuse 13, Flächeninhalt 30, Alpha 22.62°, Beta 67.38°, "
-                                "Höhe auf c 4.615, Abschnitt p 1.923, Abschnitt q 11.08"));
+    // The numbers in words, whichever separator the labels show.
+    const QString summary = QString::fromUtf8(
+        "Hypotenuse 13, Flächeninhalt 30, Alpha 22 Komma 6 2 Grad, Beta 67 Komma 3 8 Grad, "
+        "Höhe auf c 4 Komma 6 1 5, Abschnitt p 1 Komma 9 2 3, Abschnitt q 11 Komma 0 8");
+    EXPECT_EQ(Announced(*form_), summary);
+    SetDecimalSeparator(U',');
+    QTest::keyClick(form_->Edit2, Qt::Key_Return);
+    EXPECT_EQ(form_->Label14->Caption(), "4,615");
+    EXPECT_EQ(Announced(*form_), summary);
+    SetDecimalSeparator(U'.');
     // In the window's language, after the switch.
     Select(kRussianLanguage);
     EXPECT_TRUE(Announced(*form_).startsWith(QString::fromUtf8("Гипотенуза 13, Площадь 30, ")))
@@ -557,9 +576,11 @@ TEST_F(AccessibilityTest, TheAnimationPassesNamesOnWhenItStops)
     EXPECT_EQ(Figure().name, figure);
     form_->Button2->click();
     // Stopped: every name at once, the caption and the values spoken.
-    EXPECT_EQ(Name(form_->Label10), form_->Label10->Caption());
-    EXPECT_TRUE(Figure().name.contains(form_->Edit1->Text())) << Figure().name.toStdString();
-    EXPECT_TRUE(Announced(*form_).startsWith("Animation. Hypotenuse " + form_->Label10->Caption()))
+    EXPECT_EQ(Name(form_->Label10), SpokenNumber(Language::German, form_->Label10->Caption()));
+    EXPECT_TRUE(Figure().name.contains(SpokenNumber(Language::German, form_->Edit1->Text())))
+        << Figure().name.toStdString();
+    EXPECT_TRUE(Announced(*form_).startsWith(
+        "Animation. Hypotenuse " + SpokenNumber(Language::German, form_->Label10->Caption())))
         << Announced(*form_).toStdString();
 }
 
