@@ -164,10 +164,9 @@ FormAccessibility::FormAccessibility(QWidget& form) : QObject(&form), form_(Find
         announceAlways_ = true;
         AnnounceResultsSoon();
     });
-    connect(form_.CheckBox1, &QAbstractButton::clicked, this, [this] {
-        announceAlways_ = true;
-        AnnounceResultsSoon();
-    });
+    // The check box changes the view, not the values: they are read again
+    // only when they changed (legs typed without Return).
+    connect(form_.CheckBox1, &QAbstractButton::clicked, this, &FormAccessibility::AnnounceResultsSoon);
     connect(form_.Edit3, &QLineEdit::textChanged, this, &FormAccessibility::AnnounceResultsSoon);
     for (int i = 0; i < form_.RadioGroup1->ItemCount(); ++i) {
         connect(form_.RadioGroup1->ItemButton(i), &QAbstractButton::clicked, this, [this] {

@@ -6,6 +6,7 @@
 // control, and the keyboard: Return in a leg field, every control without a
 // mouse.
 #include "accessibility/speech_texts.h"
+#include "triangle/numtext.h"
 #include "language/figure_description.h"
 #include "language/display_font_text.h"
 #include "language/text_table.h"
@@ -14,6 +15,9 @@
 #include "window_fixture.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QImage>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QToolButton>
@@ -560,6 +564,13 @@ TEST_F(AccessibilityTest, ResultsAreAnnouncedAfterARecalculationTheUserStarted)
     form_->Edit2->SetText("8");
     QTest::keyClick(form_->CheckBox1, Qt::Key_Space);
     EXPECT_TRUE(Announced(*form_).startsWith("Hypotenuse 10, ")) << Announced(*form_).toStdString();
+    // Ticked again, the values are the same: not read again (the box says
+    // its own state). Return asks for them: read again.
+    announcement->setAccessibleName(QString());
+    QTest::keyClick(form_->CheckBox1, Qt::Key_Space);
+    EXPECT_EQ(Announced(*form_), "");
+    QTest::keyClick(form_->Edit2, Qt::Key_Return);
+    EXPECT_TRUE(Announced(*form_).startsWith("Hypotenuse 10, ")) << Announced(*form_).toStdString();
 }
 
 TEST_F(AccessibilityTest, TheAnimationPassesNamesOnWhenItStops)
@@ -638,6 +649,7 @@ TEST(SpeechTexts, ProductsAndSidesAreReadAsLetters)
     const SpokenCase cases[] = {
         {0, "die Rechtecke c·p und c·q", "die Rechtecke c mal p und c mal q"},
         {4, "прямоугольники c·p и c·q", "прямоугольники c умножить на p и c умножить на q"},
+        {4, "прямоугольники c·п и c·q", "прямоугольники c умножить на п и c умножить на q"},
         {2, "the hypotenuse AB = 5 lies", "the hypotenuse A B = 5 lies"},
         {0, "Der Thaleskreis über AB geht durch C.", "Der Thaleskreis über A B geht durch C."},
         // Nothing else is touched: a word, a single letter, a dot between numbers.
@@ -646,6 +658,136 @@ TEST(SpeechTexts, ProductsAndSidesAreReadAsLetters)
     for (const SpokenCase& c : cases)
         EXPECT_EQ(ForSpeech(LanguageAt(c.language), QString::fromUtf8(c.written)), QString::fromUtf8(c.spoken))
             << c.written;
+}
+
+// The error report keeps its German text; its description, which a screen
+// reader reads after it, says in the window's language which field holds
+// what (the explanation of the failure being reported, in the box that
+// reports it).
+TEST_F(AccessibilityTest, TheErrorReportIsExplainedInTheWindowsLanguage)
+{
+    struct Case {
+        int language;
+        const char *a, *b, *message, *explained;
+    };
+    const Case cases[] = {
+        {0, "abc", "4", "'abc' ist kein gültiger Gleitkommawert", "Seite a. 'abc' ist keine Zahl."},
+        {4, "abc", "4", "'abc' ist kein gültiger Gleitkommawert", "Катет а. 'abc' не число."},
+        {1, "3", "x1", "'x1' ist kein gültiger Gleitkommawert", "Cathète b. 'x1' n'est pas un nombre."},
+        {6, "1e200", "1e200", "Gleitkommaüberlauf",
+         "El triángulo no se puede calcular con los catetos 1e200 y 1e200."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.explained);
+        Select(c.language);
+        form_->Edit1->SetText(QString::fromUtf8(c.a));
+        form_->Edit2->SetText(QString::fromUtf8(c.b));
+        reports_.clear();
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        ASSERT_EQ(ReportTexts(), std::vector<QString>{QString::fromUtf8(c.message) + u'.'});
+        // The report's box as the application shows it: German, explained.
+        QMessageBox box(QMessageBox::Critical, "Rechtwinkliges Zuvazaz", ReportTexts().front(),
+                        QMessageBox::Ok);
+        box.show();
+        EXPECT_EQ(box.text(), QString::fromUtf8(c.message) + u'.');
+        EXPECT_EQ(Iface(&box)->text(QAccessible::Description), QString::fromUtf8(c.explained));
+    }
+    // Another box (a file that could not be written) is not explained, nor
+    // is anything after a success.
+    QMessageBox other(QMessageBox::Warning, "Rechtwinkliges Zuvazaz", "Die Datei ist schreibgeschützt.",
+                      QMessageBox::Ok);
+    other.show();
+    EXPECT_EQ(other.accessibleDescription(), "");
+    form_->Edit1->SetText("3");
+    form_->Edit2->SetText("4");
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QMessageBox late(QMessageBox::Critical, "Rechtwinkliges Zuvazaz",
+                     QString::fromUtf8("Gleitkommaüberlauf."), QMessageBox::Ok);
+    late.show();
+    EXPECT_EQ(late.accessibleDescription(), "");
+}
+
+// The figure put on the clipboard is confirmed in the window's language; a
+// field's copied text is not the figure.
+TEST_F(AccessibilityTest, ACopiedFigureIsConfirmed)
+{
+    QGuiApplication::clipboard()->setText("5");
+    if (!QGuiApplication::clipboard()->ownsClipboard())
+        GTEST_SKIP() << "this platform (" << QGuiApplication::platformName().toStdString()
+                     << ") does not tell whose the clipboard's data is; e2e.orca hears the confirmation";
+    EXPECT_EQ(Announced(*form_), "");
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QGuiApplication::clipboard()->setImage(picture);
+    EXPECT_EQ(Announced(*form_), "Figur kopiert.");
+    Select(kRussianLanguage);
+    QGuiApplication::clipboard()->setImage(picture);
+    EXPECT_EQ(Announced(*form_), QString::fromUtf8("Фигура скопирована."));
+}
+
+// Numbers as each language's voice is to read them: the separator as a
+// word, whichever sign the number texts are written with; the digits after
+// it one by one (German, English, Latin, Dutch) or as one number behind
+// their leading zeros (French, Russian, Spanish); degrees as the word, in
+// the form the number takes.
+TEST(SpeechTexts, NumbersAreWrittenForTheEar)
+{
+    struct Case {
+        int language;
+        const char* written;
+        const char* spoken;
+    };
+    const Case numbers[] = {
+        {0, "4.615", "4 Komma 6 1 5"}, {0, "1.923", "1 Komma 9 2 3"},
+        {1, "4.615", "4 virgule 615"}, {1, "11.08", "11 virgule 0 8"}, {1, "0.0625", "0 virgule 0 625"},
+        {2, "4.615", "4 point 6 1 5"},
+        {3, "4.615", "4 virgula 6 1 5"},
+        {4, "4.615", "4 запятая 615"}, {4, "1.923", "1 запятая 923"}, {4, "1.05", "1 запятая 0 5"},
+        {5, "4.615", "4 komma 6 1 5"},
+        {6, "4.615", "4 coma 615"}, {6, "1.923", "1 coma 923"},
+        // Whole numbers and texts that are no number stay as they are.
+        {0, "13", "13"}, {4, "30", "30"}, {0, "abc", "abc"}, {0, "", ""}, {0, "4.", "4."},
+        // Scientific notation, as the value labels show large and small values.
+        {0, "1.414E18", "1 Komma 4 1 4 mal zehn hoch 18"},
+        {2, "1.23E-5", "1 point 2 3 times ten to the power of -5"},
+        {4, "1E20", "1 умножить на десять в степени 20"},
+    };
+    for (char32_t separator : {U'.', U','}) {
+        SetDecimalSeparator(separator);
+        for (const Case& c : numbers) {
+            QString written = QString::fromUtf8(c.written);
+            if (separator == U',')
+                written.replace(u'.', u',');
+            EXPECT_EQ(SpokenNumber(LanguageAt(c.language), written).toStdString(),
+                      separator == U',' && written.endsWith(u',') ? written.toStdString() : c.spoken)
+                << c.written;
+        }
+        // A separator the number texts do not use now is no separator.
+        EXPECT_EQ(SpokenNumber(Language::German, separator == U'.' ? "4,615" : "4.615"),
+                  separator == U'.' ? "4,615" : "4.615");
+    }
+    SetDecimalSeparator(U'.');
+
+    const Case degrees[] = {
+        {0, "22.62", "22 Komma 6 2 Grad"}, {0, "45", "45 Grad"},
+        {1, "22.62", "22 virgule 62 degrés"}, {1, "1", "1 degré"},
+        {2, "22.62", "22 point 6 2 degrees"}, {2, "1", "1 degree"}, {2, "45", "45 degrees"},
+        {3, "22.62", "22 virgula 6 2 gradus"},
+        {4, "22.62", "22 запятая 62 градуса"}, {4, "45", "45 градусов"}, {4, "21", "21 градус"},
+        {4, "22", "22 градуса"}, {4, "11", "11 градусов"}, {4, "12", "12 градусов"},
+        {5, "22.62", "22 komma 6 2 graden"}, {5, "1", "1 graad"},
+        {6, "22.62", "22 coma 62 grados"}, {6, "1", "1 grado"},
+    };
+    for (const Case& c : degrees) {
+        EXPECT_EQ(SpokenDegrees(LanguageAt(c.language), QString::fromUtf8(c.written)).toStdString(), c.spoken)
+            << c.language << " " << c.written;
+    }
+    // In a text: every number, an angle with its sign, punctuation between
+    // numbers left alone.
+    EXPECT_EQ(SpokenNumbers(Language::German, QString::fromUtf8("36.87°")), "36 Komma 8 7 Grad");
+    EXPECT_EQ(SpokenNumbers(Language::Russian, QString::fromUtf8("h = 2.4, q = 3.2, 5, 12 и 13")),
+              QString::fromUtf8("h = 2 запятая 4, q = 3 запятая 2, 5, 12 и 13"));
+    EXPECT_EQ(SpokenNumbers(Language::English, "legs 5 and 12"), "legs 5 and 12");
 }
 
 } // namespace
