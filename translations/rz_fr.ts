@@ -56,6 +56,11 @@
         <extracomment>spoken when the figure has been put on the clipboard (its menu or Ctrl+Shift+C), never shown</extracomment>
         <translation>Figure copiée.</translation>
     </message>
+    <message>
+        <source>%1 to</source>
+        <extracomment>accessible name of the scale field whose caption ends in a ratio's colon ("Maßstab 1:"), spoken before its value (40): %1 the caption without the colon; the word of a ratio, "1 to 40"</extracomment>
+        <translation>%1 sur</translation>
+    </message>
 </context>
 <context>
     <name>ErrorExplanation</name>

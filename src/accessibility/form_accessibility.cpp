@@ -221,8 +221,8 @@ void FormAccessibility::CaptionsChanged()
         SetName(*label, ReadableCaption(*label));
     SetName(*form_.Edit1, ReadableCaption(*form_.Label1));
     SetName(*form_.Edit2, ReadableCaption(*form_.Label2));
-    SetName(*form_.Edit3, ReadableCaption(*form_.Label0));
-    SetName(*form_.UpDown1, ReadableCaption(*form_.Label0));
+    SetName(*form_.Edit3, ScaleName(WindowLanguage(), ReadableCaption(*form_.Label0)));
+    SetName(*form_.UpDown1, ScaleName(WindowLanguage(), ReadableCaption(*form_.Label0)));
     SetDescription(*form_.Edit3, ScaleRange(WindowLanguage(), form_.UpDown1->Min(), form_.UpDown1->Max()));
     // The texts' language, for a screen reader that picks its voice by it.
     static_cast<QWidget*>(parent())->setLocale(QLocale(LanguageTag(WindowLanguage())));

@@ -17,6 +17,15 @@ QString ScaleArrowName(Language language, bool up)
               : Translate(language, "Speech", QT_TRANSLATE_NOOP("Speech", "Decrease scale"));
 }
 
+QString ScaleName(Language language, const QString& caption)
+{
+    if (!caption.endsWith(u':'))
+        return caption;
+    return Translate(language, "Speech",
+                     QT_TRANSLATE_NOOP("Speech", "%1 to"))
+        .arg(caption.chopped(1).trimmed());
+}
+
 QString ScaleRange(Language language, int min, int max)
 {
     return Translate(language, "Speech",

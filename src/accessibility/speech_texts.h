@@ -13,6 +13,11 @@ namespace rz {
 // and "Maßstab verringern".
 QString ScaleArrowName(Language language, bool up);
 
+// The scale's field named by its caption, a ratio's colon at its end as
+// the word ("Maßstab 1:" before the value 40: "Maßstab 1 zu", which a voice
+// reads with the value as "Maßstab 1 zu 40", not "1 Doppelpunkt 40").
+QString ScaleName(Language language, const QString& caption);
+
 // The range of the scale, said once when its field takes the focus: German
 // "von 5 bis 100".
 QString ScaleRange(Language language, int min, int max);

@@ -448,7 +448,7 @@ def run(program):
         if not focused:
             print("events:", [(e[0], e[1] and e[1].name) for e in events.seen])
     check("Tab order", ["Seite b", "Berechnung", "Deutsch", "Animation", "Kathetensatz",
-                        "Maßstab 1:", c["PaintBox1"].name, "Seite a"], order)
+                        "Maßstab 1 zu", c["PaintBox1"].name, "Seite a"], order)
 
     # Russian, chosen through the radio button's action.
     action(c["RadioGroup1.item4"], "Toggle")
