@@ -242,10 +242,10 @@ void FormAccessibility::CaptionsChanged()
 
 // Why the recalculation that is failing now failed, in the window's
 // language, for the error report's German message: the field and its text
-// ("Seite a. 'abc' ist keine Zahl."). Empty where no error is being handled
-// or the error is not the legs'. Quotes are apostrophes, which no voice
-// speaks as a sign.
-QString FormAccessibility::ExplainFailure() const
+// ("Seite a. 'abc' ist keine Zahl."). Nothing where no error is being
+// handled or the error is not the legs'. Quotes are apostrophes, which no
+// voice speaks as a sign.
+FormAccessibility::Failure FormAccessibility::ExplainFailure() const
 {
     const std::exception_ptr error = std::current_exception();
     if (!error)
@@ -261,20 +261,22 @@ QString FormAccessibility::ExplainFailure() const
     };
     try {
         std::rethrow_exception(error);
-    } catch (const EConvertError&) {
+    } catch (const EConvertError& e) {
         for (const auto& [label, edit] : {std::pair{form_.Label1, form_.Edit1},
                                            std::pair{form_.Label2, form_.Edit2}}) {
             if (!edit->text().isEmpty() && !reads(edit->text()))
-                return Translate(language, "ErrorExplanation",
-                                 QT_TRANSLATE_NOOP("ErrorExplanation", "%1. '%2' is not a number."))
-                    .arg(ReadableCaption(*label), edit->text());
+                return {QString::fromStdString(e.Message()),
+                        Translate(language, "ErrorExplanation",
+                                  QT_TRANSLATE_NOOP("ErrorExplanation", "%1. '%2' is not a number."))
+                            .arg(ReadableCaption(*label), edit->text())};
         }
-    } catch (const EMathError&) {
-        return Translate(language, "ErrorExplanation",
-                         QT_TRANSLATE_NOOP("ErrorExplanation",
-                                           "The triangle cannot be calculated from the legs %1 and %2."))
-            .arg(SpokenNumbers(language, form_.Edit1->text()),
-                 SpokenNumbers(language, form_.Edit2->text()));
+    } catch (const EMathError& e) {
+        return {QString::fromStdString(e.Message()),
+                Translate(language, "ErrorExplanation",
+                          QT_TRANSLATE_NOOP("ErrorExplanation",
+                                            "The triangle cannot be calculated from the legs %1 and %2."))
+                    .arg(SpokenNumbers(language, form_.Edit1->text()),
+                         SpokenNumbers(language, form_.Edit2->text()))};
     } catch (...) {
     }
     return {};
@@ -282,21 +284,7 @@ QString FormAccessibility::ExplainFailure() const
 
 void FormAccessibility::Recalculated(const TriangleValues* values)
 {
-    if (values == nullptr) {
-        failure_ = ExplainFailure();
-        failureMessage_.clear();
-        if (!failure_.isEmpty()) {
-            try {
-                std::rethrow_exception(std::current_exception());
-            } catch (const Exception& e) {
-                failureMessage_ = QString::fromStdString(e.Message());
-            } catch (...) {
-            }
-        }
-    } else {
-        failure_.clear();
-        failureMessage_.clear();
-    }
+    failure_ = values == nullptr ? ExplainFailure() : Failure{};
     figureFailed_ = values == nullptr;
     if (values != nullptr) {
         figure_ = FigureNumbersOf(values->a, values->b, values->c, values->h, values->p, values->q);
@@ -493,31 +481,26 @@ void FormAccessibility::FilterUpdate(QAccessibleEvent* event)
     QAccessible::installUpdateHandler(&FormAccessibility::FilterUpdate);
 }
 
-// The error report of a failed recalculation comes up: its German message,
-// then the explanation in the window's language, its description (the box
-// shows its text as it is).
 bool FormAccessibility::eventFilter(QObject* watched, QEvent* event)
 {
+    // A field takes the focus: its selection events are noise until its
+    // focus event is passed on (or the focus change is over).
     if (event->type() == QEvent::FocusIn && qobject_cast<QLineEdit*>(watched) != nullptr) {
-        // Until its focus event is passed on (or the focus change is over).
         arriving_ = watched;
         QTimer::singleShot(0, this, [this, watched] {
             if (arriving_ == watched)
                 arriving_ = nullptr;
         });
     }
-    if (event->type() == QEvent::Show && !failure_.isEmpty() && !failureMessage_.isEmpty()) {
+    // The error report of the failed recalculation comes up: its German
+    // message, then the explanation in the window's language, as its
+    // description (the box shows its text as it is).
+    if (event->type() == QEvent::Show && !failure_.explanation.isEmpty()) {
         if (auto* box = qobject_cast<QMessageBox*>(watched);
-            box != nullptr && box->text().startsWith(failureMessage_)) {
-            box->setAccessibleDescription(failure_);
-        }
+            box != nullptr && box->text().startsWith(failure_.message))
+            box->setAccessibleDescription(failure_.explanation);
     }
     return QObject::eventFilter(watched, event);
-}
-
-QString FormAccessibility::ErrorExplanation() const
-{
-    return failure_;
 }
 
 FigureText FormAccessibility::Figure() const
