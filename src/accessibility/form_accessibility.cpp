@@ -216,9 +216,12 @@ void FormAccessibility::CaptionsChanged()
 {
     SetName(*form_.Panel2, ReadableCaption(*form_.Panel2));
     SetName(*form_.Panel3, ReadableCaption(*form_.Panel3));
-    for (TLabel* label : {form_.Label0, form_.Label1, form_.Label2, form_.Label3, form_.Label4,
-                          form_.Label5, form_.Label6, form_.Label7, form_.Label8, form_.Label9})
+    for (TLabel* label : {form_.Label1, form_.Label2, form_.Label3, form_.Label4, form_.Label5,
+                          form_.Label6, form_.Label7, form_.Label8, form_.Label9})
         SetName(*label, ReadableCaption(*label));
+    // The scale's label names its field too: both as the ear reads them, or
+    // a screen reader says the label and then the field's other name.
+    SetName(*form_.Label0, ScaleName(WindowLanguage(), ReadableCaption(*form_.Label0)));
     SetName(*form_.Edit1, ReadableCaption(*form_.Label1));
     SetName(*form_.Edit2, ReadableCaption(*form_.Label2));
     SetName(*form_.Edit3, ScaleName(WindowLanguage(), ReadableCaption(*form_.Label0)));

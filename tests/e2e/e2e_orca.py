@@ -251,6 +251,21 @@ def check_numbers(title):
             fail(f"{title}: a decimal a voice misreads ({m.group(0)!r}) in {line!r}")
 
 
+# Punctuation a voice speaks as words at Orca's level ("most"): none of the
+# program's texts is to make it (the role words are Orca's own).
+SPOKEN_PUNCTUATION = re.compile(
+    r"Doppelpunkt|Semikolon|Gedankenstrich|Mittelpunkt|двоеточие|точка с запятой|длинное тире|"
+    r"короткое тире|средняя точка|deux points|point virgule|tiret cadratin|point médian")
+
+
+def check_punctuation():
+    for title, spoken in step_log:
+        for line in spoken:
+            m = SPOKEN_PUNCTUATION.search(line)
+            if m:
+                fail(f"{title}: punctuation spoken as {m.group(0)!r} in {line!r}")
+
+
 def check_name_first(title, name):
     """The field's name is the first thing said after the keys' own echo
     (Orca's key echo: the key's name and a blank), no selection before it."""
@@ -334,6 +349,7 @@ def lesson(language, full=True):
         fail(f"{language}: the error was explained in German")
     step(f"{language}: Return closes the report", ["Return"], t["edit_a"])
     step(f"{language}: 5, Return mends it", ["ctrl+a", "5", "Return"], t["summary"])
+    check_punctuation()
 
 
 def choose_language(item):
