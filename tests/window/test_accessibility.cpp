@@ -790,5 +790,16 @@ TEST(SpeechTexts, NumbersAreWrittenForTheEar)
     EXPECT_EQ(SpokenNumbers(Language::English, "legs 5 and 12"), "legs 5 and 12");
 }
 
+// The start caption's ratio colon as the word a voice reads before the
+// value ("Maßstab 1 zu" 40); captions without it stay as they are.
+TEST(SpeechTexts, TheScalesRatioIsAWord)
+{
+    EXPECT_EQ(ScaleName(Language::German, QString::fromUtf8("Maßstab 1:")), QString::fromUtf8("Maßstab 1 zu"));
+    EXPECT_EQ(ScaleName(Language::English, "Scale 1:"), "Scale 1 to");
+    EXPECT_EQ(ScaleName(Language::Russian, QString::fromUtf8("Масштаб 1:")), QString::fromUtf8("Масштаб 1 к"));
+    EXPECT_EQ(ScaleName(Language::German, QString::fromUtf8("Maßstab")), QString::fromUtf8("Maßstab"));
+    EXPECT_EQ(ScaleName(Language::French, QString::fromUtf8("Échelle")), QString::fromUtf8("Échelle"));
+}
+
 } // namespace
 } // namespace rz::test
