@@ -23,24 +23,24 @@ constexpr const char* kNameLegTheorem = QT_TRANSLATE_NOOP(
     "divided into the rectangles c·p and c·q");
 constexpr const char* kDescribePythagoras = QT_TRANSLATE_NOOP(
     "Accessibility",
-    "The right angle is at the top, at C; the hypotenuse AB = %3 lies level below it. A red "
+    "The right angle is at the top, at C. The hypotenuse AB = %3 lies level below it. A red "
     "square stands over leg a = %1, a green one over leg b = %2 and a blue one below the "
     "hypotenuse. The height h = %4 runs from C down through the square and divides the "
     "hypotenuse into q = %6 next to A and p = %5 next to B. The Thales semicircle over AB "
     "passes through C.");
 constexpr const char* kDescribeLegTheorem = QT_TRANSLATE_NOOP(
     "Accessibility",
-    "The right angle is at the top, at C; the hypotenuse AB = %3 lies level below it. A red "
+    "The right angle is at the top, at C. The hypotenuse AB = %3 lies level below it. A red "
     "square stands over leg a = %1 and a green one over leg b = %2. The height h = %4 divides "
-    "the hypotenuse into q = %6 next to A and p = %5 next to B, and the square below it into "
-    "the green rectangle c·q, as large as the square over b, and the red rectangle c·p, as "
+    "the hypotenuse into q = %6 next to A and p = %5 next to B. It divides the square below it "
+    "into the green rectangle c·q, as large as the square over b, and the red rectangle c·p, as "
     "large as the square over a. The Thales semicircle over AB passes through C.");
 constexpr const char* kNoFigure = QT_TRANSLATE_NOOP(
     "Accessibility",
     "No figure");
 constexpr const char* kFailed = QT_TRANSLATE_NOOP(
     "Accessibility",
-    "No figure: the last calculation failed.");
+    "No figure. The last calculation failed.");
 constexpr const char* kUp = QT_TRANSLATE_NOOP(
     "Accessibility",
     "up");

@@ -40,7 +40,7 @@ FigureText DescribeFigure(Language language, const FigureNumbers& numbers, bool 
 
 // The drawing area when it shows no figure of the current values: nothing
 // drawn yet (no description), or the last recalculation failed.
-//     English: "No figure"; failed: "No figure: the last calculation failed."
+//     English: "No figure"; failed: "No figure. The last calculation failed."
 FigureText DescribeNoFigure(Language language, bool failed);
 
 // The arrows of the scale control: English "up" and "down".
