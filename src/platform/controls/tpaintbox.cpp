@@ -60,7 +60,8 @@ public:
             if (surface.isNull())
                 return;
             // Pixel for pixel: no blending, no scaling.
-            QPainter p(&surface);
+            QPainter p;
+            BeginImagePainting(p, surface);
             p.setCompositionMode(QPainter::CompositionMode_Source);
             p.drawImage(QPoint(x, y), image);
         }
@@ -75,7 +76,8 @@ private:
         if (surface.isNull())
             return;
         {
-            QPainter painter(&surface);
+            QPainter painter;
+            BeginImagePainting(painter, surface);
             QPainterCanvas canvas(painter, box_.LayoutSize());
             canvas.SetBrushColor(brushColor_);
             canvas.SetBrushStyle(brushStyle_);
@@ -184,7 +186,8 @@ QImage& TPaintBox::SurfaceForDrawing()
         grown.setDevicePixelRatio(ratio);
         grown.fill(palette().color(QPalette::Window));
         if (!surface_.isNull()) {
-            QPainter p(&grown);
+            QPainter p;
+            BeginImagePainting(p, grown);
             p.setCompositionMode(QPainter::CompositionMode_Source);
             p.drawImage(QPoint(0, 0), surface_);
         }
