@@ -62,9 +62,11 @@ TEST_P(ZoomedFigureTest, TheFigureIsDrawnAtTheZoomsSize)
     const double z = GetParam();
     form_->SetZoom(z);
     QApplication::processEvents();
-    Repaint();
-    const QImage shown = form_->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = OnScreen(*form_->PaintBox1);
     ASSERT_EQ(shown.size(), form_->PaintBox1->size() * form_->PaintBox1->devicePixelRatioF());
+    // The figure drawn anew for the zoom is the one a recalculation draws.
+    Repaint();
+    EXPECT_EQ(OnScreen(*form_->PaintBox1), shown);
     const double px = z * form_->PaintBox1->devicePixelRatioF();
 
     // The row through the middle of the square over c holds nothing but
