@@ -56,6 +56,58 @@ check "rectangle c*q"   "#008000" "$(pixel "$shots/ticked.png" "$(ax 360)" "$(ay
 check "rectangle c*p"   "#FF0000" "$(pixel "$shots/ticked.png" "$(ax 460)" "$(ay 427)")"
 check "triangle stays"  "#FFFF00" "$(pixel "$shots/ticked.png" "$(ax 410)" "$(ay 300)")"
 
+# Tab round the whole window, the figure included, takes no leg typed and
+# not yet calculated: the values and the figure stay as they were (the figure
+# with its focus mark along its edge while it has the focus), and a leg that
+# is no number brings no report. Compared: the value column (120..192,
+# 140..310 in the window) and the figure inside the mark's band.
+values_crop() { convert "$1" -crop "73x171+$((X + 120))+$((Y + 140))" +repage "$2"; }
+figure_crop() { convert "$1" -crop "779x600+$((X + 193 + 6))+$((Y + 36 + 6))" +repage "$2"; }
+same_pixels() { [[ "$(compare -metric AE "$1" "$2" null: 2>&1)" == 0 ]]; }
+tab_round() {  # tab_round <typed> <name>
+  xdotool mousemove $((X + 128)) $((Y + 63)) click 1
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$1"
+  sleep 0.3
+  shot "$2-typed"
+  local i
+  for i in 1 2 3 4 5 6 7; do xdotool key Tab; sleep 0.1; done
+  sleep 0.3
+  shot "$2-figure-focused"
+  xdotool key Tab
+  sleep 0.3
+  shot "$2-round"
+  values_crop "$shots/$2-typed.png" "$shots/crop-values-typed.png"
+  values_crop "$shots/$2-round.png" "$shots/crop-values-round.png"
+  if same_pixels "$shots/crop-values-typed.png" "$shots/crop-values-round.png"; then
+    echo "ok:   Tab round with '$1' typed: the values unchanged"
+  else
+    fail "Tab round with '$1' typed changed the values (screenshots $2-typed, $2-round)"
+  fi
+  figure_crop "$shots/$2-typed.png" "$shots/crop-figure-typed.png"
+  for after in figure-focused round; do
+    figure_crop "$shots/$2-$after.png" "$shots/crop-figure-$after.png"
+    if same_pixels "$shots/crop-figure-typed.png" "$shots/crop-figure-$after.png"; then
+      echo "ok:   Tab round with '$1' typed: the figure unchanged ($after)"
+    else
+      fail "Tab round with '$1' typed changed the figure ($after)"
+    fi
+  done
+  rm -f "$shots"/crop-*.png
+  # The mark: the top edge of the drawing area, two pixels down, is not all
+  # white while the figure has the focus, and white again afterwards.
+  local marked plain
+  marked=$(convert "$shots/$2-figure-focused.png" -crop "700x1+$((X + 193 + 40))+$((Y + 36 + 2))" +repage \
+    -format '%[fx:minima.r<1 ? 1 : 0]' info:)
+  plain=$(convert "$shots/$2-round.png" -crop "700x1+$((X + 193 + 40))+$((Y + 36 + 2))" +repage \
+    -format '%[fx:minima.r<1 ? 1 : 0]' info:)
+  check "focus mark on the figure" "1 0" "$marked $plain"
+  count=$(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null | wc -l)
+  check "windows after Tab round with '$1' typed" "1" "$count"
+}
+tab_round 5 tab-5
+tab_round abc tab-abc
+
 # A leg that is not a number, then "Berechnung".
 e2e_fail_a_calculation "$X" "$Y"
 
