@@ -24,6 +24,19 @@ struct Report {
     bool duringPaint = false;  // the drawing area was in its paint event
 };
 
+// What the screen shows of `widget` (of the window's backing store, as
+// the platform hands it to the screen), in device pixels: unlike
+// QWidget::grab, which paints the widget anew, nothing of it is painted.
+inline QImage OnScreen(const QWidget& widget)
+{
+    const QWidget* window = widget.window();
+    const QPoint at = widget.mapTo(window, QPoint(0, 0));
+    return window->screen()
+        ->grabWindow(window->winId(), at.x(), at.y(), widget.width(), widget.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -51,19 +64,6 @@ protected:
 
     // What the drawing area shows at `p`, in its own coordinates.
     QColor AreaPixel(QPoint p) const { return form_->PaintBox1->Surface().pixelColor(p); }
-
-    // What the screen shows of `widget` (of the window's backing store, as
-    // the platform hands it to the screen), in device pixels: unlike
-    // QWidget::grab, which paints the widget anew, nothing of it is painted.
-    static QImage OnScreen(const QWidget& widget)
-    {
-        const QWidget* window = widget.window();
-        const QPoint at = widget.mapTo(window, QPoint(0, 0));
-        return window->screen()
-            ->grabWindow(window->winId(), at.x(), at.y(), widget.width(), widget.height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    }
 
     // A repaint of the drawing area as the window system asks for one, with
     // everything it queued handled afterwards.
