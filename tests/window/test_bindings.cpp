@@ -5,6 +5,7 @@
 #include "language/windows1252.h"
 #include "window_fixture.h"
 
+#include <QCheckBox>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -214,6 +215,23 @@ TEST_F(WindowTest, TabbingRoundTheWindowAndZoomingRecalculateNothing)
     // The next event of the table takes the text typed.
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     EXPECT_EQ(ReportTexts(), std::vector<QString>{QStringLiteral("'abc' ist kein gültiger Gleitkommawert.")});
+}
+
+// The box and every language take a click anywhere in their place, also
+// right of the caption, where the caption's text ends long before the edge.
+TEST_F(WindowTest, ClicksRightOfTheCaptionsCount)
+{
+    QCheckBox& box = *form_->CheckBox1;
+    ASSERT_LT(box.fontMetrics().horizontalAdvance(box.text()) + 30, box.width());
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(box.width() - 3, box.height() / 2));
+    EXPECT_TRUE(form_->CheckBox1->Checked());
+    EXPECT_EQ(AreaPixel(kInSquareCLeft), kGreen);
+    for (int item : {3, 6, 0}) {
+        QRadioButton& button = *form_->RadioGroup1->ItemButton(item);
+        QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(button.width() - 3, button.height() / 2));
+        EXPECT_EQ(form_->RadioGroup1->ItemIndex(), item);
+    }
+    EXPECT_EQ(form_->Label1->Caption(), QStringLiteral("Seite a"));
 }
 
 TEST_F(WindowTest, MaximizingStretchesTheStripsAndTheDrawingArea)

@@ -19,6 +19,19 @@ TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
+namespace {
+
+// An item: a click anywhere on its row counts, also right of its caption.
+class GroupItem final : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+} // namespace
+
 QStringList TRadioGroup::Items() const
 {
     QStringList items;
@@ -35,7 +48,7 @@ void TRadioGroup::SetItems(const QStringList& items)
     buttons_.clear();
     itemIndex_ = -1;
     for (int i = 0; i < items.size(); ++i) {
-        auto* button = new QRadioButton(items[i], this);
+        auto* button = new GroupItem(items[i], this);
         button->setAutoExclusive(true);
         connect(button, &QRadioButton::toggled, this,
                 [this, i](bool checked) { ButtonToggled(i, checked); });
