@@ -32,6 +32,29 @@ icon=$(xprop -id "$window" _NET_WM_ICON | head -n 2 | grep -o 'Icon ([0-9]* x [0
 check "window icon" "Icon (64 x 64)" "$icon"
 
 
+# Zooming in and back out returns the bare window (no manager, no frame) to
+# its place exactly, however often.
+zoomed=""
+for round in 1 2 3; do
+  xdotool key --window "$window" ctrl+plus
+  for _ in $(seq 100); do
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [[ "${WIDTH}x${HEIGHT}" != 984x684 ]] && break
+    sleep 0.05
+  done
+  zoomed+="${X},${Y} ${WIDTH}x${HEIGHT}; "
+  xdotool key --window "$window" ctrl+minus
+  for _ in $(seq 100); do
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [[ "${WIDTH}x${HEIGHT}" == 984x684 ]] && break
+    sleep 0.05
+  done
+done
+sleep 0.2
+eval "$(xdotool getwindowgeometry --shell "$window")"
+check "zoomed to 110 % three times" "99,136 1082x752; 99,136 1082x752; 99,136 1082x752; " "$zoomed"
+check "place and size after three zooms in and back" "148,170 984x684" "${X},${Y} ${WIDTH}x${HEIGHT}"
+
 # The first paint has drawn the figure for legs 3 and 4 at scale 40.
 shot_until start "$(ax 410)" "$(ay 300)" "#FFFF00"
 # The window alone: the screenshots of the program's AppStream data are

@@ -431,6 +431,17 @@ TEST(FitZoom, TheLargestHundredthThatFitsTheRoom)
     }
 }
 
+TEST(CornerAround, TheFramesCornerAroundItsCentreComesBack)
+{
+    const QPoint corner(148, -7);
+    for (const QSize size : {QSize(984, 684), QSize(1083, 753), QSize(787, 547)}) {
+        const QPoint twice = 2 * corner + QPoint(size.width(), size.height());
+        EXPECT_EQ(zoom::CornerAround(twice, size), corner);
+        // Grown by an odd number of pixels: half a pixel left and up.
+        EXPECT_EQ(zoom::CornerAround(twice, size + QSize(99, 1)), corner - QPoint(50, 1));
+    }
+}
+
 TEST(FrameRoom, ACentredFrameStaysOffThePanels)
 {
     const QRect desktop(0, 0, 1366, 768);
