@@ -82,7 +82,7 @@ check "triangle stays"  "#FFFF00" "$(pixel "$shots/ticked.png" "$(ax 410)" "$(ay
 # Tab round the whole window, the figure included, takes no leg typed and
 # not yet calculated: the values and the figure stay as they were (the figure
 # with its focus mark along its edge while it has the focus), and a leg that
-# is no number brings no report. Compared: the value column (120..192,
+# is no number brings no report; nor does a zoom in and back. Compared: the value column (120..192,
 # 140..310 in the window) and the figure inside the mark's band.
 values_crop() { convert "$1" -crop "73x171+$((X + 120))+$((Y + 140))" +repage "$2"; }
 figure_crop() { convert "$1" -crop "779x600+$((X + 193 + 6))+$((Y + 36 + 6))" +repage "$2"; }
@@ -100,15 +100,30 @@ tab_round() {  # tab_round <typed> <name>
   xdotool key Tab
   sleep 0.3
   shot "$2-round"
+  # A zoom in and back out takes no leg either.
+  xdotool key ctrl+plus
+  for _ in $(seq 100); do
+    [[ "$(xdotool getwindowgeometry "$window" | grep -o '[0-9]*x[0-9]*$')" != 984x684 ]] && break
+    sleep 0.05
+  done
+  xdotool key ctrl+minus
+  for _ in $(seq 100); do
+    [[ "$(xdotool getwindowgeometry "$window" | grep -o '[0-9]*x[0-9]*$')" == 984x684 ]] && break
+    sleep 0.05
+  done
+  sleep 0.3
+  shot "$2-zoomed-back"
   values_crop "$shots/$2-typed.png" "$shots/crop-values-typed.png"
-  values_crop "$shots/$2-round.png" "$shots/crop-values-round.png"
-  if same_pixels "$shots/crop-values-typed.png" "$shots/crop-values-round.png"; then
-    echo "ok:   Tab round with '$1' typed: the values unchanged"
-  else
-    fail "Tab round with '$1' typed changed the values (screenshots $2-typed, $2-round)"
-  fi
+  for after in round zoomed-back; do
+    values_crop "$shots/$2-$after.png" "$shots/crop-values-$after.png"
+    if same_pixels "$shots/crop-values-typed.png" "$shots/crop-values-$after.png"; then
+      echo "ok:   Tab round with '$1' typed: the values unchanged ($after)"
+    else
+      fail "Tab round with '$1' typed changed the values (screenshots $2-typed, $2-$after)"
+    fi
+  done
   figure_crop "$shots/$2-typed.png" "$shots/crop-figure-typed.png"
-  for after in figure-focused round; do
+  for after in figure-focused round zoomed-back; do
     figure_crop "$shots/$2-$after.png" "$shots/crop-figure-$after.png"
     if same_pixels "$shots/crop-figure-typed.png" "$shots/crop-figure-$after.png"; then
       echo "ok:   Tab round with '$1' typed: the figure unchanged ($after)"
