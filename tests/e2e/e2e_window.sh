@@ -82,8 +82,9 @@ check "triangle stays"  "#FFFF00" "$(pixel "$shots/ticked.png" "$(ax 410)" "$(ay
 # Tab round the whole window, the figure included, takes no leg typed and
 # not yet calculated: the values and the figure stay as they were (the figure
 # with its focus mark along its edge while it has the focus), and a leg that
-# is no number brings no report; nor does a zoom in and back. Compared: the value column (120..192,
-# 140..310 in the window) and the figure inside the mark's band.
+# is no number brings no report; nor does a zoom in and back. Compared: the
+# value column (120..192, 140..310 in the window) and the figure inside the
+# mark's band.
 values_crop() { convert "$1" -crop "73x171+$((X + 120))+$((Y + 140))" +repage "$2"; }
 figure_crop() { convert "$1" -crop "779x600+$((X + 193 + 6))+$((Y + 36 + 6))" +repage "$2"; }
 same_pixels() { [[ "$(compare -metric AE "$1" "$2" null: 2>&1)" == 0 ]]; }
