@@ -254,6 +254,23 @@ TEST_F(WindowTest, MaximizedAtAZoomTheFigureTakesTheLargerAreaAndRestoringGivesT
     EXPECT_EQ(form_->PaintBox1->LayoutSize(), QSize(791, 612));
 }
 
+// A zoom shows the figure shown, the leg typed waits; maximizing at a zoom
+// is the window system's resize, whose repaint takes it as at 100 %.
+TEST_F(WindowTest, AZoomTakesNoLegTypedAndMaximizingAtAZoomDoes)
+{
+    form_->Edit1->SetText("5");
+    form_->SetZoom(0.8);
+    QApplication::processEvents();
+    EXPECT_EQ(ValueCaptions(), kValues34);
+    const QSize normal = form_->size();
+    form_->showMaximized();
+    for (int i = 0; i < 50 && form_->size() == normal; ++i)
+        QTest::qWait(10);
+    ASSERT_NE(form_->size(), normal) << "the platform did not maximize";
+    QApplication::processEvents();
+    EXPECT_EQ(form_->Label10->Caption(), QStringLiteral("6.403"));
+}
+
 TEST_F(WindowTest, ZoomKeysWorkFromAnyControlInSteps)
 {
     WindowZoom& zoom = InstallWindowZoom(*form_);

@@ -265,9 +265,12 @@ void TPaintBox::SetZoom(double zoom, QSize layoutSize)
 {
     if (zoom == zoom_ && layoutSize == layoutSize_)
         return;
+    // A new zoom is the window's own change; a new size alone (maximized or
+    // restored at a zoom) is the window system's, whose paint recalculates.
+    if (zoom != zoom_)
+        redrawDue_ = true;
     zoom_ = zoom;
     layoutSize_ = layoutSize;
-    redrawDue_ = true;
     update();
 }
 
