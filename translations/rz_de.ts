@@ -375,6 +375,16 @@
         <translation>Ohne Optionen öffnet das Programm sein Fenster. Mit --export zeichnet es die Figur ohne Bildschirm in DATEI und endet.</translation>
     </message>
     <message>
+        <source>--export FILE</source>
+        <extracomment>--help: the option's row; the option stays, its placeholder as in the usage line</extracomment>
+        <translation>--export DATEI</translation>
+    </message>
+    <message>
+        <source>--size WxH</source>
+        <extracomment>--help: the option's row; the option stays, its placeholder as in the usage line</extracomment>
+        <translation>--size BxH</translation>
+    </message>
+    <message>
         <source>draw the figure into FILE; the type follows the extension: .png, .svg or .pdf</source>
         <extracomment>--help: --export FILE</extracomment>
         <translation>die Figur in DATEI zeichnen; der Typ folgt der Endung: .png, .svg oder .pdf</translation>

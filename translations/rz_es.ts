@@ -375,6 +375,16 @@
         <translation>Sin opciones el programa abre su ventana. Con --export dibuja la figura en ARCHIVO sin pantalla y termina.</translation>
     </message>
     <message>
+        <source>--export FILE</source>
+        <extracomment>--help: the option's row; the option stays, its placeholder as in the usage line</extracomment>
+        <translation>--export ARCHIVO</translation>
+    </message>
+    <message>
+        <source>--size WxH</source>
+        <extracomment>--help: the option's row; the option stays, its placeholder as in the usage line</extracomment>
+        <translation>--size AxA</translation>
+    </message>
+    <message>
         <source>draw the figure into FILE; the type follows the extension: .png, .svg or .pdf</source>
         <extracomment>--help: --export FILE</extracomment>
         <translation>dibujar la figura en ARCHIVO; el tipo sigue la extensión: .png, .svg o .pdf</translation>

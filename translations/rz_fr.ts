@@ -375,6 +375,16 @@
         <translation>Sans options, le programme ouvre sa fenêtre. Avec --export, il dessine la figure dans FICHIER sans écran et se termine.</translation>
     </message>
     <message>
+        <source>--export FILE</source>
+        <extracomment>--help: the option's row; the option stays, its placeholder as in the usage line</extracomment>
+        <translation>--export FICHIER</translation>
+    </message>
+    <message>
+        <source>--size WxH</source>
+        <extracomment>--help: the option's row; the option stays, its placeholder as in the usage line</extracomment>
+        <translation>--size LxH</translation>
+    </message>
+    <message>
         <source>draw the figure into FILE; the type follows the extension: .png, .svg or .pdf</source>
         <extracomment>--help: --export FILE</extracomment>
         <translation>dessiner la figure dans FICHIER ; le type suit l’extension : .png, .svg ou .pdf</translation>

@@ -375,6 +375,16 @@
         <translation>Sine optionibus programma fenestram suam aperit. Cum --export figuram in FASCICULUM sine monitorio pingit et finit.</translation>
     </message>
     <message>
+        <source>--export FILE</source>
+        <extracomment>--help: the option's row; the option stays, its placeholder as in the usage line</extracomment>
+        <translation>--export FASCICULUS</translation>
+    </message>
+    <message>
+        <source>--size WxH</source>
+        <extracomment>--help: the option's row; the option stays, its placeholder as in the usage line</extracomment>
+        <translation>--size LxA</translation>
+    </message>
+    <message>
         <source>draw the figure into FILE; the type follows the extension: .png, .svg or .pdf</source>
         <extracomment>--help: --export FILE</extracomment>
         <translation>figuram in FASCICULUM pingere; genus extremam partem nominis sequitur: .png, .svg aut .pdf</translation>

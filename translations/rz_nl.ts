@@ -375,6 +375,16 @@
         <translation>Zonder opties opent het programma zijn venster. Met --export tekent het de figuur zonder beeldscherm in BESTAND en stopt.</translation>
     </message>
     <message>
+        <source>--export FILE</source>
+        <extracomment>--help: the option's row; the option stays, its placeholder as in the usage line</extracomment>
+        <translation>--export BESTAND</translation>
+    </message>
+    <message>
+        <source>--size WxH</source>
+        <extracomment>--help: the option's row; the option stays, its placeholder as in the usage line</extracomment>
+        <translation>--size BxH</translation>
+    </message>
+    <message>
         <source>draw the figure into FILE; the type follows the extension: .png, .svg or .pdf</source>
         <extracomment>--help: --export FILE</extracomment>
         <translation>de figuur in BESTAND tekenen; het type volgt de extensie: .png, .svg of .pdf</translation>

@@ -375,6 +375,16 @@
         <translation>Без параметров программа открывает своё окно. С --export она рисует фигуру в ФАЙЛ без экрана и завершается.</translation>
     </message>
     <message>
+        <source>--export FILE</source>
+        <extracomment>--help: the option's row; the option stays, its placeholder as in the usage line</extracomment>
+        <translation>--export ФАЙЛ</translation>
+    </message>
+    <message>
+        <source>--size WxH</source>
+        <extracomment>--help: the option's row; the option stays, its placeholder as in the usage line</extracomment>
+        <translation>--size ШxВ</translation>
+    </message>
+    <message>
         <source>draw the figure into FILE; the type follows the extension: .png, .svg or .pdf</source>
         <extracomment>--help: --export FILE</extracomment>
         <translation>нарисовать фигуру в ФАЙЛ; тип по расширению: .png, .svg или .pdf</translation>

@@ -279,6 +279,8 @@ void TForm1::BindEvents()
     for (const layout::EventBinding& binding : layout::EventBindings())
         binding.bind(*this);
     layout::BindFormAddOns(*this);
+    // A new zoom shows the same figure at the new ratio: no recalculation.
+    PaintBox1->OnRedraw = Guarded(EventKind::Paint, [this] { RedrawFigure(); });
 }
 
 // Every handler runs inside a guard: an error ends it and goes to the error
@@ -561,15 +563,26 @@ bool TForm1::event(QEvent* event)
     // menus, shortcut names) is made when it is shown.
     if (event->type() == QEvent::LanguageChange)
         return true;
-    if (event->type() == QEvent::WindowActivate && !activated_) {
-        // The window's activation event comes once, when it first becomes
-        // the program's active window; returning from an error report or
-        // from another program is no new activation.
-        activated_ = true;
-        const bool handled = QWidget::event(event);
-        if (OnActivate)
-            OnActivate();
-        return handled;
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
+        // As QWidget passes it on to the children, but without repainting
+        // the window itself where its palette differs between an active and
+        // an inactive window: its own colour is covered by the strips and
+        // the drawing area, and the repaint would reach the drawing area,
+        // whose paint recalculates. The children repaint what changes.
+        for (QObject* child : children()) {
+            auto* widget = qobject_cast<QWidget*>(child);
+            if (widget != nullptr && widget->isVisible() && !widget->isWindow())
+                QCoreApplication::sendEvent(widget, event);
+        }
+        if (event->type() == QEvent::WindowActivate && !activated_) {
+            // The window's activation event comes once, when it first
+            // becomes the program's active window; returning from an error
+            // report or from another program is no new activation.
+            activated_ = true;
+            if (OnActivate)
+                OnActivate();
+        }
+        return true;
     }
     return QWidget::event(event);
 }
@@ -611,7 +624,23 @@ TriangleValues TForm1::Recalculate()
     // figure stays sharp while every coordinate stays in the layout's pixels.
     bitmaps_.SetDevicePixelRatio(PaintBox1->FigureRatio());
     DrawFigure(in, bitmaps_, PaintBox1->Canvas());
+    shownFigure_ = in;
     return values;
+}
+
+// The figure the area shows, drawn again at the area's present ratio and
+// size, from the values it was drawn with: the fields are not read.
+void TForm1::RedrawFigure()
+{
+    if (!shownFigure_)
+        return;
+    FigureInput in = *shownFigure_;
+    const QSize area = PaintBox1->LayoutSize();
+    in.width = area.width();
+    in.height = area.height();
+    bitmaps_.SetDevicePixelRatio(PaintBox1->FigureRatio());
+    DrawFigure(in, bitmaps_, PaintBox1->Canvas());
+    shownFigure_ = in;
 }
 
 void TForm1::RadioGroup1Click(QObject*)

@@ -6,6 +6,7 @@
 
 #include "platform/controls/controls.h"
 #include "errors/repeated_failure.h"
+#include "figure/figure_layout.h"
 #include "platform/graphics/qimage_bitmap.h"
 #include "triangle/triangle_values.h"
 
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -135,12 +137,15 @@ private:
     std::vector<QWidget*> IndicatorWidgets() const;
     std::function<void()> Guarded(EventKind kind, std::function<void()> call);
     TriangleValues Recalculate();
+    void RedrawFigure();
     void NoteFirstFigure();
 
     TComponentOwner components_;
     // Names, relations and keys for assistive technology and the keyboard.
     FormAccessibility* accessibility_ = nullptr;
     QImageBitmapFactory bitmaps_;
+    // What the drawing area shows: the input of the last figure drawn.
+    std::optional<FigureInput> shownFigure_;
     TCloseAction closeAction_ = TCloseAction::caHide;
     // The outcome of the last recalculation and of the last tick.
     RepeatedFailure recalculations_;

@@ -11,6 +11,7 @@
 #include <QMargins>
 #include <QMetaObject>
 #include <QObject>
+#include <QPoint>
 #include <QRect>
 
 class QAction;
@@ -64,6 +65,10 @@ private:
     double fit_;
     bool following_ = false;
     QMargins frame_;
+    // Where the zoom last put the frame, and twice the centre it kept.
+    bool placed_ = false;
+    QPoint placedAt_;
+    QPoint twiceCentre_;
     QScreen* watched_ = nullptr;
     QMetaObject::Connection screenChanged_;
     QMetaObject::Connection availableChanged_;

@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +48,10 @@ constexpr const char* kAbout =  // what the program does with and without option
     QT_TRANSLATE_NOOP("CommandLine",
                       "Without options the program opens its window. With --export it draws the figure into "
                       "FILE without a display and ends.");
+// The options of the help's rows whose placeholder is a word of the language,
+// as in the usage line; the option's name stays.
+constexpr const char* kExportName = QT_TRANSLATE_NOOP("CommandLine", "--export FILE");
+constexpr const char* kSizeName = QT_TRANSLATE_NOOP("CommandLine", "--size WxH");
 constexpr const char* kExportFile =  // --export FILE
     QT_TRANSLATE_NOOP("CommandLine",
                       "draw the figure into FILE; the type follows the extension: .png, .svg or .pdf");
@@ -177,14 +182,14 @@ std::optional<QString> CheckLeg(const QString& option, const QString& text, Lang
 QString HelpText(Language language)
 {
     struct Row {
-        const char* names;
+        const char* names;  // the option and its placeholder; translated in kOwn when marked there
         const char* context;
         const char* text;
     };
     constexpr const char* kOwn = "CommandLine";
     constexpr const char* kWorksheet = "WorksheetCommandLine";
     const Row rows[] = {
-        {"--export FILE", kOwn, kExportFile},
+        {kExportName, kOwn, kExportFile},
         {"--leg-a A", kOwn, kLegA},
         {"--leg-b B", kOwn, kLegB},
         {"--scale S", kOwn, kScale},
@@ -192,7 +197,7 @@ QString HelpText(Language language)
          QT_TRANSLATE_NOOP("WorksheetCommandLine",
                            "the largest scale at which the whole figure fits the area, as in the window")},
         {"--leg-theorem", kOwn, kLegTheorem},
-        {"--size WxH", kOwn, kSize},
+        {kSizeName, kOwn, kSize},
         {"--crop", kWorksheet, QT_TRANSLATE_NOOP("WorksheetCommandLine", "cut the picture to the figure with a small margin")},
         {"--unit-mm MM", kWorksheet,
          QT_TRANSLATE_NOOP("WorksheetCommandLine",
@@ -204,9 +209,18 @@ QString HelpText(Language language)
     };
     QString text = T(language, kUsage).arg(QString::fromLatin1(kProgramName)) + QStringLiteral("\n\n") +
                    T(language, kAbout) + QStringLiteral("\n\n");
+    const auto names = [&](const Row& row) {
+        if (row.names == kExportName || row.names == kSizeName)
+            return Translate(language, kOwn, row.names);
+        return QString::fromLatin1(row.names);
+    };
+    // The texts in one column, right of the longest option.
+    qsizetype column = 16;
+    for (const Row& row : rows)
+        column = std::max(column, names(row).size());
     for (const Row& row : rows)
         text += QStringLiteral("  %1  %2\n")
-                    .arg(QString::fromLatin1(row.names).leftJustified(16), Translate(language, row.context, row.text));
+                    .arg(names(row).leftJustified(column), Translate(language, row.context, row.text));
     text += QStringLiteral("\n") + T(language, kNumbers) + QStringLiteral("\n");
     return text;
 }

@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSvgRenderer>
 
@@ -204,6 +205,45 @@ TEST(CommandLine, EveryLanguageHelpsAndReportsInFull)
     EXPECT_EQ(helps.size(), kLanguageCount);
 }
 
+// The placeholders of --export and --size are words of the language, the
+// same in the usage line and in the option's row (German: DATEI, BxH), and
+// the rows' texts start in one column.
+TEST(CommandLine, EveryLanguagesHelpNamesThePlaceholdersAlike)
+{
+    const QString prog = QStringLiteral("rechtwinkliges-zuvazaz");
+    QSet<QString> files;
+    for (const Language language : kLanguages) {
+        SCOPED_TRACE(LanguageCode(language));
+        const QStringList lines =
+            ParseCommandLine({prog, QStringLiteral("--help")}, language).message.split(QLatin1Char('\n'));
+        const QRegularExpression usage(QStringLiteral(R"(\[--export (\S+) .*\[--size (\S+)\])"));
+        const QRegularExpressionMatch m = usage.match(lines[0]);
+        ASSERT_TRUE(m.hasMatch()) << lines[0].toStdString();
+        const QString file = m.captured(1);
+        const QString size = m.captured(2);
+        files.insert(file);
+        qsizetype column = -1;
+        for (const QString& row : {QStringLiteral("--export ") + file, QStringLiteral("--size ") + size}) {
+            const auto line = std::find_if(lines.begin(), lines.end(),
+                                           [&](const QString& l) { return l.startsWith(QStringLiteral("  ") + row + QLatin1Char(' ')); });
+            ASSERT_NE(line, lines.end()) << "no row " << row.toStdString();
+            const qsizetype text = line->indexOf(QRegularExpression(QStringLiteral("\\S")), 2 + row.size());
+            if (column < 0)
+                column = text;
+            EXPECT_EQ(text, column) << line->toStdString();
+        }
+        const auto help = std::find_if(lines.begin(), lines.end(),
+                                       [](const QString& l) { return l.startsWith(QStringLiteral("  --help ")); });
+        ASSERT_NE(help, lines.end());
+        EXPECT_EQ(help->indexOf(QRegularExpression(QStringLiteral("\\S")), 8), column) << help->toStdString();
+        if (language == Language::German) {
+            EXPECT_EQ(file, QStringLiteral("DATEI"));
+            EXPECT_EQ(size, QStringLiteral("BxH"));
+        }
+    }
+    EXPECT_GE(files.size(), 6) << "the file's placeholder translated";
+}
+
 // In every language the help's rows give the defaults and limits that the
 // program works with (triangle/defaults.h), and the scale's error its range.
 TEST(CommandLine, EveryLanguagesHelpGivesTheProgramsDefaults)
@@ -217,7 +257,7 @@ TEST(CommandLine, EveryLanguagesHelpGivesTheProgramsDefaults)
         {"--leg-a A", {QString::fromLatin1(defaults::kLegAText)}},
         {"--leg-b B", {QString::fromLatin1(defaults::kLegBText)}},
         {"--scale S", {number(defaults::kScaleMin), number(defaults::kScaleMax), number(defaults::kScale)}},
-        {"--size WxH", {number(defaults::kAreaWidth) + QLatin1Char('x') + number(defaults::kAreaHeight)}},
+        {"--size", {number(defaults::kAreaWidth) + QLatin1Char('x') + number(defaults::kAreaHeight)}},
     };
     for (const Language language : kLanguages) {
         SCOPED_TRACE(LanguageCode(language));
