@@ -25,8 +25,6 @@
 
 namespace rz {
 
-TForm1* Form1 = nullptr;
-
 namespace {
 
 QString FromUtf8(std::string_view text)
@@ -110,7 +108,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     // Qt's own texts (dialogs, the fields' edit menu, shortcut names) in the
     // first language.
     UseQtTranslations(LanguageAt(RadioGroup1->ItemIndex()));
-    Form1 = this;
 }
 
 TForm1::~TForm1()
@@ -118,8 +115,6 @@ TForm1::~TForm1()
     // The widgets that use the zoomed style go first.
     for (QWidget* widget : IndicatorWidgets())
         widget->setStyle(nullptr);
-    if (Form1 == this)
-        Form1 = nullptr;
 }
 
 // Creates the components in layout order with their places, fonts, texts and

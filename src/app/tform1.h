@@ -154,7 +154,4 @@ private:
     bool firstFigureShown_ = false;
 };
 
-// The one window, while it exists.
-extern TForm1* Form1;
-
 } // namespace rz

@@ -41,12 +41,6 @@ constexpr const char* kNoFigure = QT_TRANSLATE_NOOP(
 constexpr const char* kFailed = QT_TRANSLATE_NOOP(
     "Accessibility",
     "No figure: the last calculation failed.");
-constexpr const char* kUp = QT_TRANSLATE_NOOP(
-    "Accessibility",
-    "up");
-constexpr const char* kDown = QT_TRANSLATE_NOOP(
-    "Accessibility",
-    "down");
 
 QString Text(Language language, const char* source)
 {
@@ -82,11 +76,6 @@ FigureText DescribeFigure(Language language, const FigureNumbers& numbers, bool 
 FigureText DescribeNoFigure(Language language, bool failed)
 {
     return {Text(language, kNoFigure), failed ? Text(language, kFailed) : QString()};
-}
-
-QString ArrowName(Language language, bool up)
-{
-    return Text(language, up ? kUp : kDown);
 }
 
 } // namespace rz

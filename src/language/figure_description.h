@@ -43,7 +43,4 @@ FigureText DescribeFigure(Language language, const FigureNumbers& numbers, bool 
 //     English: "No figure"; failed: "No figure: the last calculation failed."
 FigureText DescribeNoFigure(Language language, bool failed);
 
-// The arrows of the scale control: English "up" and "down".
-QString ArrowName(Language language, bool up);
-
 } // namespace rz
