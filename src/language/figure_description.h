@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's own texts for assistive technology, in the seven languages of
 // the language choice: what the figure shows (also the title and description
-// of a saved drawing), and the names of the scale's arrows. None of them is
-// ever drawn. The words are those of the context
+// of a saved drawing). None of them is ever drawn. The words are those of the context
 // "Accessibility" in the translation files (translations/rz_<code>.ts).
 #pragma once
 
