@@ -21,7 +21,12 @@ static_assert(kStep == 0.05L);
 
 void AnimationStep(AnimatedField& edit1)
 {
-    const Extended read = StrToFloat(edit1.Text());
+    AnimationStep(edit1, WindowNumberFormat());
+}
+
+void AnimationStep(AnimatedField& edit1, const NumberFormat& format)
+{
+    const Extended read = StrToFloat(edit1.Text(), format);
     fpu::Clear();
     double x = fpu::Store(read);
 
@@ -35,7 +40,7 @@ void AnimationStep(AnimatedField& edit1)
     if (x > 6.0)
         AnimationGrowing = false;
 
-    edit1.SetText(FloatToStr(x));
+    edit1.SetText(FloatToStr(x, format));
 }
 
 } // namespace rz

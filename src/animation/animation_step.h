@@ -3,6 +3,8 @@
 // a is the only store of the animated value, read and written as text.
 #pragma once
 
+#include "triangle/numtext.h"
+
 #include <string>
 #include <string_view>
 
@@ -31,7 +33,9 @@ public:
 // 0.5, ..., 6, 6.05 (turns), 6, ...; from 0.05 it shows 2.77487993520509E-18.
 // A text that is not a number raises EConvertError (a number beyond the
 // double range EOverflow) before anything changes. The caller then runs the
-// recalculation, which reads the field again.
+// recalculation, which reads the field again. The text is read and written in
+// `format`; without one, in WindowNumberFormat().
+void AnimationStep(AnimatedField& edit1, const NumberFormat& format);
 void AnimationStep(AnimatedField& edit1);
 
 } // namespace rz

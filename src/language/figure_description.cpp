@@ -63,7 +63,15 @@ QString Description(Language language, const char* source, const FigureNumbers& 
 
 FigureNumbers FigureNumbersOf(double a, double b, double c, double h, double p, double q)
 {
-    const auto text = [](double v) { return QString::fromStdString(FloatToStrF(v, TFloatFormat::ffGeneral, 4, 2)); };
+    return FigureNumbersOf(a, b, c, h, p, q, WindowNumberFormat());
+}
+
+FigureNumbers FigureNumbersOf(double a, double b, double c, double h, double p, double q,
+                              const NumberFormat& format)
+{
+    const auto text = [&format](double v) {
+        return QString::fromStdString(FloatToStrF(v, TFloatFormat::ffGeneral, 4, 2, format));
+    };
     return {text(a), text(b), text(c), text(h), text(p), text(q)};
 }
 

@@ -11,6 +11,8 @@
 
 namespace rz {
 
+class NumberFormat;  // triangle/numtext.h
+
 // The lengths of a drawn figure as number texts, as the value labels show
 // them ("3", "2.4").
 struct FigureNumbers {
@@ -18,8 +20,10 @@ struct FigureNumbers {
     bool operator==(const FigureNumbers&) const = default;
 };
 
-// The numbers as the value labels show them: four significant digits (the
-// decimal separator as set for the number texts).
+// The numbers as the value labels show them: four significant digits with the
+// decimal separator of `format` (without one, of WindowNumberFormat()).
+FigureNumbers FigureNumbersOf(double a, double b, double c, double h, double p, double q,
+                              const NumberFormat& format);
 FigureNumbers FigureNumbersOf(double a, double b, double c, double h, double p, double q);
 
 // A name (one line) and a description (whole sentences).
