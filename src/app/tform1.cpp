@@ -655,12 +655,12 @@ void TForm1::Button2Click(QObject* sender)
 
 void TForm1::FormActivate(QObject*)
 {
-    CheckDisplayFont();
+    displayFont_.Check();
 }
 
 void TForm1::FormClose(QObject*, TCloseAction&)
 {
-    ReleaseDisplayFont();
+    displayFont_.Release();
 }
 
 // ---------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include "platform/controls/controls.h"
 #include "errors/repeated_failure.h"
+#include "language/embedded_font.h"
 #include "platform/graphics/qimage_bitmap.h"
 #include "triangle/triangle_values.h"
 
@@ -115,6 +116,9 @@ public:
     // window's paint has ended (the start-up time ends here).
     bool FirstFigureShown() const { return firstFigureShown_; }
 
+    // The display font's registration of the activation and close checks.
+    const DisplayFontRegistration& DisplayFont() const { return displayFont_; }
+
 Q_SIGNALS:
     // Once, when FirstFigureShown() becomes true.
     void FirstFigureOnScreen();
@@ -152,6 +156,7 @@ private:
     bool activated_ = false;
     bool firstFigurePending_ = false;
     bool firstFigureShown_ = false;
+    DisplayFontRegistration displayFont_;
 };
 
 } // namespace rz
