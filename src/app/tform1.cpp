@@ -635,7 +635,7 @@ void TForm1::Timer1Timer(QObject* sender)
 {
     // The timer's binding holds the tick back while an error report is open.
     LegAField legA(*Edit1);
-    AnimationStep(legA);
+    AnimationStep(legA, animation_);
     Button1Click(sender);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/controls/controls.h"
+#include "animation/animation_step.h"
 #include "errors/repeated_failure.h"
 #include "language/embedded_font.h"
 #include "platform/graphics/qimage_bitmap.h"
@@ -118,6 +119,8 @@ public:
 
     // The display font's registration of the activation and close checks.
     const DisplayFontRegistration& DisplayFont() const { return displayFont_; }
+    // The swing of leg a that the timer's ticks run.
+    AnimationState& Animation() { return animation_; }
 
 Q_SIGNALS:
     // Once, when FirstFigureShown() becomes true.
@@ -157,6 +160,7 @@ private:
     bool firstFigurePending_ = false;
     bool firstFigureShown_ = false;
     DisplayFontRegistration displayFont_;
+    AnimationState animation_;
 };
 
 } // namespace rz
