@@ -77,9 +77,10 @@ bool ManagerTiesMaximizeToResizing();
 // and again after showing.
 void ForbidFrameResizing(QWidget& window, bool keepResizing);
 
-// Whether the file dialog is the system's own (Windows) rather than Qt's,
-// which looks the same on every Linux desktop.
-bool SystemFileDialog();
+// Whether the print dialog is the system's (Windows), which offers the
+// installed printers only, rather than Qt's (Linux), which also prints into
+// a PDF file.
+bool SystemPrintDialog();
 
 // Whether the start-up time is wanted: the log category "rz.startup" is off
 // unless Qt's logging rules turn it on (QT_LOGGING_RULES="rz.startup.info=true");

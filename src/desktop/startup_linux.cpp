@@ -178,7 +178,7 @@ DisplayFailureGuard::~DisplayFailureGuard()
     heldMessages = nullptr;
 }
 
-bool SystemFileDialog()
+bool SystemPrintDialog()
 {
     return false;
 }

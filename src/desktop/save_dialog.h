@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The dialog that asks where to save: Qt's own on Linux (the same on every
+// desktop), the system's on Windows. One implementation per platform
+// (save_dialog_qt.cpp, save_dialog_windows.cpp); the build picks one.
+//
+// Neither leaves anything behind: the program keeps no settings between
+// runs. Qt's dialog writes its state (folder history, side bar, view) into
+// the user's "QtProject" settings when it is destroyed; on Linux those
+// settings of this process go to a folder of its own, removed when the
+// program ends, and on Windows, where they would go to the registry, Qt's
+// dialog is not used: the system's dialog is asked directly.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QWidget;
+
+namespace rz {
+
+struct SaveRequest {
+    QString caption;
+    QString folder;      // shown first
+    QString name;        // suggested, a bare name with its type's extension
+    QStringList filters; // "PNG image (*.png)": the text shown, one pattern in parentheses
+    QStringList suffixes; // each filter's extension without the dot
+};
+
+struct SaveChoice {
+    QString path;  // absolute, with '/' separators
+    int filter = 0; // index into SaveRequest::filters
+};
+
+// `name` with the extension `suffix`: an extension among `suffixes` (in any
+// case) is replaced, any other part of the name kept ("bild.v2.png" to
+// "bild.v2.svg", "bild" to "bild.svg").
+inline QString WithSuffix(const QString& name, const QStringList& suffixes, const QString& suffix)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const bool known = dot > 0 && suffixes.contains(name.mid(dot + 1), Qt::CaseInsensitive);
+    return (known ? name.left(dot) : name) + QLatin1Char('.') + suffix;
+}
+
+// Asks, modal over `parent`'s window, for a file to save into; nothing when
+// the user cancels. Choosing another type swaps the name's extension for the
+// type's and keeps the rest of the name; replacing an existing file is asked
+// first.
+std::optional<SaveChoice> AskFileToSave(QWidget& parent, const SaveRequest& request);
+
+} // namespace rz
