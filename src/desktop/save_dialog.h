@@ -33,20 +33,12 @@ struct SaveChoice {
     int filter = 0; // index into SaveRequest::filters
 };
 
-// `name` with the extension `suffix`: an extension among `suffixes` (in any
-// case) is replaced, any other part of the name kept ("bild.v2.png" to
-// "bild.v2.svg", "bild" to "bild.svg").
-inline QString WithSuffix(const QString& name, const QStringList& suffixes, const QString& suffix)
-{
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    const bool known = dot > 0 && suffixes.contains(name.mid(dot + 1), Qt::CaseInsensitive);
-    return (known ? name.left(dot) : name) + QLatin1Char('.') + suffix;
-}
-
 // Asks, modal over `parent`'s window, for a file to save into; nothing when
-// the user cancels. Choosing another type swaps the name's extension for the
-// type's and keeps the rest of the name; replacing an existing file is asked
-// first.
+// the user cancels. The name box holds a bare name; choosing another type
+// swaps the extension of the name for the type's and keeps the rest (both
+// dialogs do that themselves: Qt's in its save mode, the system's given a
+// default extension); a name without an extension is left as typed, and
+// the caller adds the type's. Replacing an existing file is asked first.
 std::optional<SaveChoice> AskFileToSave(QWidget& parent, const SaveRequest& request);
 
 } // namespace rz

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -42,17 +41,6 @@ std::optional<SaveChoice> AskFileToSave(QWidget& parent, const SaveRequest& requ
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(request.filters);
     dialog.selectFile(request.name);
-    // The name's extension follows the chosen type; the name box keeps a
-    // bare name (the folder is the dialog's).
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
-        const qsizetype index = request.filters.indexOf(filter);
-        if (index < 0 || index >= request.suffixes.size())
-            return;
-        const QStringList chosen = dialog.selectedFiles();
-        const QString name = chosen.isEmpty() ? QString() : QFileInfo(chosen.first()).fileName();
-        const QString base = name.isEmpty() ? QFileInfo(request.name).completeBaseName() : name;
-        dialog.selectFile(WithSuffix(base, request.suffixes, request.suffixes[index]));
-    });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return SaveChoice{dialog.selectedFiles().first(),

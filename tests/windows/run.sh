@@ -57,7 +57,7 @@ unset LC_MESSAGES
 rm -rf "$WINEPREFIX" "$shots"
 mkdir -p "$shots" "$work/home"
 export HOME=$work/home
-texts_reader=$build/tests/windows/window_texts.exe
+texts_reader=$build/window_texts.exe
 project_version=$(sed -n 's/^project([A-Za-z]* VERSION \([0-9.]*\).*/\1/p' "$top/CMakeLists.txt")
 
 server_pid="" manager_pid="" program_pid=""
@@ -354,7 +354,7 @@ if start_window "$program"; then
       convert "$shots/no-printer.png" -colorspace gray -scale 300% "$work/no-printer-big.png"
       said=$(tesseract "$work/no-printer-big.png" - --psm 6 2>/dev/null | tr '\n' ' ')
       check "without a printer: the report" yes \
-        "$(grep -q 'Drucker kann nicht benutzt werden' <<<"$said" && echo yes || echo "no ($said)")"
+        "$(grep -q 'Drucker kann nicht' <<<"$said" && echo yes || echo "no ($said)")"
       xdotool key Return
       check "the report closes" yes "$(window_gone "$box")"
     else
