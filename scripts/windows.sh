@@ -17,7 +17,8 @@
 # build-windows/ as rechtwinkliges-zuvazaz-<version>-windows-x86_64.zip and
 # rechtwinkliges-zuvazaz-<version>-windows-x86_64-setup.exe; their paths are
 # the last two lines printed. RZ_JOBS sets the parallel jobs (default: the
-# number of cores, at most 6).
+# number of cores, at most 6); RZ_SOURCE_URL the repository's address that
+# SOURCE.txt gives (default: the placeholder of the reserved example.org).
 set -euo pipefail
 # The whole script is one group, read before it runs: a checkout that changes
 # while Qt builds for half an hour does not change the running script.
