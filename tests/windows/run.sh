@@ -25,6 +25,9 @@
 #    user, for all users, the Apps entry with publisher, version and size,
 #    the installed program starts, the uninstaller removes it and leaves no
 #    key.
+# 5. The window at 120 and 192 dots per inch on a 1366 x 768 screen: each
+#    control of the left panel whole (reported; counted with
+#    RZ_WINDOWS_DPI_CHECKS=1).
 #
 # Wine gets a prefix of its own in <build-windows>/wine (made afresh), with a
 # home folder of its own (Wine links the user's Pictures and Documents to
@@ -60,11 +63,11 @@ export HOME=$work/home
 texts_reader=$build/window_texts.exe
 project_version=$(sed -n 's/^project([A-Za-z]* VERSION \([0-9.]*\).*/\1/p' "$top/CMakeLists.txt")
 
-server_pid="" manager_pid="" program_pid=""
+server_pid="" manager_pid="" program_pid="" small_server_pid="" small_manager_pid=""
 finish() {
-  for p in $program_pid $manager_pid; do kill "$p" 2>/dev/null || true; done
+  for p in $program_pid $manager_pid $small_manager_pid; do kill "$p" 2>/dev/null || true; done
   wineserver -k 2>/dev/null || true
-  [[ -n "$server_pid" ]] && kill "$server_pid" 2>/dev/null || true
+  for p in $server_pid $small_server_pid; do kill "$p" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap finish EXIT
@@ -499,6 +502,72 @@ check "the installed program runs" "rechtwinkliges-zuvazaz" \
 "$wine" "$machine/uninstall.exe" /S /AllUsers || true
 for _ in $(seq 100); do [[ -e "$machine" ]] || break; sleep 0.2; done
 check "uninstalled for all users" no "$([[ -e "$machine" ]] && echo yes || echo no)"
+
+echo "== 120 and 192 dots per inch on a 1366 x 768 screen"
+# The window fits itself to the screen; each control of the left panel must
+# keep its right border, its caption inside it (the "g" of "Berechnung"
+# too) and the up-down both arrows (tests/windows/control_pixels.py). Wine
+# runs afresh on a display of that size with the setting of the dots per
+# inch; the window's shot at 192 dpi is dpi-192.png. Until the fitted zoom's
+# geometry keeps every control inside its frame at these scales, the checks
+# report without counting (RZ_WINDOWS_DPI_CHECKS=1 counts them).
+counted=${RZ_WINDOWS_DPI_CHECKS:-0}
+wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
+small=""
+for n in $(seq ${RZ_WINDOWS_DISPLAYS:-180 189}); do
+  [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
+  small=$n
+  break
+done
+if [[ -z "$small" ]]; then
+  fail "no free display number for the 1366 x 768 screen"
+else
+  Xvfb ":$small" -noreset -screen 0 1366x768x24 >/dev/null 2>&1 &
+  small_server_pid=$!
+  export DISPLAY=:$small
+  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+  openbox >/dev/null 2>&1 &
+  small_manager_pid=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 0x && break
+    sleep 0.05
+  done
+  for dpi in 120 192; do
+    "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
+    wineserver -w 2>/dev/null || true
+    start_window "$program" || continue
+    # The window's size settles once it has fitted itself to the screen.
+    last=""
+    for _ in $(seq 50); do
+      geometry=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+                                                  /Width:/ {w = $2} END {print x, y, w}')
+      [[ "$geometry" == "$last" ]] && break
+      last=$geometry
+      sleep 0.2
+    done
+    read -r CX CY CW <<<"$geometry"
+    # The focus in the scale field, its caret and no selection (the field
+    # of leg a at start shows its text selected).
+    xdotool mousemove $((CX + 120 * CW / 984)) $((CY + 331 * CW / 984)) click 1
+    sleep 1
+    shot "dpi-$dpi"
+    results=$(/usr/bin/python3 "$here/control_pixels.py" "$shots/dpi-$dpi.png" "$CX" "$CY" "$CW" \
+                "$top/src/app/form_layout.cpp") && dpi_ok=1 || dpi_ok=0
+    if [[ "$counted" == 1 ]]; then
+      sed "s/^/$dpi dpi: /" <<<"$results"
+      ((dpi_ok)) || failures=$((failures + 1))
+    else
+      sed "s/^ok:   /$dpi dpi (reported, not counted): ok   /; s/^FAIL: /$dpi dpi (reported, not counted): FAIL /" <<<"$results"
+    fi
+    kill "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+    program_pid=""
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+  done
+  "$wine" reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null 2>&1 || true
+fi
 
 if ((failures)); then
   echo "$failures check(s) failed; screenshots in $shots"
