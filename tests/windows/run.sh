@@ -26,8 +26,8 @@
 #    the installed program starts, the uninstaller removes it and leaves no
 #    key.
 # 5. The window at 120 and 192 dots per inch on a 1366 x 768 screen: each
-#    control of the left panel whole (reported; counted with
-#    RZ_WINDOWS_DPI_CHECKS=1).
+#    field and button of the left panel with its right border and its
+#    caption whole inside it, the up-down with both arrows.
 #
 # Wine gets a prefix of its own in <build-windows>/wine (made afresh), with a
 # home folder of its own (Wine links the user's Pictures and Documents to
@@ -508,10 +508,7 @@ echo "== 120 and 192 dots per inch on a 1366 x 768 screen"
 # keep its right border, its caption inside it (the "g" of "Berechnung"
 # too) and the up-down both arrows (tests/windows/control_pixels.py). Wine
 # runs afresh on a display of that size with the setting of the dots per
-# inch; the window's shot at 192 dpi is dpi-192.png. Until the fitted zoom's
-# geometry keeps every control inside its frame at these scales, the checks
-# report without counting (RZ_WINDOWS_DPI_CHECKS=1 counts them).
-counted=${RZ_WINDOWS_DPI_CHECKS:-0}
+# inch; the window's shots are dpi-120.png and dpi-192.png.
 wineserver -k 2>/dev/null || true
 wineserver -w 2>/dev/null || true
 small=""
@@ -554,12 +551,8 @@ else
     shot "dpi-$dpi"
     results=$(/usr/bin/python3 "$here/control_pixels.py" "$shots/dpi-$dpi.png" "$CX" "$CY" "$CW" \
                 "$top/src/app/form_layout.cpp") && dpi_ok=1 || dpi_ok=0
-    if [[ "$counted" == 1 ]]; then
-      sed "s/^/$dpi dpi: /" <<<"$results"
-      ((dpi_ok)) || failures=$((failures + 1))
-    else
-      sed "s/^ok:   /$dpi dpi (reported, not counted): ok   /; s/^FAIL: /$dpi dpi (reported, not counted): FAIL /" <<<"$results"
-    fi
+    sed "s/^\(ok:   \|FAIL: \)/\1$dpi dpi: /" <<<"$results"
+    ((dpi_ok)) || failures=$((failures + $(grep -c '^FAIL' <<<"$results" || echo 1)))
     kill "$program_pid" 2>/dev/null || true
     wait "$program_pid" 2>/dev/null || true
     program_pid=""

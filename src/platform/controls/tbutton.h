@@ -11,6 +11,9 @@
 
 #include <QPushButton>
 
+class QStyleOptionButton;
+class QStylePainter;
+
 #include <functional>
 
 namespace rz {
@@ -27,6 +30,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    void DrawFocus(QStylePainter& painter, const QStyleOptionButton& option) const;
 };
 
 } // namespace rz
