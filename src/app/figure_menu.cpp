@@ -6,6 +6,7 @@
 #include "app/tform1.h"
 #include "language/figure_description.h"
 #include "app/window_zoom.h"
+#include "desktop/save_dialog.h"
 #include "desktop/startup.h"
 #include "language/translations.h"
 
@@ -13,15 +14,17 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
+#include <iterator>
 
 namespace rz {
 
@@ -199,30 +202,19 @@ void FigureMenu::SaveFigureAs()
         if (lastDirectory_.isEmpty() || !QDir(lastDirectory_).exists())
             lastDirectory_ = QDir::homePath();
     }
-    // Qt's own dialog, the same on every Linux desktop; on Windows the
-    // system's.
-    const QString caption = Text(language, QT_TRANSLATE_NOOP("FigureMenu", "Save figure as"));
-    QFileDialog dialog(&form_, caption, lastDirectory_);
-    dialog.setObjectName(QStringLiteral("SaveFigureDialog"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog, !SystemFileDialog());
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(filters);
-    dialog.selectFile(QStringLiteral("zuvazaz.png"));
-    // The name's extension follows the chosen type.
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
-        const qsizetype index = filters.indexOf(filter);
-        if (index < 0)
-            return;
-        const QStringList chosen = dialog.selectedFiles();
-        const QString base = chosen.isEmpty() ? QStringLiteral("zuvazaz") : QFileInfo(chosen.first()).completeBaseName();
-        dialog.selectFile(base + QLatin1Char('.') + QLatin1String(kSuffixes[index]));
-    });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    SaveRequest request;
+    request.caption = Text(language, QT_TRANSLATE_NOOP("FigureMenu", "Save figure as"));
+    request.folder = lastDirectory_;
+    request.name = QStringLiteral("zuvazaz.png");
+    request.filters = filters;
+    for (const char* suffix : kSuffixes)
+        request.suffixes.append(QLatin1String(suffix));
+    const std::optional<SaveChoice> choice = AskFileToSave(form_, request);
+    if (!choice)
         return;
-    QString path = dialog.selectedFiles().first();
+    QString path = choice->path;
     lastDirectory_ = QFileInfo(path).absolutePath();
-    const qsizetype index = std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()));
+    const int index = std::clamp(choice->filter, 0, static_cast<int>(std::size(kSuffixes)) - 1);
     if (!FigureFormatOf(path))
         path += QLatin1Char('.') + QLatin1String(kSuffixes[index]);
     SaveFigureTo(path, kRatios[index]);
@@ -253,6 +245,13 @@ bool FigureMenu::SaveFigureTo(const QString& path, qreal ratio)
 
 void FigureMenu::PrintFigureWithDialog()
 {
+    // Without a printer the system's dialog has nothing to offer: the window
+    // says so itself rather than leave the command without an answer.
+    if (SystemPrintDialog() && QPrinterInfo::availablePrinterNames().isEmpty()) {
+        TApplication::Instance().ShowException(
+            Text(WindowLanguage(), QT_TRANSLATE_NOOP("FigureMenu", "The printer cannot be used")));
+        return;
+    }
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, &form_);
     dialog.setObjectName(QStringLiteral("PrintFigureDialog"));

@@ -4,7 +4,7 @@
 // the centring of a dialog over its window) over these functions. Each
 // platform is one file that implements them together with the platform
 // functions of startup.h (QtPlatformCandidates, DisplayAvailable,
-// DisplayFailureGuard, SystemFileDialog), and one branch in CMakeLists.txt:
+// DisplayFailureGuard, SystemPrintDialog), and one branch in CMakeLists.txt:
 //   startup_linux.cpp     Linux and other Unix systems: X11 (through
 //                         x11_frame.*, the only user of xcb) and Wayland
 //   startup_windows.cpp   Windows

@@ -3,7 +3,7 @@
 // showing, centred, with the window frame's rules. One flow in startup.cpp
 // over the per-platform functions of desktop_platform.h; the platform's file
 // (startup_linux.cpp, startup_windows.cpp) implements those and the display
-// checks and SystemFileDialog below. The build picks one.
+// checks and SystemPrintDialog below. The build picks one.
 #pragma once
 
 #include <QMargins>
@@ -60,9 +60,10 @@ QPoint CentredOver(const QRect& over, const QSize& size, const QRect& desktop);
 // it has none yet); empty without a screen.
 QRect VirtualDesktop(const QWidget& window);
 
-// Whether the file dialog is the system's own (Windows) rather than Qt's,
-// which looks the same on every Linux desktop.
-bool SystemFileDialog();
+// Whether the print dialog is the system's (Windows), which offers the
+// installed printers only, rather than Qt's (Linux), which also prints into
+// a PDF file.
+bool SystemPrintDialog();
 
 // Whether the start-up time is wanted: the log category "rz.startup" is off
 // unless Qt's logging rules turn it on (QT_LOGGING_RULES="rz.startup.info=true");

@@ -179,7 +179,7 @@ DisplayFailureGuard::~DisplayFailureGuard()
     heldMessages = nullptr;
 }
 
-bool SystemFileDialog()
+bool SystemPrintDialog()
 {
     return false;
 }

@@ -45,7 +45,7 @@ bool DisplayAvailable(std::string&)
 DisplayFailureGuard::DisplayFailureGuard() = default;
 DisplayFailureGuard::~DisplayFailureGuard() = default;
 
-bool SystemFileDialog()
+bool SystemPrintDialog()
 {
     return true;
 }
