@@ -512,15 +512,5 @@
         <extracomment>the drawing area's accessible description when the last calculation failed</extracomment>
         <translation>No figure. The last calculation failed.</translation>
     </message>
-    <message>
-        <source>up</source>
-        <extracomment>accessible name of the scale's upper arrow</extracomment>
-        <translation>up</translation>
-    </message>
-    <message>
-        <source>down</source>
-        <extracomment>accessible name of the scale's lower arrow</extracomment>
-        <translation>down</translation>
-    </message>
 </context>
 </TS>

@@ -512,15 +512,5 @@
         <extracomment>the drawing area's accessible description when the last calculation failed</extracomment>
         <translation>Sin figura. El último cálculo ha fallado.</translation>
     </message>
-    <message>
-        <source>up</source>
-        <extracomment>accessible name of the scale's upper arrow</extracomment>
-        <translation>arriba</translation>
-    </message>
-    <message>
-        <source>down</source>
-        <extracomment>accessible name of the scale's lower arrow</extracomment>
-        <translation>abajo</translation>
-    </message>
 </context>
 </TS>

@@ -512,15 +512,5 @@
         <extracomment>the drawing area's accessible description when the last calculation failed</extracomment>
         <translation>Pas de figure. Le dernier calcul a échoué.</translation>
     </message>
-    <message>
-        <source>up</source>
-        <extracomment>accessible name of the scale's upper arrow</extracomment>
-        <translation>haut</translation>
-    </message>
-    <message>
-        <source>down</source>
-        <extracomment>accessible name of the scale's lower arrow</extracomment>
-        <translation>bas</translation>
-    </message>
 </context>
 </TS>

@@ -512,15 +512,5 @@
         <extracomment>the drawing area's accessible description when the last calculation failed</extracomment>
         <translation>Nulla figura. Computatio ultima defecit.</translation>
     </message>
-    <message>
-        <source>up</source>
-        <extracomment>accessible name of the scale's upper arrow</extracomment>
-        <translation>sursum</translation>
-    </message>
-    <message>
-        <source>down</source>
-        <extracomment>accessible name of the scale's lower arrow</extracomment>
-        <translation>deorsum</translation>
-    </message>
 </context>
 </TS>

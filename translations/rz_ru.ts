@@ -512,15 +512,5 @@
         <extracomment>the drawing area's accessible description when the last calculation failed</extracomment>
         <translation>Нет рисунка. Последнее вычисление не удалось.</translation>
     </message>
-    <message>
-        <source>up</source>
-        <extracomment>accessible name of the scale's upper arrow</extracomment>
-        <translation>вверх</translation>
-    </message>
-    <message>
-        <source>down</source>
-        <extracomment>accessible name of the scale's lower arrow</extracomment>
-        <translation>вниз</translation>
-    </message>
 </context>
 </TS>

@@ -165,11 +165,6 @@ std::span<const EventBinding> EventBindings()
     return kEventBindings;
 }
 
-std::span<const AddOnBinding> AddOnBindings()
-{
-    return kAddOnBindings;
-}
-
 void BindFormAddOns(TForm1& form)
 {
     for (const AddOnBinding& row : kAddOnBindings)

@@ -25,8 +25,6 @@
 
 namespace rz {
 
-TForm1* Form1 = nullptr;
-
 namespace {
 
 QString FromUtf8(std::string_view text)
@@ -110,7 +108,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     // Qt's own texts (dialogs, the fields' edit menu, shortcut names) in the
     // first language.
     UseQtTranslations(LanguageAt(RadioGroup1->ItemIndex()));
-    Form1 = this;
 }
 
 TForm1::~TForm1()
@@ -118,8 +115,6 @@ TForm1::~TForm1()
     // The widgets that use the zoomed style go first.
     for (QWidget* widget : IndicatorWidgets())
         widget->setStyle(nullptr);
-    if (Form1 == this)
-        Form1 = nullptr;
 }
 
 // Creates the components in layout order with their places, fonts, texts and
@@ -669,7 +664,7 @@ void TForm1::Timer1Timer(QObject* sender)
 {
     // The timer's binding holds the tick back while an error report is open.
     LegAField legA(*Edit1);
-    AnimationStep(legA);
+    AnimationStep(legA, animation_);
     Button1Click(sender);
 }
 
@@ -689,12 +684,12 @@ void TForm1::Button2Click(QObject* sender)
 
 void TForm1::FormActivate(QObject*)
 {
-    CheckDisplayFont();
+    displayFont_.Check();
 }
 
 void TForm1::FormClose(QObject*, TCloseAction&)
 {
-    ReleaseDisplayFont();
+    displayFont_.Release();
 }
 
 // ---------------------------------------------------------------------------

@@ -5,8 +5,10 @@
 #pragma once
 
 #include "platform/controls/controls.h"
+#include "animation/animation_step.h"
 #include "errors/repeated_failure.h"
 #include "figure/figure_layout.h"
+#include "language/embedded_font.h"
 #include "platform/graphics/qimage_bitmap.h"
 #include "triangle/triangle_values.h"
 
@@ -117,6 +119,11 @@ public:
     // window's paint has ended (the start-up time ends here).
     bool FirstFigureShown() const { return firstFigureShown_; }
 
+    // The display font's registration of the activation and close checks.
+    const DisplayFontRegistration& DisplayFont() const { return displayFont_; }
+    // The swing of leg a that the timer's ticks run.
+    AnimationState& Animation() { return animation_; }
+
 Q_SIGNALS:
     // Once, when FirstFigureShown() becomes true.
     void FirstFigureOnScreen();
@@ -157,9 +164,8 @@ private:
     bool activated_ = false;
     bool firstFigurePending_ = false;
     bool firstFigureShown_ = false;
+    DisplayFontRegistration displayFont_;
+    AnimationState animation_;
 };
-
-// The one window, while it exists.
-extern TForm1* Form1;
 
 } // namespace rz

@@ -34,7 +34,6 @@ public:
 
     // What the user chose, and the largest zoom the screen allows (the
     // largest step while the window does not follow a screen).
-    double Chosen() const { return chosen_; }
     double ScreenFit() const { return fit_; }
 
     // From now on the window fits the screen it is on. `frame` is the frame

@@ -38,6 +38,10 @@ namespace {
 
 constexpr int kLargestSide = 8192;
 
+// The legs of the options are read, and the figure's numbers written, with
+// "." whatever the window's separator is in this process.
+constexpr NumberFormat kOptionFormat;
+
 // The English sources, the keys of the translations ("CommandLine" in
 // translations/rz_<code>.ts).
 constexpr const char* kUsage =  // %1 the program's name
@@ -167,7 +171,7 @@ std::optional<QString> CheckLeg(const QString& option, const QString& text, Lang
 {
     try {
         // Greater than 0 as the recalculation stores it: 1e-400 is 0 there.
-        const Extended read = StrToFloat(text.toStdString());
+        const Extended read = StrToFloat(text.toStdString(), kOptionFormat);
         fpu::Clear();
         if (fpu::Store(read) > 0)
             return std::nullopt;
@@ -304,7 +308,6 @@ CommandLine ParseCommandLine(const QStringList& arguments, Language language)
     if (!FigureFormatOf(request.file) || QFileInfo(request.file).completeBaseName().isEmpty())
         return fail(T(language, kFileType).arg(request.file));
 
-    SetDecimalSeparator(U'.');
     if (parser.isSet(legA)) {
         if (auto wrong = CheckLeg(QStringLiteral("--leg-a"), parser.value(legA), language))
             return fail(*wrong);
@@ -361,7 +364,6 @@ CommandLine ParseCommandLine(const QStringList& arguments, Language language)
 
 int ExportFigure(const ExportRequest& request, Language language, QString& error)
 {
-    SetDecimalSeparator(U'.');
     const QString legA = QString::fromStdString(request.legA), legB = QString::fromStdString(request.legB);
     const auto failure = [&](const QString& text, int status) {
         error = Line(text);
@@ -391,7 +393,7 @@ int ExportFigure(const ExportRequest& request, Language language, QString& error
     const std::pair<const char*, const QString*> legs[] = {{"--leg-a", &legA}, {"--leg-b", &legB}};
     for (const auto& [option, text] : legs) {
         try {
-            fpu::Store(StrToFloat(text->toStdString()));
+            fpu::Store(StrToFloat(text->toStdString(), kOptionFormat));
         } catch (const EMathError& e) {
             return failure(W(language, QT_TRANSLATE_NOOP("WorksheetCommandLine", "%1: '%2' is too large for a number (%3)"))
                                .arg(QString::fromLatin1(option), *text, Reason(language, e)),
@@ -404,7 +406,7 @@ int ExportFigure(const ExportRequest& request, Language language, QString& error
     TriangleValues values;
     try {
         GivenFields fields(request);
-        values = ComputeTriangleValues(fields);
+        values = ComputeTriangleValues(fields, kOptionFormat);
     } catch (const EMathError& e) {
         return failure(
             W(language, QT_TRANSLATE_NOOP("WorksheetCommandLine",
@@ -426,7 +428,8 @@ int ExportFigure(const ExportRequest& request, Language language, QString& error
         out.unitMm = request.unitMm;
         out.crop = request.crop;
         const FigureText text = DescribeFigure(
-            language, FigureNumbersOf(values.a, values.b, values.c, values.h, values.p, values.q), request.legTheorem);
+            language, FigureNumbersOf(values.a, values.b, values.c, values.h, values.p, values.q, kOptionFormat),
+            request.legTheorem);
         out.title = text.name;
         out.description = text.description;
         out.language = QString::fromUtf8(LanguageCode(language).data());

@@ -41,12 +41,6 @@ constexpr const char* kNoFigure = QT_TRANSLATE_NOOP(
 constexpr const char* kFailed = QT_TRANSLATE_NOOP(
     "Accessibility",
     "No figure. The last calculation failed.");
-constexpr const char* kUp = QT_TRANSLATE_NOOP(
-    "Accessibility",
-    "up");
-constexpr const char* kDown = QT_TRANSLATE_NOOP(
-    "Accessibility",
-    "down");
 
 QString Text(Language language, const char* source)
 {
@@ -69,7 +63,15 @@ QString Description(Language language, const char* source, const FigureNumbers& 
 
 FigureNumbers FigureNumbersOf(double a, double b, double c, double h, double p, double q)
 {
-    const auto text = [](double v) { return QString::fromStdString(FloatToStrF(v, TFloatFormat::ffGeneral, 4, 2)); };
+    return FigureNumbersOf(a, b, c, h, p, q, WindowNumberFormat());
+}
+
+FigureNumbers FigureNumbersOf(double a, double b, double c, double h, double p, double q,
+                              const NumberFormat& format)
+{
+    const auto text = [&format](double v) {
+        return QString::fromStdString(FloatToStrF(v, TFloatFormat::ffGeneral, 4, 2, format));
+    };
     return {text(a), text(b), text(c), text(h), text(p), text(q)};
 }
 
@@ -82,11 +84,6 @@ FigureText DescribeFigure(Language language, const FigureNumbers& numbers, bool 
 FigureText DescribeNoFigure(Language language, bool failed)
 {
     return {Text(language, kNoFigure), failed ? Text(language, kFailed) : QString()};
-}
-
-QString ArrowName(Language language, bool up)
-{
-    return Text(language, up ? kUp : kDown);
 }
 
 } // namespace rz

@@ -15,18 +15,18 @@ namespace {
 // The extended constant nearest to pi (64-bit significand).
 constexpr Extended kPi = ExtendedScaled(0xC90FDAA22168C235ULL, -62);  // 0xC.90FDAA22168C235p-2
 
-std::string Text(Extended v)
+std::string Text(Extended v, const NumberFormat& format)
 {
-    return FloatToStrF(v, TFloatFormat::ffGeneral, 4, 2);
+    return FloatToStrF(v, TFloatFormat::ffGeneral, 4, 2, format);
 }
 
 // Reads a leg; a value that is not greater than zero (zero, -0, negative, or
 // positive but below the double range) is replaced by the default, which is
 // written back so the field shows the value used.
 double ReadLeg(TriangleFields& fields, TriangleFields::Leg leg, const char* default_text,
-               double default_value)
+               double default_value, const NumberFormat& format)
 {
-    const Extended read = StrToFloat(fields.LegText(leg));
+    const Extended read = StrToFloat(fields.LegText(leg), format);
     fpu::Clear();
     const double v = fpu::Store(read);
     if (v > 0)
@@ -38,6 +38,11 @@ double ReadLeg(TriangleFields& fields, TriangleFields::Leg leg, const char* defa
 } // namespace
 
 TriangleValues ComputeTriangleValues(TriangleFields& fields)
+{
+    return ComputeTriangleValues(fields, WindowNumberFormat());
+}
+
+TriangleValues ComputeTriangleValues(TriangleFields& fields, const NumberFormat& format)
 {
     using Leg = TriangleFields::Leg;
     using Value = TriangleFields::Value;
@@ -55,8 +60,8 @@ TriangleValues ComputeTriangleValues(TriangleFields& fields)
         fields.SetLegText(Leg::B, defaults::kLegBText);
 
     // 3., 4. Leg a is finished, write-back included, before b is read.
-    const double a = ReadLeg(fields, Leg::A, defaults::kLegAText, defaults::kLegA);
-    const double b = ReadLeg(fields, Leg::B, defaults::kLegBText, defaults::kLegB);
+    const double a = ReadLeg(fields, Leg::A, defaults::kLegAText, defaults::kLegA, format);
+    const double b = ReadLeg(fields, Leg::B, defaults::kLegBText, defaults::kLegB, format);
     r.a = a;
     r.b = b;
     const Extended ea = a;
@@ -69,42 +74,42 @@ TriangleValues ComputeTriangleValues(TriangleFields& fields)
     fpu::Clear();
     const double c = fpu::Store(Sqrt(ea * ea + eb * eb));
     r.c = c;
-    fields.SetValueCaption(Value::C, Text(c));
+    fields.SetValueCaption(Value::C, Text(c, format));
 
     // 6. Area.
     fpu::Clear();
     const double area = fpu::Store((ea * eb) / 2);
     r.area = area;
-    fields.SetValueCaption(Value::Area, Text(area));
+    fields.SetValueCaption(Value::Area, Text(area, format));
 
     // 7. Alpha in degrees: times 180 first, then divided by pi.
     fpu::Clear();
     const Extended x = fpu::Checked(ea / c);
     const double alpha = fpu::Store((ArcSin(x) * 180) / kPi);
     r.alpha = alpha;
-    fields.SetValueCaption(Value::Alpha, Text(alpha) + kDegree);
+    fields.SetValueCaption(Value::Alpha, Text(alpha, format) + kDegree);
 
     // 8. Beta, formed in extended precision and formatted without a store.
     fpu::Clear();
     const Extended beta = fpu::Checked(90 - static_cast<Extended>(alpha));
-    fields.SetValueCaption(Value::Beta, Text(beta) + kDegree);
+    fields.SetValueCaption(Value::Beta, Text(beta, format) + kDegree);
 
     // 9., 10. The segments of the hypotenuse.
     fpu::Clear();
     const double p = fpu::Store((ea * ea) / c);
     r.p = p;
-    fields.SetValueCaption(Value::P, Text(p));
+    fields.SetValueCaption(Value::P, Text(p, format));
 
     fpu::Clear();
     const double q = fpu::Store((eb * eb) / c);
     r.q = q;
-    fields.SetValueCaption(Value::Q, Text(q));
+    fields.SetValueCaption(Value::Q, Text(q, format));
 
     // 11. The height, from the stored segments; its label is written last.
     fpu::Clear();
     const double h = fpu::Store(Sqrt(static_cast<Extended>(p) * q));
     r.h = h;
-    fields.SetValueCaption(Value::H, Text(h));
+    fields.SetValueCaption(Value::H, Text(h, format));
     return r;
 }
 

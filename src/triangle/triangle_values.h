@@ -4,6 +4,8 @@
 // the seven derived values.
 #pragma once
 
+#include "triangle/numtext.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -36,7 +38,9 @@ struct TriangleValues {
 
 // Steps 1 to 11 of the recalculation, in their order. Errors (EConvertError,
 // EOverflow, ...) end it at the step that raised them; what was written
-// before stays written.
+// before stays written. The legs are read and the values written in `format`;
+// without one, in WindowNumberFormat().
+TriangleValues ComputeTriangleValues(TriangleFields& fields, const NumberFormat& format);
 TriangleValues ComputeTriangleValues(TriangleFields& fields);
 
 } // namespace rz

@@ -4,6 +4,7 @@
 #include "export_fixture.h"
 #include "environment_guard.h"
 #include "process_start.h"
+#include "separator_guard.h"
 
 #include "cli/command_line.h"
 #include "language/language.h"
@@ -306,6 +307,30 @@ TEST(CommandLine, FilesHoldTheFigureAskedFor)
     QFile pdf(dir.filePath("f.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
+}
+
+// In a process whose window reads and writes a comma, the options are still
+// read with a point and the figure's numbers written with one; the window's
+// separator stays the comma.
+TEST(CommandLine, KeepsThePointBesideTheWindowsSeparator)
+{
+    const SeparatorGuard window(U',');
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("f.svg"));
+    const CommandLine parsed = ParseCommandLine(
+        {QStringLiteral("rechtwinkliges-zuvazaz"), QStringLiteral("--export"), file, QStringLiteral("--leg-a"),
+         QStringLiteral("2.5"), QStringLiteral("--leg-b"), QStringLiteral("6")},
+        Language::English);
+    ASSERT_EQ(parsed.action, CommandLine::Action::Export) << parsed.message.toStdString();
+    EXPECT_EQ(DecimalSeparator(), U',');
+    QString error;
+    ASSERT_EQ(ExportFigure(parsed.request, Language::English, error), 0) << error.toStdString();
+    EXPECT_EQ(DecimalSeparator(), U',');
+    QFile svg(file);
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    // c = 6.5: the title names the legs and the hypotenuse as the labels would with ".".
+    EXPECT_TRUE(svg.readAll().contains("legs 2.5 and 6 and hypotenuse 6.5"));
 }
 
 } // namespace

@@ -136,15 +136,15 @@ TEST(FigureText, EveryLanguageHasItsOwnTexts)
         const FigureText none = DescribeNoFigure(language, false);
         const FigureText failed = DescribeNoFigure(language, true);
         for (const QString& t : {p.name, p.description, l.name, l.description, none.name,
-                                 failed.description, ArrowName(language, true), ArrowName(language, false)}) {
+                                 failed.description}) {
             EXPECT_FALSE(t.isEmpty()) << "language " << LanguageCode(language);
             EXPECT_FALSE(seen.contains(t)) << "twice: " << t.toStdString();
             seen.insert(t);
         }
     }
     const QRegularExpression cyrillicWord(QStringLiteral("^[\\x{0400}-\\x{04FF}]+$"));
-    for (const QString& t : {DescribeNoFigure(Language::Russian, false).name, ArrowName(Language::Russian, true), ArrowName(Language::Russian, false)})
-        EXPECT_TRUE(t.split(u' ').first().contains(cyrillicWord)) << t.toStdString();
+    const QString none = DescribeNoFigure(Language::Russian, false).name;
+    EXPECT_TRUE(none.split(u' ').first().contains(cyrillicWord)) << none.toStdString();
     EXPECT_EQ(DescribeNoFigure(Language::Russian, true).description, "Нет рисунка. Последнее вычисление не удалось.");
 }
 
@@ -164,8 +164,8 @@ TEST(FigureText, NoPunctuationAVoiceSpeaks)
 }
 
 // Nothing drawn yet: only the name. After a failure the description says
-// why, beginning with the same words as the name. The arrows are two words.
-TEST(FigureText, NoFigureAndTheArrowsInEveryLanguage)
+// why, beginning with the same words as the name.
+TEST(FigureText, NoFigureInEveryLanguage)
 {
     const auto text = [](Language language, const char* source) {
         return Translate(language, "Accessibility", source);
@@ -180,14 +180,9 @@ TEST(FigureText, NoFigureAndTheArrowsInEveryLanguage)
         EXPECT_EQ(failed.description, text(language, "No figure. The last calculation failed."));
         EXPECT_TRUE(failed.description.startsWith(none.name)) << failed.description.toStdString();
         EXPECT_TRUE(failed.description.endsWith(u'.')) << failed.description.toStdString();
-        EXPECT_EQ(ArrowName(language, true), text(language, "up"));
-        EXPECT_EQ(ArrowName(language, false), text(language, "down"));
-        EXPECT_NE(ArrowName(language, true), ArrowName(language, false));
     }
     EXPECT_EQ(DescribeNoFigure(Language::English, true),
               (FigureText{"No figure", "No figure. The last calculation failed."}));
-    EXPECT_EQ(ArrowName(Language::English, true), "up");
-    EXPECT_EQ(ArrowName(Language::English, false), "down");
 }
 
 // An index outside the language list is the one fallback language, English,
@@ -199,7 +194,6 @@ TEST(FigureText, ALanguageOutsideTheChoiceIsTheFallback)
         EXPECT_EQ(DescribeFigure(language, kNumbers34, true).name,
                   DescribeFigure(Language::English, kNumbers34, true).name);
         EXPECT_EQ(DescribeNoFigure(language, true).description, DescribeNoFigure(Language::English, true).description);
-        EXPECT_EQ(ArrowName(language, false), "down");
     }
 }
 

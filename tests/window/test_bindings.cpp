@@ -116,10 +116,10 @@ TEST_F(WindowTest, RadioGroupClickSwitchesTheLanguage)
 
 TEST_F(WindowTest, ActivationChecksTheDisplayFontAndClosingReleasesIt)
 {
-    EXPECT_EQ(FontAdded, !FontFamilyInstalled(kDisplayFontFamily));
+    EXPECT_EQ(form_->DisplayFont().Added(), !FontFamilyInstalled(kDisplayFontFamily));
     form_->close();
     EXPECT_FALSE(form_->isVisible());
-    EXPECT_FALSE(FontAdded);
+    EXPECT_FALSE(form_->DisplayFont().Added());
     EXPECT_TRUE(reports_.empty());
 }
 

@@ -239,7 +239,6 @@ TEST_F(WindowTest, UpDownIsBoundToTheScaleField)
     EXPECT_EQ(form_->UpDown1->Associate(), form_->Edit3);
     EXPECT_EQ(form_->UpDown1->Min(), 5);
     EXPECT_EQ(form_->UpDown1->Max(), 100);
-    EXPECT_FALSE(form_->UpDown1->Wrap());
     EXPECT_EQ(form_->UpDown1->geometry().left(), form_->Edit3->geometry().right() + 1);
 }
 

@@ -105,12 +105,8 @@ void TUpDown::SetPosition(int position)
 void TUpDown::Step(int steps)
 {
     SyncFromText();
-    long long next = static_cast<long long>(position_) + static_cast<long long>(steps) * increment_;
-    if (next > max_)
-        next = wrap_ ? min_ : max_;
-    else if (next < min_)
-        next = wrap_ ? max_ : min_;
-    SetPosition(static_cast<int>(next));
+    const long long next = static_cast<long long>(position_) + static_cast<long long>(steps) * kIncrement;
+    SetPosition(static_cast<int>(std::clamp<long long>(next, min_, max_)));
 }
 
 bool TUpDown::eventFilter(QObject* watched, QEvent* event)
