@@ -4,7 +4,7 @@
 #include "accessibility/speech_texts.h"
 
 #include "platform/controls/controls.h"
-#include "triangle/triangle_values.h"
+#include "engine/window_engine.h"
 #include "platform/controls/accessible_controls.h"
 #include "language/display_font_text.h"
 #include "language/embedded_font.h"
@@ -285,13 +285,13 @@ FormAccessibility::Failure FormAccessibility::ExplainFailure() const
     return {};
 }
 
-void FormAccessibility::Recalculated(const TriangleValues* values)
+void FormAccessibility::Recalculated(const Result* result)
 {
-    failure_ = values == nullptr ? ExplainFailure() : Failure{};
-    figureFailed_ = values == nullptr;
-    if (values != nullptr) {
-        figure_ = FigureNumbersOf(values->a, values->b, values->c, values->h, values->p, values->q);
-        figureLegTheorem_ = form_.CheckBox1->Checked();
+    failure_ = result == nullptr ? ExplainFailure() : Failure{};
+    figureFailed_ = result == nullptr;
+    if (result != nullptr) {
+        figure_ = FigureNumbersOf(*result);
+        figureLegTheorem_ = result->legTheorem;
     } else {
         figure_.reset();
     }

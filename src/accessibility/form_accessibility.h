@@ -58,7 +58,7 @@ class TPaintBox;
 class TPanel;
 class TRadioGroup;
 class TUpDown;
-struct TriangleValues;
+struct Result;
 
 class FormAccessibility final : public QObject {
     Q_OBJECT
@@ -76,8 +76,8 @@ public:
     void CaptionsChanged();
 
     // After a recalculation: the value labels' names, and the figure's from
-    // `values`, or "no figure" when the recalculation failed (nullptr).
-    void Recalculated(const TriangleValues* values);
+    // its result, or "no figure" when the recalculation failed (nullptr).
+    void Recalculated(const Result* result);
 
     // What the drawing area is said to show now.
     FigureText Figure() const;

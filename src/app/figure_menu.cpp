@@ -4,6 +4,7 @@
 #include "output/figure_export.h"
 #include "app/form_bindings.h"
 #include "app/tform1.h"
+#include "engine/recalculation.h"
 #include "language/figure_description.h"
 #include "app/window_zoom.h"
 #include "desktop/save_dialog.h"
@@ -47,12 +48,15 @@ QString Millimetres(double mm)
     return QString::number(mm, 'f', 1);
 }
 
-// The figure's input for the window's present fields and drawing area.
-FigureInput InputOf(TForm1& form)
+// The figure's input for the window's last recalculation and its drawing
+// area; nothing when that failed.
+std::optional<FigureInput> InputOf(const TForm1& form)
 {
-    const TriangleValues values = ComputeTriangleValues(form);
+    const Result* last = form.Engine().Last();
+    if (last == nullptr)
+        return std::nullopt;
     const QSize area = form.PaintBox1->LayoutSize();
-    return FigureInputOf(values, values.scale, area.width(), area.height(), form.CheckBox1->Checked());
+    return last->Figure(area.width(), area.height());
 }
 
 } // namespace
@@ -130,15 +134,12 @@ FigureOutput FigureMenu::OutputFor(const FigureInput& in, qreal ratio) const
     out.crop = Crop();
     out.unitMm = TrueSize() ? kTrueSizeUnitMm : 0;
     out.language = QString::fromUtf8(LanguageCode(WindowLanguage()).data());
-    try {
-        const TriangleValues v = ComputeTriangleValues(form_);
-        const FigureText text =
-            DescribeFigure(WindowLanguage(), FigureNumbersOf(v.a, v.b, v.c, v.h, v.p, v.q), in.legTheorem);
+    // The figure as it stands was just recalculated: nothing to describe
+    // only when that failed, and then nothing is put out.
+    if (const Result* last = form_.Engine().Last()) {
+        const FigureText text = DescribeFigure(WindowLanguage(), FigureNumbersOf(*last), in.legTheorem);
         out.title = text.name;
         out.description = text.description;
-    } catch (...) {
-        // The figure as it stands was just recalculated: nothing to describe
-        // only when that failed, and then nothing is put out.
     }
     return out;
 }
@@ -292,7 +293,12 @@ bool FigureMenu::PrintFigureOn(QPrinter& printer)
 void FigureMenu::FitScaleToArea()
 {
     TApplication::Instance().Guard([&] {
-        const FigureInput in = InputOf(form_);
+        // The legs as the fields hold them now, typed or not: the values of
+        // the labels follow, as with the recalculation.
+        const TriangleValues values = ComputeTriangleValues(form_, WindowNumberFormat());
+        const QSize area = form_.PaintBox1->LayoutSize();
+        const FigureInput in =
+            FigureInputOf(values, values.scale, area.width(), area.height(), form_.CheckBox1->Checked());
         const std::int32_t scale = FittingScale(in, FigureLetterCells());
         if (scale == form_.UpDown1->Position()) {
             // No change of the scale field: redraw as it would have.

@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 namespace rz {
@@ -597,24 +598,26 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 void TForm1::Button1Click(QObject*)
 {
-    TriangleValues values;
+    const Result* result = nullptr;
     try {
-        values = Recalculate();
+        result = &Recalculate();
     } catch (...) {
+        engine_.DrawingFailed();
         recalculations_.Failed(TApplication::CurrentExceptionMessage().toStdString());
         accessibility_->Recalculated(nullptr);
         throw;
     }
     recalculations_.Succeeded();
-    accessibility_->Recalculated(&values);
+    accessibility_->Recalculated(result);
 }
 
-TriangleValues TForm1::Recalculate()
+// Both halves: the engine's recalculation over the fields, then the figure.
+const Result& TForm1::Recalculate()
 {
-    const TriangleValues values = ComputeTriangleValues(*this);
+    engine_.SetFormat(WindowNumberFormat());
+    const Result& values = engine_.Recalculate(*this, CheckBox1->Checked());
     const QSize area = PaintBox1->LayoutSize();
-    const FigureInput in =
-        FigureInputOf(values, Scale, area.width(), area.height(), CheckBox1->Checked());
+    const FigureInput in = values.Figure(area.width(), area.height());
     // The bitmap is made at the screen's pixel ratio times the zoom, so the
     // figure stays sharp while every coordinate stays in the layout's pixels.
     bitmaps_.SetDevicePixelRatio(PaintBox1->FigureRatio());
@@ -664,7 +667,8 @@ void TForm1::Timer1Timer(QObject* sender)
 {
     // The timer's binding holds the tick back while an error report is open.
     LegAField legA(*Edit1);
-    AnimationStep(legA, animation_);
+    engine_.SetFormat(WindowNumberFormat());
+    engine_.Step(legA);
     Button1Click(sender);
 }
 
@@ -702,29 +706,52 @@ std::int16_t TForm1::ScalePosition() const
 
 std::string TForm1::LegText(Leg leg) const
 {
-    const TEdit* edit = leg == Leg::A ? Edit1 : Edit2;
-    return edit->Text().toStdString();
+    return LegField(leg).Text().toStdString();
 }
 
 void TForm1::SetLegText(Leg leg, std::string_view text)
 {
-    TEdit* edit = leg == Leg::A ? Edit1 : Edit2;
-    edit->SetText(FromUtf8(text));
+    LegField(leg).SetText(FromUtf8(text));
 }
 
 void TForm1::SetValueCaption(Value value, std::string_view text)
 {
-    TLabel* label = nullptr;
+    ValueLabel(value).SetCaption(FromUtf8(text));
+}
+
+TEdit& TForm1::LegField(Leg leg) const
+{
+    return leg == Leg::A ? *Edit1 : *Edit2;
+}
+
+// The one place that says which label shows which value; a test holds it
+// against the value table's layout names.
+TLabel& TForm1::ValueLabel(Value value) const
+{
     switch (value) {
-    case Value::C: label = Label10; break;
-    case Value::Area: label = Label11; break;
-    case Value::Alpha: label = Label12; break;
-    case Value::Beta: label = Label13; break;
-    case Value::H: label = Label14; break;
-    case Value::P: label = Label15; break;
-    case Value::Q: label = Label16; break;
+    case Value::C: return *Label10;
+    case Value::Area: return *Label11;
+    case Value::Alpha: return *Label12;
+    case Value::Beta: return *Label13;
+    case Value::H: return *Label14;
+    case Value::P: return *Label15;
+    case Value::Q: return *Label16;
     }
-    label->SetCaption(FromUtf8(text));
+    throw std::logic_error("no label for this value");
+}
+
+TLabel& TForm1::CaptionLabel(Value value) const
+{
+    switch (value) {
+    case Value::C: return *Label3;
+    case Value::Area: return *Label4;
+    case Value::Alpha: return *Label5;
+    case Value::Beta: return *Label6;
+    case Value::H: return *Label7;
+    case Value::P: return *Label8;
+    case Value::Q: return *Label9;
+    }
+    throw std::logic_error("no caption for this value");
 }
 
 } // namespace rz

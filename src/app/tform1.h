@@ -6,6 +6,7 @@
 
 #include "platform/controls/controls.h"
 #include "animation/animation_step.h"
+#include "engine/window_engine.h"
 #include "errors/repeated_failure.h"
 #include "figure/figure_layout.h"
 #include "language/embedded_font.h"
@@ -105,6 +106,16 @@ public:
     void SetLegText(Leg leg, std::string_view text) override;
     void SetValueCaption(Value value, std::string_view text) override;
 
+    // The components by what they are to the engine: the field of a leg, the
+    // label that shows a value and the label that captions it (the table of
+    // engine/value_rows.h says which is which).
+    TEdit& LegField(Leg leg) const;
+    TLabel& ValueLabel(Value value) const;
+    TLabel& CaptionLabel(Value value) const;
+
+    // The window's logic: its last recalculation's result, the animation.
+    const WindowEngine& Engine() const { return engine_; }
+
     // The zoom of the whole window: every control's place, size and font and
     // the drawing area's device pixel ratio, `zoom` times the layout's (see
     // app/form_zoom.h for the range); the figure keeps the layout's
@@ -122,7 +133,7 @@ public:
     // The display font's registration of the activation and close checks.
     const DisplayFontRegistration& DisplayFont() const { return displayFont_; }
     // The swing of leg a that the timer's ticks run.
-    AnimationState& Animation() { return animation_; }
+    AnimationState& Animation() { return engine_.Animation(); }
 
 Q_SIGNALS:
     // Once, when FirstFigureShown() becomes true.
@@ -143,7 +154,7 @@ private:
     void ZoomIndicators();
     std::vector<QWidget*> IndicatorWidgets() const;
     std::function<void()> Guarded(EventKind kind, std::function<void()> call);
-    TriangleValues Recalculate();
+    const Result& Recalculate();
     void RedrawFigure();
     void NoteFirstFigure();
 
@@ -165,7 +176,7 @@ private:
     bool firstFigurePending_ = false;
     bool firstFigureShown_ = false;
     DisplayFontRegistration displayFont_;
-    AnimationState animation_;
+    WindowEngine engine_;
 };
 
 } // namespace rz

@@ -11,7 +11,7 @@
 #include "errors/errors.h"
 #include "triangle/fpu.h"
 #include "triangle/numtext.h"
-#include "triangle/triangle_values.h"
+#include "engine/window_engine.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -403,10 +403,10 @@ int ExportFigure(const ExportRequest& request, Language language, QString& error
         }
     }
 
-    TriangleValues values;
+    WindowEngine engine(kOptionFormat);
     try {
         GivenFields fields(request);
-        values = ComputeTriangleValues(fields, kOptionFormat);
+        engine.Recalculate(fields, request.legTheorem);
     } catch (const EMathError& e) {
         return failure(
             W(language, QT_TRANSLATE_NOOP("WorksheetCommandLine",
@@ -419,7 +419,8 @@ int ExportFigure(const ExportRequest& request, Language language, QString& error
 
     const FigureFormat format = FigureFormatOf(request.file).value_or(FigureFormat::Png);
     QByteArray bytes;
-    FigureInput in = FigureInputOf(values, values.scale, request.width, request.height, request.legTheorem);
+    const Result& values = *engine.Last();
+    FigureInput in = values.Figure(request.width, request.height);
     try {
         if (request.fitScale)
             in.scale = FittingScale(in, FigureLetterCells());
@@ -428,8 +429,7 @@ int ExportFigure(const ExportRequest& request, Language language, QString& error
         out.unitMm = request.unitMm;
         out.crop = request.crop;
         const FigureText text = DescribeFigure(
-            language, FigureNumbersOf(values.a, values.b, values.c, values.h, values.p, values.q, kOptionFormat),
-            request.legTheorem);
+            language, FigureNumbersOf(values), request.legTheorem);
         out.title = text.name;
         out.description = text.description;
         out.language = QString::fromUtf8(LanguageCode(language).data());

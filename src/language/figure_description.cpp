@@ -2,7 +2,7 @@
 #include "language/figure_description.h"
 
 #include "language/translations.h"
-#include "triangle/numtext.h"
+#include "engine/window_engine.h"
 
 #include <QtGlobal>
 
@@ -61,18 +61,11 @@ QString Description(Language language, const char* source, const FigureNumbers& 
 
 } // namespace
 
-FigureNumbers FigureNumbersOf(double a, double b, double c, double h, double p, double q)
+FigureNumbers FigureNumbersOf(const Result& result)
 {
-    return FigureNumbersOf(a, b, c, h, p, q, WindowNumberFormat());
-}
-
-FigureNumbers FigureNumbersOf(double a, double b, double c, double h, double p, double q,
-                              const NumberFormat& format)
-{
-    const auto text = [&format](double v) {
-        return QString::fromStdString(FloatToStrF(v, TFloatFormat::ffGeneral, 4, 2, format));
-    };
-    return {text(a), text(b), text(c), text(h), text(p), text(q)};
+    const auto text = [&result](Value value) { return QString::fromStdString(result.Text(value)); };
+    return {QString::fromStdString(result.legTextA), QString::fromStdString(result.legTextB),
+            text(Value::C), text(Value::H), text(Value::P), text(Value::Q)};
 }
 
 FigureText DescribeFigure(Language language, const FigureNumbers& numbers, bool legTheorem)

@@ -11,7 +11,7 @@
 
 namespace rz {
 
-class NumberFormat;  // triangle/numtext.h
+struct Result;  // engine/window_engine.h
 
 // The lengths of a drawn figure as number texts, as the value labels show
 // them ("3", "2.4").
@@ -20,11 +20,9 @@ struct FigureNumbers {
     bool operator==(const FigureNumbers&) const = default;
 };
 
-// The numbers as the value labels show them: four significant digits with the
-// decimal separator of `format` (without one, of WindowNumberFormat()).
-FigureNumbers FigureNumbersOf(double a, double b, double c, double h, double p, double q,
-                              const NumberFormat& format);
-FigureNumbers FigureNumbersOf(double a, double b, double c, double h, double p, double q);
+// The numbers of a recalculation as its value labels show them (the legs
+// in the same format: four significant digits, its decimal separator).
+FigureNumbers FigureNumbersOf(const Result& result);
 
 // A name (one line) and a description (whole sentences).
 struct FigureText {

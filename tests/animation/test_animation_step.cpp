@@ -8,7 +8,7 @@
 #include "errors/errors.h"
 #include "triangle/fpu.h"
 #include "triangle/numtext.h"
-#include "triangle/triangle_values.h"
+#include "engine/recalculation.h"
 
 #include <gtest/gtest.h>
 

@@ -25,6 +25,7 @@ LEVELS = {
     "triangle": 1,
     "figure": 2,
     "animation": 2,
+    "engine": 3,
     "platform/graphics": 3,
     "platform/controls": 4,
     "output": 4,

@@ -62,6 +62,13 @@ protected:
         SetDecimalSeparator(U'.');
     }
 
+    // The scale of the window's last recalculation; -1 when it failed.
+    std::int32_t LastScale() const
+    {
+        const Result* last = form_->Engine().Last();
+        return last != nullptr ? last->values.scale : -1;
+    }
+
     // What the drawing area shows at `p`, in its own coordinates.
     QColor AreaPixel(QPoint p) const { return form_->PaintBox1->Surface().pixelColor(p); }
 

@@ -357,7 +357,7 @@ TEST_F(AccessibilityTest, ScaleIsASpinControlAssistiveTechnologyCanSet)
     // Setting the value is a change of the scale field: it recalculates.
     value->setCurrentValue(60);
     EXPECT_EQ(form_->Edit3->Text(), "60");
-    EXPECT_EQ(Scale, 60);
+    EXPECT_EQ(LastScale(), 60);
     value->setCurrentValue(1000);
     EXPECT_EQ(form_->Edit3->Text(), "100");
     QAccessibleActionInterface* actions = spin->actionInterface();
@@ -366,7 +366,7 @@ TEST_F(AccessibilityTest, ScaleIsASpinControlAssistiveTechnologyCanSet)
     EXPECT_EQ(value->currentValue().toInt(), 100);
     actions->doAction(QAccessibleActionInterface::decreaseAction());
     EXPECT_EQ(form_->Edit3->Text(), "99");
-    EXPECT_EQ(Scale, 99);
+    EXPECT_EQ(LastScale(), 99);
     // Typing in the field moves the value.
     form_->Edit3->SetText("7");
     EXPECT_EQ(value->currentValue().toInt(), 7);
@@ -481,7 +481,7 @@ TEST_F(AccessibilityTest, KeyboardAloneWorksEveryControl)
     press(Qt::Key_Up);
     EXPECT_EQ(form_->Edit3->Text(), "41");
     type("20");
-    EXPECT_EQ(Scale, 20);
+    EXPECT_EQ(LastScale(), 20);
     // The figure is last; focused, it shows a focus mark, and the figure's
     // pixels are as they were again once the focus has left.
     QApplication::processEvents();

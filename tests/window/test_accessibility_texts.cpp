@@ -110,8 +110,8 @@ TEST(FigureText, DescriptionsCarryEveryLengthByItsLetter)
             EXPECT_EQ(text.name.contains(QStringLiteral("c·") + p), legTheorem) << text.name.toStdString();
             EXPECT_FALSE(text.name.contains(u'%') || text.description.contains(u'%'));
             // The legs and the hypotenuse in the name, in this order.
-            const qsizetype a = text.name.indexOf(u'6'), b = text.name.indexOf(u'8');
-            EXPECT_TRUE(a >= 0 && a < b && b < text.name.indexOf(QStringLiteral("10")))
+            const qsizetype at6 = text.name.indexOf(u'6'), at8 = text.name.indexOf(u'8');
+            EXPECT_TRUE(at6 >= 0 && at6 < at8 && at8 < text.name.indexOf(QStringLiteral("10")))
                 << text.name.toStdString();
         }
     }

@@ -65,7 +65,7 @@ TEST_F(WindowTest, ScaleFieldRecalculatesOnEveryChange)
     form_->Edit3->selectAll();
     QTest::keyClicks(form_->Edit3, "20");
     EXPECT_EQ(form_->UpDown1->Position(), 20);
-    EXPECT_EQ(Scale, 20);
+    EXPECT_EQ(LastScale(), 20);
     EXPECT_EQ(form_->Label10->Caption(), "10");
     // c = 10 at scale 20: x0 = R((791 - 200) / 2) = 296 (295.5, ties to even).
     EXPECT_EQ(AreaPixel({297, 330}), kBlue);
@@ -76,10 +76,10 @@ TEST_F(WindowTest, UpDownRecalculatesAndStopsAtItsEnds)
 {
     QTest::mouseClick(form_->UpDown1->UpButton(), Qt::LeftButton);
     EXPECT_EQ(form_->Edit3->Text(), "41");
-    EXPECT_EQ(Scale, 41);
+    EXPECT_EQ(LastScale(), 41);
 
     form_->Edit3->SetText("100");
-    EXPECT_EQ(Scale, 100);
+    EXPECT_EQ(LastScale(), 100);
     QTest::mouseClick(form_->UpDown1->UpButton(), Qt::LeftButton);
     EXPECT_EQ(form_->Edit3->Text(), "100");
     EXPECT_EQ(form_->UpDown1->Position(), 100);
@@ -92,13 +92,13 @@ TEST_F(WindowTest, UpDownRecalculatesAndStopsAtItsEnds)
     EXPECT_EQ(form_->Edit3->Text(), "5");
     QTest::keyClick(form_->Edit3, Qt::Key_Up);
     EXPECT_EQ(form_->Edit3->Text(), "6");
-    EXPECT_EQ(Scale, 6);
+    EXPECT_EQ(LastScale(), 6);
 }
 
 TEST_F(WindowTest, ScaleTextThatIsNoPositionKeepsTheLastScale)
 {
     form_->Edit3->SetText("x");
-    EXPECT_EQ(Scale, 40);
+    EXPECT_EQ(LastScale(), 40);
     EXPECT_TRUE(reports_.empty());
     EXPECT_EQ(ValueCaptions(), kValues34);
 }

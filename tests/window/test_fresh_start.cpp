@@ -28,7 +28,7 @@ TEST_F(WindowTest, FreshStartShowsTheGermanWindowAndTheFigureFor3And4)
 
     // The first paint has computed and drawn legs 3 and 4 at scale 40.
     EXPECT_EQ(ValueCaptions(), kValues34);
-    EXPECT_EQ(Scale, 40);
+    EXPECT_EQ(LastScale(), 40);
     EXPECT_EQ(AreaPixel(kInTriangle), kYellow);
     EXPECT_EQ(AreaPixel(kInSquareA), kRed);
     EXPECT_EQ(AreaPixel(kInSquareB), kGreen);

@@ -1,23 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "triangle_values.h"
+#include "engine/recalculation.h"
 
-#include "fpu.h"
-#include "defaults.h"
-#include "numtext.h"
-
+#include "engine/value_rows.h"
+#include "triangle/defaults.h"
+#include "triangle/fpu.h"
+#include "triangle/numtext.h"
 
 namespace rz {
-
-std::int32_t Scale = 0;
 
 namespace {
 
 // The extended constant nearest to pi (64-bit significand).
 constexpr Extended kPi = ExtendedScaled(0xC90FDAA22168C235ULL, -62);  // 0xC.90FDAA22168C235p-2
 
-std::string Text(Extended v, const NumberFormat& format)
+// The value's label gets its text as the value's row forms it.
+void Show(TriangleFields& fields, TriangleFields::Value value, Extended v, const NumberFormat& format)
 {
-    return FloatToStrF(v, TFloatFormat::ffGeneral, 4, 2, format);
+    fields.SetValueCaption(value, ValueText(RowOf(value), v, format));
 }
 
 // Reads a leg; a value that is not greater than zero (zero, -0, negative, or
@@ -46,12 +45,10 @@ TriangleValues ComputeTriangleValues(TriangleFields& fields, const NumberFormat&
 {
     using Leg = TriangleFields::Leg;
     using Value = TriangleFields::Value;
-    static constexpr char kDegree[] = "\u00B0";
 
     TriangleValues r;
     // 1. The scale as the up-down control's 16-bit position, widened.
-    Scale = static_cast<std::int32_t>(fields.ScalePosition());
-    r.scale = Scale;
+    r.scale = static_cast<std::int32_t>(fields.ScalePosition());
 
     // 2. Empty fields get their defaults (a text of blanks is not empty).
     if (fields.LegText(Leg::A).empty())
@@ -74,42 +71,43 @@ TriangleValues ComputeTriangleValues(TriangleFields& fields, const NumberFormat&
     fpu::Clear();
     const double c = fpu::Store(Sqrt(ea * ea + eb * eb));
     r.c = c;
-    fields.SetValueCaption(Value::C, Text(c, format));
+    Show(fields, Value::C, c, format);
 
     // 6. Area.
     fpu::Clear();
     const double area = fpu::Store((ea * eb) / 2);
     r.area = area;
-    fields.SetValueCaption(Value::Area, Text(area, format));
+    Show(fields, Value::Area, area, format);
 
     // 7. Alpha in degrees: times 180 first, then divided by pi.
     fpu::Clear();
     const Extended x = fpu::Checked(ea / c);
     const double alpha = fpu::Store((ArcSin(x) * 180) / kPi);
     r.alpha = alpha;
-    fields.SetValueCaption(Value::Alpha, Text(alpha, format) + kDegree);
+    Show(fields, Value::Alpha, alpha, format);
 
     // 8. Beta, formed in extended precision and formatted without a store.
     fpu::Clear();
     const Extended beta = fpu::Checked(90 - static_cast<Extended>(alpha));
-    fields.SetValueCaption(Value::Beta, Text(beta, format) + kDegree);
+    r.beta = static_cast<double>(beta);
+    Show(fields, Value::Beta, beta, format);
 
     // 9., 10. The segments of the hypotenuse.
     fpu::Clear();
     const double p = fpu::Store((ea * ea) / c);
     r.p = p;
-    fields.SetValueCaption(Value::P, Text(p, format));
+    Show(fields, Value::P, p, format);
 
     fpu::Clear();
     const double q = fpu::Store((eb * eb) / c);
     r.q = q;
-    fields.SetValueCaption(Value::Q, Text(q, format));
+    Show(fields, Value::Q, q, format);
 
     // 11. The height, from the stored segments; its label is written last.
     fpu::Clear();
     const double h = fpu::Store(Sqrt(static_cast<Extended>(p) * q));
     r.h = h;
-    fields.SetValueCaption(Value::H, Text(h, format));
+    Show(fields, Value::H, h, format);
     return r;
 }
 
