@@ -239,8 +239,10 @@ LESSONS = {
 
 # A decimal as a voice misreads it: digits on both sides of a separator
 # symbol ("4.615", "4 ,615": read as thousands, or the symbol tables drop the
-# separator), or a whole number followed by a group of digits ("4 615").
-MISREAD_DECIMAL = re.compile(r"\d\s*[.,]\s*\d|\b\d+ \d{2,}\b")
+# separator), or a whole number followed by a group of digits ("4 615"). A
+# lone zero before a group is a decimal's leading zero as French, Russian and
+# Spanish are given it ("5 virgule 0 37": "cinq virgule zéro trente-sept").
+MISREAD_DECIMAL = re.compile(r"\d\s*[.,]\s*\d|\b(?!0 )\d+ \d{2,}\b")
 
 
 def check_numbers(title):
