@@ -32,10 +32,11 @@ void AccessibilityPart(benchmark::State& state)
 {
     rz::TForm1& form = *theForm;
     rz::FormAccessibility accessibility(form);
-    rz::TriangleValues values[2];
+    rz::Result values[2];
+    rz::WindowEngine engine;
     for (int i = 0; i < 2; ++i) {
         form.Edit1->SetText(i == 0 ? QStringLiteral("3") : QStringLiteral("3.05"));
-        values[i] = rz::ComputeTriangleValues(form);
+        values[i] = engine.Recalculate(form, false);
     }
     int i = 0;
     for (auto _ : state) {

@@ -6,7 +6,7 @@
 #include "figure/figure.h"
 #include "platform/graphics/qimage_bitmap.h"
 #include "errors/errors.h"
-#include "triangle/triangle_values.h"
+#include "engine/recalculation.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,7 +9,7 @@
 //     build/bench/bench_extended --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 #include "figure/figure_layout.h"
 #include "triangle/extended.h"
-#include "triangle/triangle_values.h"
+#include "engine/recalculation.h"
 
 #include <benchmark/benchmark.h>
 

@@ -71,11 +71,22 @@ endif()
 # library's checked functions (they need the optimiser, so not in Debug, and
 # they stand aside for the sanitizers, which check the same calls), read-only
 # relocations and binding at start (the whole table resolved before main, then
-# made read-only). Not for Windows: its linker has no -z options.
+# made read-only). Not for Windows, whose executables have no such tables.
+# RELRO and immediate binding where the linker takes the ELF options -z relro
+# and -z now (GNU ld, gold, lld; not Apple's linker). GNU ld only warns about
+# a -z option it does not know, so the check makes warnings fatal. On Linux a
+# linker without them is an error rather than a program quietly built without.
 option(RZ_HARDEN "Build with the stack protector, _FORTIFY_SOURCE, RELRO and immediate binding" ON)
 if(RZ_HARDEN AND NOT WIN32)
   add_compile_options(-fstack-protector-strong)
-  add_link_options(-Wl,-z,relro -Wl,-z,now)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX "LINKER:--fatal-warnings,-z,relro" RZ_LINKER_HAS_RELRO)
+  check_linker_flag(CXX "LINKER:--fatal-warnings,-z,now" RZ_LINKER_HAS_NOW)
+  if(RZ_LINKER_HAS_RELRO AND RZ_LINKER_HAS_NOW)
+    add_link_options(LINKER:-z,relro LINKER:-z,now)
+  elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    message(FATAL_ERROR "The linker does not take -z relro and -z now (RZ_HARDEN=OFF builds without them)")
+  endif()
 endif()
 
 option(RZ_SANITIZE "Build everything with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)

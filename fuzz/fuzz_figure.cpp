@@ -23,7 +23,7 @@
 #include "fuzz_common.h"
 #include "platform/graphics/qimage_bitmap.h"
 #include "errors/errors.h"
-#include "triangle/triangle_values.h"
+#include "engine/recalculation.h"
 
 #include <QGuiApplication>
 #include <QImage>

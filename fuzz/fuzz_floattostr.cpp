@@ -26,6 +26,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -92,15 +93,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool extended = (buf[1] & 0x80) != 0;
     const int digits = static_cast<std::int8_t>(buf[2]);
     const long double v = FromPayload(buf + 3, extended);
-    if (!rz::SetDecimalSeparator(separator.code))
+    const std::optional<rz::NumberFormat> format = rz::NumberFormat::WithSeparator(separator.code);
+    if (!format)
         Fail("separator refused", input, separator.utf8);
 
     std::string got, plain, general15, with15;
     try {
-        got = rz::FloatToStrF(v, rz::TFloatFormat::ffGeneral, precision, digits);
-        plain = rz::FloatToStrF(v, rz::TFloatFormat::ffGeneral, precision, 2);
-        general15 = rz::FloatToStr(v);
-        with15 = rz::FloatToStrF(v, rz::TFloatFormat::ffGeneral, 15, digits);
+        got = rz::FloatToStrF(v, rz::TFloatFormat::ffGeneral, precision, digits, *format);
+        plain = rz::FloatToStrF(v, rz::TFloatFormat::ffGeneral, precision, 2, *format);
+        general15 = rz::FloatToStr(v, *format);
+        with15 = rz::FloatToStrF(v, rz::TFloatFormat::ffGeneral, 15, digits, *format);
     } catch (const std::exception& e) {
         Fail("formatting raised an error", input, e.what());
     }
@@ -121,7 +123,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!expected.empty()) {
         if (got != expected)
             Fail("special value", input, context + ", expected \"" + expected + "\"");
-        rz::SetDecimalSeparator(U'.');
         return 0;
     }
 
@@ -143,12 +144,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (*distance > 0.5 + slack)
         Fail("text lies more than half a unit from the value", input, context);
     try {
-        (void)rz::StrToFloat(got);
+        (void)rz::StrToFloat(got, *format);
     } catch (const std::exception& e) {
         // A value near the top of the extended range may read back beyond it.
         if (std::fabs(v) < 1e4900L)
             Fail("StrToFloat does not read the text back", input, context + ": " + e.what());
     }
-    rz::SetDecimalSeparator(U'.');
     return 0;
 }

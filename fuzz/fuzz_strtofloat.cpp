@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -28,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const rzfuzz::Separator& separator = rzfuzz::kSeparators[data[0] % rzfuzz::kSeparatorCount];
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::string_view text = input.substr(1);
-    if (!rz::SetDecimalSeparator(separator.code))
+    const std::optional<rz::NumberFormat> format = rz::NumberFormat::WithSeparator(separator.code);
+    if (!format)
         Fail("separator refused", input, separator.utf8);
 
     const rzref::ParseResult expected = rzref::ReferenceStrToFloat(text, separator.utf8);
@@ -37,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     long double value = 0;  // exact: the host's long double holds every extended value
     rz::fpu::Clear();
     try {
-        value = static_cast<long double>(rz::StrToFloat(text));
+        value = static_cast<long double>(rz::StrToFloat(text, *format));
         accepted = true;
     } catch (const rz::EConvertError& e) {
         const std::string message = "'" + std::string(text) + "' ist kein gültiger Gleitkommawert";
@@ -48,7 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const unsigned pending = rz::fpu::Raised(rz::fpu::kInvalid | rz::fpu::kZeroDivide | rz::fpu::kOverflow);
     rz::fpu::Clear();
-    rz::SetDecimalSeparator(U'.');
 
     switch (expected.kind) {
     case rzref::ParseResult::Kind::Ambiguous:

@@ -6,7 +6,7 @@
 set(RZ_FUZZ_TARGETS strtofloat floattostr figure)
 set(RZ_FUZZ_LIBS_strtofloat rz_triangle rz_number_reference)
 set(RZ_FUZZ_LIBS_floattostr rz_triangle rz_number_reference)
-set(RZ_FUZZ_LIBS_figure rz_triangle rz_figure rz_graphics)
+set(RZ_FUZZ_LIBS_figure rz_engine rz_figure rz_graphics)
 set(RZ_FUZZ_INPUTS_strtofloat seeds/strtofloat regressions/strtofloat)
 set(RZ_FUZZ_INPUTS_floattostr seeds/floattostr)
 set(RZ_FUZZ_INPUTS_figure seeds/figure)

@@ -19,7 +19,7 @@ packages=(
   qt6-svg-dev poppler-utils librsvg2-bin
   dpkg-dev file lintian appstream desktop-file-utils man-db git devscripts strace
   dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
-  orca speech-dispatcher espeak-ng speech-dispatcher-espeak-ng
+  orca speech-dispatcher espeak-ng speech-dispatcher-espeak-ng locales
   dosfstools e2fsprogs xfsprogs fusefat fuse3 pngcheck acl attr util-linux
 )
 # The Windows edition (scripts/windows.sh): the MinGW-w64 cross compiler,

@@ -33,7 +33,8 @@ if [[ "${1:-}" == "--soft-extended" ]]; then
   cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRZ_SOFT_EXTENDED=ON \
     -DRZ_BUILD_BENCH=OFF
   cmake --build "$build" -j "$jobs" --target errors_tests test_numtext test_fpu \
-    test_triangle_values test_numref test_extended figure_tests test_animation_step raster_tests \
+    test_triangle_values test_numref test_extended figure_tests test_animation_step test_window_engine \
+    raster_tests \
     number_reference_test replay_strtofloat replay_floattostr
   ctest --test-dir "$build" --output-on-failure -j "$jobs" -L core
   exit 0

@@ -17,7 +17,8 @@
 # build-windows/ as rechtwinkliges-zuvazaz-<version>-windows-x86_64.zip and
 # rechtwinkliges-zuvazaz-<version>-windows-x86_64-setup.exe; their paths are
 # the last two lines printed. RZ_JOBS sets the parallel jobs (default: the
-# number of cores, at most 6).
+# number of cores, at most 6); RZ_SOURCE_URL the repository's address that
+# SOURCE.txt gives (default: the placeholder of the reserved example.org).
 set -euo pipefail
 # The whole script is one group, read before it runs: a checkout that changes
 # while Qt builds for half an hour does not change the running script.
@@ -245,6 +246,50 @@ done
 crlf /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licenses/MinGW-GCC-runtime-copyright.txt"
 crlf /usr/share/doc/mingw-w64-common/copyright "$stage/licenses/MinGW-w64-copyright.txt"
 crlf "$top/resources/windows/README.txt" "$stage/README.txt"
+
+# Where the source of everything in the folder is, as the GPL and LGPL ask
+# of whoever hands the zip on: the program's repository and commit, and
+# Debian's source packages of Qt, Qt's translations and the MinGW-w64
+# runtime, with their versions (each DLL's package as dpkg knows it).
+source_of() {  # source_of <file>: "<source package> <version>" of the package holding it
+  local package
+  package=$(dpkg -S "$1" | head -n 1 | cut -d: -f1)
+  dpkg-query -W -f='${source:Package} ${source:Version}' "$package"
+}
+commit=$(git -C "$top" rev-parse HEAD 2>/dev/null || echo unknown)
+[[ -n "$(git -C "$top" status --porcelain 2>/dev/null)" ]] && commit="$commit, with changes not committed"
+read -r gcc_source gcc_source_version <<<"$(source_of "$gcc_runtime/libstdc++-6.dll")"
+gcc_version=$(dpkg-query -W -f='${Version}' "$(dpkg -S "$gcc_runtime/libstdc++-6.dll" | head -n 1 | cut -d: -f1)")
+gcc_version=${gcc_version%+"$gcc_source_version"*}
+{
+  echo "Rechtwinkliges Zuvazaz $version for Windows (x86-64): where the source is"
+  echo
+  echo "Everything in this folder is free software; licenses/ holds the licences."
+  echo "Its source, as the GNU GPL and LGPL ask for whoever passes it on:"
+  echo
+  echo "The program (rechtwinkliges-zuvazaz.exe): GPL-3.0-or-later"
+  echo "  repository: ${RZ_SOURCE_URL:-https://example.org/rechtwinkliges-zuvazaz}"
+  echo "  commit:     $commit"
+  echo "  scripts/windows.sh there builds this folder, the zip and the setup on Debian 12;"
+  echo "  its display font is made from DejaVu Sans by tools/font/ there."
+  echo
+  echo "Qt $qt_version (Qt6*.dll, platforms/, styles/): LGPL-3.0, built with the"
+  echo "options in scripts/windows.sh from the Debian source package"
+  echo "  qt6-base $qt_version"
+  echo "Qt's own translations (translations/): the Debian source package"
+  echo "  $(source_of /usr/share/qt6/translations/qtbase_de.qm)"
+  echo "The MinGW-w64 runtime: libgcc_s_seh-1.dll and libstdc++-6.dll (GPL-3.0 with"
+  echo "the GCC Runtime Library Exception) from the Debian source package"
+  echo "  $gcc_source $gcc_source_version (GCC $gcc_version, from the source package gcc-${gcc_version%%.*}),"
+  echo "libwinpthread-1.dll (MIT) from the Debian source package"
+  echo "  $(source_of /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll)"
+  echo
+  echo "Debian keeps every version of its source packages: for example"
+  echo "  apt-get source qt6-base=$qt_version"
+  echo "  https://snapshot.debian.org/package/qt6-base/${qt_version//+/%2B}/"
+  echo "(the same for the other package names and versions above)."
+} >"$build/SOURCE.txt"
+crlf "$build/SOURCE.txt" "$stage/SOURCE.txt"
 
 # Every file with the time of the commit, so the zip has the same bytes.
 find "$stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +

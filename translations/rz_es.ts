@@ -51,6 +51,47 @@
         <extracomment>spoken for a product of two lengths written c·q; %1 and %2 are single letters</extracomment>
         <translation>%1 por %2</translation>
     </message>
+    <message>
+        <source>Figure copied.</source>
+        <extracomment>spoken when the figure has been put on the clipboard (its menu or Ctrl+Shift+C), never shown</extracomment>
+        <translation>Figura copiada.</translation>
+    </message>
+    <message>
+        <source>%1 to</source>
+        <extracomment>accessible name of the scale field whose caption ends in a ratio's colon ("Maßstab 1:"), spoken before its value (40): %1 the caption without the colon; the word of a ratio, "1 to 40"</extracomment>
+        <translation>%1 a</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorExplanation</name>
+    <message>
+        <source>%1. '%2' is not a number.</source>
+        <extracomment>spoken after the error report's German message, never shown: %1 the caption of the leg's field, %2 its text; no colon or quotation marks (voices speak them), apostrophes around the text</extracomment>
+        <translation>%1. '%2' no es un número.</translation>
+    </message>
+    <message>
+        <source>The triangle cannot be calculated from the legs %1 and %2.</source>
+        <extracomment>spoken after the error report's German message (an overflow or an invalid operation), never shown: %1 and %2 the texts of the two legs</extracomment>
+        <translation>El triángulo no se puede calcular con los catetos %1 y %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenNumber</name>
+    <message>
+        <source>%1 point %2</source>
+        <extracomment>a decimal number for the ear, spoken, never shown: %1 the whole part, %2 the digits after the decimal separator (one by one or as one number, as the language reads them); the separator as a word, so that no voice reads a separator sign as a thousands mark or drops it</extracomment>
+        <translation>%1 coma %2</translation>
+    </message>
+    <message>
+        <source>%1 times ten to the power of %2</source>
+        <extracomment>a number in scientific notation for the ear (1.235E4), spoken, never shown: %1 the spoken mantissa, %2 the exponent</extracomment>
+        <translation>%1 por diez elevado a %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 degrees</source>
+        <extracomment>an angle for the ear, spoken, never shown: %1 the spoken number; the form by the whole number of degrees, a decimal number takes the form of 2</extracomment>
+        <translation><numerusform>%1 grado</numerusform><numerusform>%1 grados</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>WorksheetCommandLine</name>
@@ -334,6 +375,16 @@
         <translation>Sin opciones el programa abre su ventana. Con --export dibuja la figura en ARCHIVO sin pantalla y termina.</translation>
     </message>
     <message>
+        <source>--export FILE</source>
+        <extracomment>--help: the option's row; the option stays, its placeholder as in the usage line</extracomment>
+        <translation>--export ARCHIVO</translation>
+    </message>
+    <message>
+        <source>--size WxH</source>
+        <extracomment>--help: the option's row; the option stays, its placeholder as in the usage line</extracomment>
+        <translation>--size AxA</translation>
+    </message>
+    <message>
         <source>draw the figure into FILE; the type follows the extension: .png, .svg or .pdf</source>
         <extracomment>--help: --export FILE</extracomment>
         <translation>dibujar la figura en ARCHIVO; el tipo sigue la extensión: .png, .svg o .pdf</translation>
@@ -442,14 +493,14 @@
         <translation>Triángulo rectángulo con catetos %1 y %2 e hipotenusa %3, el cuadrado sobre la hipotenusa dividido en los rectángulos c·p y c·q</translation>
     </message>
     <message>
-        <source>The right angle is at the top, at C; the hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1, a green one over leg b = %2 and a blue one below the hypotenuse. The height h = %4 runs from C down through the square and divides the hypotenuse into q = %6 next to A and p = %5 next to B. The Thales semicircle over AB passes through C.</source>
+        <source>The right angle is at the top, at C. The hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1, a green one over leg b = %2 and a blue one below the hypotenuse. The height h = %4 runs from C down through the square and divides the hypotenuse into q = %6 next to A and p = %5 next to B. The Thales semicircle over AB passes through C.</source>
         <extracomment>the figure's accessible description, squares view; %1 a, %2 b, %3 c, %4 h, %5 p, %6 q (q lies next to A, p next to B)</extracomment>
-        <translation>El ángulo recto está arriba, en C; la hipotenusa AB = %3 está horizontal debajo. Sobre el cateto a = %1 hay un cuadrado rojo, sobre el cateto b = %2 uno verde y bajo la hipotenusa uno azul. La altura h = %4 baja desde C a través del cuadrado y divide la hipotenusa en q = %6 junto a A y p = %5 junto a B. La semicircunferencia de Tales sobre AB pasa por C.</translation>
+        <translation>El ángulo recto está arriba, en C. La hipotenusa AB = %3 está horizontal debajo. Sobre el cateto a = %1 hay un cuadrado rojo, sobre el cateto b = %2 uno verde y bajo la hipotenusa uno azul. La altura h = %4 baja desde C a través del cuadrado y divide la hipotenusa en q = %6 junto a A y p = %5 junto a B. La semicircunferencia de Tales sobre AB pasa por C.</translation>
     </message>
     <message>
-        <source>The right angle is at the top, at C; the hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1 and a green one over leg b = %2. The height h = %4 divides the hypotenuse into q = %6 next to A and p = %5 next to B, and the square below it into the green rectangle c·q, as large as the square over b, and the red rectangle c·p, as large as the square over a. The Thales semicircle over AB passes through C.</source>
+        <source>The right angle is at the top, at C. The hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1 and a green one over leg b = %2. The height h = %4 divides the hypotenuse into q = %6 next to A and p = %5 next to B. It divides the square below it into the green rectangle c·q, as large as the square over b, and the red rectangle c·p, as large as the square over a. The Thales semicircle over AB passes through C.</source>
         <extracomment>the figure's accessible description, leg-theorem view; %1 a, %2 b, %3 c, %4 h, %5 p, %6 q (the rectangle c·q is as large as the square over b, c·p as that over a)</extracomment>
-        <translation>El ángulo recto está arriba, en C; la hipotenusa AB = %3 está horizontal debajo. Sobre el cateto a = %1 hay un cuadrado rojo y sobre el cateto b = %2 uno verde. La altura h = %4 divide la hipotenusa en q = %6 junto a A y p = %5 junto a B, y el cuadrado de debajo en el rectángulo verde c·q, igual al cuadrado sobre b, y el rectángulo rojo c·p, igual al cuadrado sobre a. La semicircunferencia de Tales sobre AB pasa por C.</translation>
+        <translation>El ángulo recto está arriba, en C. La hipotenusa AB = %3 está horizontal debajo. Sobre el cateto a = %1 hay un cuadrado rojo y sobre el cateto b = %2 uno verde. La altura h = %4 divide la hipotenusa en q = %6 junto a A y p = %5 junto a B. También divide el cuadrado de debajo en el rectángulo verde c·q, igual al cuadrado sobre b, y el rectángulo rojo c·p, igual al cuadrado sobre a. La semicircunferencia de Tales sobre AB pasa por C.</translation>
     </message>
     <message>
         <source>No figure</source>
@@ -457,19 +508,9 @@
         <translation>Sin figura</translation>
     </message>
     <message>
-        <source>No figure: the last calculation failed.</source>
+        <source>No figure. The last calculation failed.</source>
         <extracomment>the drawing area's accessible description when the last calculation failed</extracomment>
-        <translation>Sin figura: el último cálculo ha fallado.</translation>
-    </message>
-    <message>
-        <source>up</source>
-        <extracomment>accessible name of the scale's upper arrow</extracomment>
-        <translation>arriba</translation>
-    </message>
-    <message>
-        <source>down</source>
-        <extracomment>accessible name of the scale's lower arrow</extracomment>
-        <translation>abajo</translation>
+        <translation>Sin figura. El último cálculo ha fallado.</translation>
     </message>
 </context>
 </TS>

@@ -51,6 +51,47 @@
         <extracomment>spoken for a product of two lengths written c·q; %1 and %2 are single letters</extracomment>
         <translation>%1 fois %2</translation>
     </message>
+    <message>
+        <source>Figure copied.</source>
+        <extracomment>spoken when the figure has been put on the clipboard (its menu or Ctrl+Shift+C), never shown</extracomment>
+        <translation>Figure copiée.</translation>
+    </message>
+    <message>
+        <source>%1 to</source>
+        <extracomment>accessible name of the scale field whose caption ends in a ratio's colon ("Maßstab 1:"), spoken before its value (40): %1 the caption without the colon; the word of a ratio, "1 to 40"</extracomment>
+        <translation>%1 sur</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorExplanation</name>
+    <message>
+        <source>%1. '%2' is not a number.</source>
+        <extracomment>spoken after the error report's German message, never shown: %1 the caption of the leg's field, %2 its text; no colon or quotation marks (voices speak them), apostrophes around the text</extracomment>
+        <translation>%1. '%2' n'est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>The triangle cannot be calculated from the legs %1 and %2.</source>
+        <extracomment>spoken after the error report's German message (an overflow or an invalid operation), never shown: %1 and %2 the texts of the two legs</extracomment>
+        <translation>Le triangle ne peut pas être calculé à partir des cathètes %1 et %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenNumber</name>
+    <message>
+        <source>%1 point %2</source>
+        <extracomment>a decimal number for the ear, spoken, never shown: %1 the whole part, %2 the digits after the decimal separator (one by one or as one number, as the language reads them); the separator as a word, so that no voice reads a separator sign as a thousands mark or drops it</extracomment>
+        <translation>%1 virgule %2</translation>
+    </message>
+    <message>
+        <source>%1 times ten to the power of %2</source>
+        <extracomment>a number in scientific notation for the ear (1.235E4), spoken, never shown: %1 the spoken mantissa, %2 the exponent</extracomment>
+        <translation>%1 fois dix puissance %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 degrees</source>
+        <extracomment>an angle for the ear, spoken, never shown: %1 the spoken number; the form by the whole number of degrees, a decimal number takes the form of 2</extracomment>
+        <translation><numerusform>%1 degré</numerusform><numerusform>%1 degrés</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>WorksheetCommandLine</name>
@@ -334,6 +375,16 @@
         <translation>Sans options, le programme ouvre sa fenêtre. Avec --export, il dessine la figure dans FICHIER sans écran et se termine.</translation>
     </message>
     <message>
+        <source>--export FILE</source>
+        <extracomment>--help: the option's row; the option stays, its placeholder as in the usage line</extracomment>
+        <translation>--export FICHIER</translation>
+    </message>
+    <message>
+        <source>--size WxH</source>
+        <extracomment>--help: the option's row; the option stays, its placeholder as in the usage line</extracomment>
+        <translation>--size LxH</translation>
+    </message>
+    <message>
         <source>draw the figure into FILE; the type follows the extension: .png, .svg or .pdf</source>
         <extracomment>--help: --export FILE</extracomment>
         <translation>dessiner la figure dans FICHIER ; le type suit l’extension : .png, .svg ou .pdf</translation>
@@ -442,14 +493,14 @@
         <translation>Triangle rectangle de cathètes %1 et %2 et d’hypoténuse %3, le carré sur l’hypoténuse divisé en rectangles c·p et c·q</translation>
     </message>
     <message>
-        <source>The right angle is at the top, at C; the hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1, a green one over leg b = %2 and a blue one below the hypotenuse. The height h = %4 runs from C down through the square and divides the hypotenuse into q = %6 next to A and p = %5 next to B. The Thales semicircle over AB passes through C.</source>
+        <source>The right angle is at the top, at C. The hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1, a green one over leg b = %2 and a blue one below the hypotenuse. The height h = %4 runs from C down through the square and divides the hypotenuse into q = %6 next to A and p = %5 next to B. The Thales semicircle over AB passes through C.</source>
         <extracomment>the figure's accessible description, squares view; %1 a, %2 b, %3 c, %4 h, %5 p, %6 q (q lies next to A, p next to B)</extracomment>
-        <translation>L’angle droit est en haut, en C ; l’hypoténuse AB = %3 est horizontale en dessous. Un carré rouge s’appuie sur la cathète a = %1, un vert sur la cathète b = %2 et un bleu sous l’hypoténuse. La hauteur h = %4 descend de C à travers le carré et divise l’hypoténuse en q = %6 du côté de A et p = %5 du côté de B. Le demi-cercle de Thalès sur AB passe par C.</translation>
+        <translation>L’angle droit est en haut, en C. L’hypoténuse AB = %3 est horizontale en dessous. Un carré rouge s’appuie sur la cathète a = %1, un vert sur la cathète b = %2 et un bleu sous l’hypoténuse. La hauteur h = %4 descend de C à travers le carré et divise l’hypoténuse en q = %6 du côté de A et p = %5 du côté de B. Le demi-cercle de Thalès sur AB passe par C.</translation>
     </message>
     <message>
-        <source>The right angle is at the top, at C; the hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1 and a green one over leg b = %2. The height h = %4 divides the hypotenuse into q = %6 next to A and p = %5 next to B, and the square below it into the green rectangle c·q, as large as the square over b, and the red rectangle c·p, as large as the square over a. The Thales semicircle over AB passes through C.</source>
+        <source>The right angle is at the top, at C. The hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1 and a green one over leg b = %2. The height h = %4 divides the hypotenuse into q = %6 next to A and p = %5 next to B. It divides the square below it into the green rectangle c·q, as large as the square over b, and the red rectangle c·p, as large as the square over a. The Thales semicircle over AB passes through C.</source>
         <extracomment>the figure's accessible description, leg-theorem view; %1 a, %2 b, %3 c, %4 h, %5 p, %6 q (the rectangle c·q is as large as the square over b, c·p as that over a)</extracomment>
-        <translation>L’angle droit est en haut, en C ; l’hypoténuse AB = %3 est horizontale en dessous. Un carré rouge s’appuie sur la cathète a = %1 et un vert sur la cathète b = %2. La hauteur h = %4 divise l’hypoténuse en q = %6 du côté de A et p = %5 du côté de B, et le carré en dessous en un rectangle vert c·q, aussi grand que le carré sur b, et un rectangle rouge c·p, aussi grand que le carré sur a. Le demi-cercle de Thalès sur AB passe par C.</translation>
+        <translation>L’angle droit est en haut, en C. L’hypoténuse AB = %3 est horizontale en dessous. Un carré rouge s’appuie sur la cathète a = %1 et un vert sur la cathète b = %2. La hauteur h = %4 divise l’hypoténuse en q = %6 du côté de A et p = %5 du côté de B. Elle divise aussi le carré en dessous en un rectangle vert c·q, aussi grand que le carré sur b, et un rectangle rouge c·p, aussi grand que le carré sur a. Le demi-cercle de Thalès sur AB passe par C.</translation>
     </message>
     <message>
         <source>No figure</source>
@@ -457,19 +508,9 @@
         <translation>Pas de figure</translation>
     </message>
     <message>
-        <source>No figure: the last calculation failed.</source>
+        <source>No figure. The last calculation failed.</source>
         <extracomment>the drawing area's accessible description when the last calculation failed</extracomment>
-        <translation>Pas de figure : le dernier calcul a échoué.</translation>
-    </message>
-    <message>
-        <source>up</source>
-        <extracomment>accessible name of the scale's upper arrow</extracomment>
-        <translation>haut</translation>
-    </message>
-    <message>
-        <source>down</source>
-        <extracomment>accessible name of the scale's lower arrow</extracomment>
-        <translation>bas</translation>
+        <translation>Pas de figure. Le dernier calcul a échoué.</translation>
     </message>
 </context>
 </TS>

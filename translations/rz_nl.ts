@@ -51,6 +51,47 @@
         <extracomment>spoken for a product of two lengths written c·q; %1 and %2 are single letters</extracomment>
         <translation>%1 maal %2</translation>
     </message>
+    <message>
+        <source>Figure copied.</source>
+        <extracomment>spoken when the figure has been put on the clipboard (its menu or Ctrl+Shift+C), never shown</extracomment>
+        <translation>Figuur gekopieerd.</translation>
+    </message>
+    <message>
+        <source>%1 to</source>
+        <extracomment>accessible name of the scale field whose caption ends in a ratio's colon ("Maßstab 1:"), spoken before its value (40): %1 the caption without the colon; the word of a ratio, "1 to 40"</extracomment>
+        <translation>%1 op</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorExplanation</name>
+    <message>
+        <source>%1. '%2' is not a number.</source>
+        <extracomment>spoken after the error report's German message, never shown: %1 the caption of the leg's field, %2 its text; no colon or quotation marks (voices speak them), apostrophes around the text</extracomment>
+        <translation>%1. '%2' is geen getal.</translation>
+    </message>
+    <message>
+        <source>The triangle cannot be calculated from the legs %1 and %2.</source>
+        <extracomment>spoken after the error report's German message (an overflow or an invalid operation), never shown: %1 and %2 the texts of the two legs</extracomment>
+        <translation>De driehoek kan niet worden berekend uit de rechthoekszijden %1 en %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenNumber</name>
+    <message>
+        <source>%1 point %2</source>
+        <extracomment>a decimal number for the ear, spoken, never shown: %1 the whole part, %2 the digits after the decimal separator (one by one or as one number, as the language reads them); the separator as a word, so that no voice reads a separator sign as a thousands mark or drops it</extracomment>
+        <translation>%1 komma %2</translation>
+    </message>
+    <message>
+        <source>%1 times ten to the power of %2</source>
+        <extracomment>a number in scientific notation for the ear (1.235E4), spoken, never shown: %1 the spoken mantissa, %2 the exponent</extracomment>
+        <translation>%1 maal tien tot de macht %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 degrees</source>
+        <extracomment>an angle for the ear, spoken, never shown: %1 the spoken number; the form by the whole number of degrees, a decimal number takes the form of 2</extracomment>
+        <translation><numerusform>%1 graad</numerusform><numerusform>%1 graden</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>WorksheetCommandLine</name>
@@ -334,6 +375,16 @@
         <translation>Zonder opties opent het programma zijn venster. Met --export tekent het de figuur zonder beeldscherm in BESTAND en stopt.</translation>
     </message>
     <message>
+        <source>--export FILE</source>
+        <extracomment>--help: the option's row; the option stays, its placeholder as in the usage line</extracomment>
+        <translation>--export BESTAND</translation>
+    </message>
+    <message>
+        <source>--size WxH</source>
+        <extracomment>--help: the option's row; the option stays, its placeholder as in the usage line</extracomment>
+        <translation>--size BxH</translation>
+    </message>
+    <message>
         <source>draw the figure into FILE; the type follows the extension: .png, .svg or .pdf</source>
         <extracomment>--help: --export FILE</extracomment>
         <translation>de figuur in BESTAND tekenen; het type volgt de extensie: .png, .svg of .pdf</translation>
@@ -442,14 +493,14 @@
         <translation>Rechthoekige driehoek met rechthoekszijden %1 en %2 en schuine zijde %3, het vierkant op de schuine zijde verdeeld in de rechthoeken c·p en c·q</translation>
     </message>
     <message>
-        <source>The right angle is at the top, at C; the hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1, a green one over leg b = %2 and a blue one below the hypotenuse. The height h = %4 runs from C down through the square and divides the hypotenuse into q = %6 next to A and p = %5 next to B. The Thales semicircle over AB passes through C.</source>
+        <source>The right angle is at the top, at C. The hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1, a green one over leg b = %2 and a blue one below the hypotenuse. The height h = %4 runs from C down through the square and divides the hypotenuse into q = %6 next to A and p = %5 next to B. The Thales semicircle over AB passes through C.</source>
         <extracomment>the figure's accessible description, squares view; %1 a, %2 b, %3 c, %4 h, %5 p, %6 q (q lies next to A, p next to B)</extracomment>
-        <translation>De rechte hoek ligt boven, bij C; de schuine zijde AB = %3 ligt horizontaal daaronder. Op de rechthoekszijde a = %1 staat een rood vierkant, op de rechthoekszijde b = %2 een groen en onder de schuine zijde een blauw. De hoogtelijn h = %4 loopt van C omlaag door het vierkant en verdeelt de schuine zijde in q = %6 bij A en p = %5 bij B. De halve cirkel van Thales op AB gaat door C.</translation>
+        <translation>De rechte hoek ligt boven, bij C. De schuine zijde AB = %3 ligt horizontaal daaronder. Op de rechthoekszijde a = %1 staat een rood vierkant, op de rechthoekszijde b = %2 een groen en onder de schuine zijde een blauw. De hoogtelijn h = %4 loopt van C omlaag door het vierkant en verdeelt de schuine zijde in q = %6 bij A en p = %5 bij B. De halve cirkel van Thales op AB gaat door C.</translation>
     </message>
     <message>
-        <source>The right angle is at the top, at C; the hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1 and a green one over leg b = %2. The height h = %4 divides the hypotenuse into q = %6 next to A and p = %5 next to B, and the square below it into the green rectangle c·q, as large as the square over b, and the red rectangle c·p, as large as the square over a. The Thales semicircle over AB passes through C.</source>
+        <source>The right angle is at the top, at C. The hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1 and a green one over leg b = %2. The height h = %4 divides the hypotenuse into q = %6 next to A and p = %5 next to B. It divides the square below it into the green rectangle c·q, as large as the square over b, and the red rectangle c·p, as large as the square over a. The Thales semicircle over AB passes through C.</source>
         <extracomment>the figure's accessible description, leg-theorem view; %1 a, %2 b, %3 c, %4 h, %5 p, %6 q (the rectangle c·q is as large as the square over b, c·p as that over a)</extracomment>
-        <translation>De rechte hoek ligt boven, bij C; de schuine zijde AB = %3 ligt horizontaal daaronder. Op de rechthoekszijde a = %1 staat een rood vierkant en op de rechthoekszijde b = %2 een groen. De hoogtelijn h = %4 verdeelt de schuine zijde in q = %6 bij A en p = %5 bij B, en het vierkant daaronder in de groene rechthoek c·q, even groot als het vierkant op b, en de rode rechthoek c·p, even groot als het vierkant op a. De halve cirkel van Thales op AB gaat door C.</translation>
+        <translation>De rechte hoek ligt boven, bij C. De schuine zijde AB = %3 ligt horizontaal daaronder. Op de rechthoekszijde a = %1 staat een rood vierkant en op de rechthoekszijde b = %2 een groen. De hoogtelijn h = %4 verdeelt de schuine zijde in q = %6 bij A en p = %5 bij B. Ze verdeelt het vierkant daaronder in de groene rechthoek c·q, even groot als het vierkant op b, en de rode rechthoek c·p, even groot als het vierkant op a. De halve cirkel van Thales op AB gaat door C.</translation>
     </message>
     <message>
         <source>No figure</source>
@@ -457,19 +508,9 @@
         <translation>Geen figuur</translation>
     </message>
     <message>
-        <source>No figure: the last calculation failed.</source>
+        <source>No figure. The last calculation failed.</source>
         <extracomment>the drawing area's accessible description when the last calculation failed</extracomment>
-        <translation>Geen figuur: de laatste berekening is mislukt.</translation>
-    </message>
-    <message>
-        <source>up</source>
-        <extracomment>accessible name of the scale's upper arrow</extracomment>
-        <translation>omhoog</translation>
-    </message>
-    <message>
-        <source>down</source>
-        <extracomment>accessible name of the scale's lower arrow</extracomment>
-        <translation>omlaag</translation>
+        <translation>Geen figuur. De laatste berekening is mislukt.</translation>
     </message>
 </context>
 </TS>

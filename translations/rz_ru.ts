@@ -51,6 +51,47 @@
         <extracomment>spoken for a product of two lengths written c·q; %1 and %2 are single letters</extracomment>
         <translation>%1 умножить на %2</translation>
     </message>
+    <message>
+        <source>Figure copied.</source>
+        <extracomment>spoken when the figure has been put on the clipboard (its menu or Ctrl+Shift+C), never shown</extracomment>
+        <translation>Фигура скопирована.</translation>
+    </message>
+    <message>
+        <source>%1 to</source>
+        <extracomment>accessible name of the scale field whose caption ends in a ratio's colon ("Maßstab 1:"), spoken before its value (40): %1 the caption without the colon; the word of a ratio, "1 to 40"</extracomment>
+        <translation>%1 к</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorExplanation</name>
+    <message>
+        <source>%1. '%2' is not a number.</source>
+        <extracomment>spoken after the error report's German message, never shown: %1 the caption of the leg's field, %2 its text; no colon or quotation marks (voices speak them), apostrophes around the text</extracomment>
+        <translation>%1. '%2' не число.</translation>
+    </message>
+    <message>
+        <source>The triangle cannot be calculated from the legs %1 and %2.</source>
+        <extracomment>spoken after the error report's German message (an overflow or an invalid operation), never shown: %1 and %2 the texts of the two legs</extracomment>
+        <translation>Треугольник нельзя вычислить по катетам %1 и %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenNumber</name>
+    <message>
+        <source>%1 point %2</source>
+        <extracomment>a decimal number for the ear, spoken, never shown: %1 the whole part, %2 the digits after the decimal separator (one by one or as one number, as the language reads them); the separator as a word, so that no voice reads a separator sign as a thousands mark or drops it</extracomment>
+        <translation>%1 запятая %2</translation>
+    </message>
+    <message>
+        <source>%1 times ten to the power of %2</source>
+        <extracomment>a number in scientific notation for the ear (1.235E4), spoken, never shown: %1 the spoken mantissa, %2 the exponent</extracomment>
+        <translation>%1 умножить на десять в степени %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 degrees</source>
+        <extracomment>an angle for the ear, spoken, never shown: %1 the spoken number; the form by the whole number of degrees, a decimal number takes the form of 2</extracomment>
+        <translation><numerusform>%1 градус</numerusform><numerusform>%1 градуса</numerusform><numerusform>%1 градусов</numerusform></translation>
+    </message>
 </context>
 <context>
     <name>WorksheetCommandLine</name>
@@ -334,6 +375,16 @@
         <translation>Без параметров программа открывает своё окно. С --export она рисует фигуру в ФАЙЛ без экрана и завершается.</translation>
     </message>
     <message>
+        <source>--export FILE</source>
+        <extracomment>--help: the option's row; the option stays, its placeholder as in the usage line</extracomment>
+        <translation>--export ФАЙЛ</translation>
+    </message>
+    <message>
+        <source>--size WxH</source>
+        <extracomment>--help: the option's row; the option stays, its placeholder as in the usage line</extracomment>
+        <translation>--size ШxВ</translation>
+    </message>
+    <message>
         <source>draw the figure into FILE; the type follows the extension: .png, .svg or .pdf</source>
         <extracomment>--help: --export FILE</extracomment>
         <translation>нарисовать фигуру в ФАЙЛ; тип по расширению: .png, .svg или .pdf</translation>
@@ -439,17 +490,17 @@
     <message>
         <source>Right triangle with legs %1 and %2 and hypotenuse %3, the square over the hypotenuse divided into the rectangles c·p and c·q</source>
         <extracomment>the figure's accessible name, leg-theorem view; %1 a, %2 b, %3 c</extracomment>
-        <translation>Прямоугольный треугольник с катетами %1 и %2 и гипотенузой %3, квадрат на гипотенузе разделён на прямоугольники c·p и c·q</translation>
+        <translation>Прямоугольный треугольник с катетами %1 и %2 и гипотенузой %3, квадрат на гипотенузе разделён на прямоугольники c·п и c·q</translation>
     </message>
     <message>
-        <source>The right angle is at the top, at C; the hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1, a green one over leg b = %2 and a blue one below the hypotenuse. The height h = %4 runs from C down through the square and divides the hypotenuse into q = %6 next to A and p = %5 next to B. The Thales semicircle over AB passes through C.</source>
+        <source>The right angle is at the top, at C. The hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1, a green one over leg b = %2 and a blue one below the hypotenuse. The height h = %4 runs from C down through the square and divides the hypotenuse into q = %6 next to A and p = %5 next to B. The Thales semicircle over AB passes through C.</source>
         <extracomment>the figure's accessible description, squares view; %1 a, %2 b, %3 c, %4 h, %5 p, %6 q (q lies next to A, p next to B)</extracomment>
-        <translation>Прямой угол наверху, при вершине C; гипотенуза AB = %3 лежит под ним горизонтально. На катете a = %1 построен красный квадрат, на катете b = %2 — зелёный, под гипотенузой — синий. Высота h = %4 идёт от C вниз через квадрат и делит гипотенузу на отрезки q = %6 у A и p = %5 у B. Полуокружность Фалеса над AB проходит через C.</translation>
+        <translation>Прямой угол наверху, при вершине C. Гипотенуза AB = %3 лежит под ним горизонтально. На катете а = %1 построен красный квадрат, на катете б = %2 зелёный, под гипотенузой синий. Высота h = %4 идёт от C вниз через квадрат и делит гипотенузу на отрезки q = %6 у A и п = %5 у B. Полуокружность Фалеса над AB проходит через C.</translation>
     </message>
     <message>
-        <source>The right angle is at the top, at C; the hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1 and a green one over leg b = %2. The height h = %4 divides the hypotenuse into q = %6 next to A and p = %5 next to B, and the square below it into the green rectangle c·q, as large as the square over b, and the red rectangle c·p, as large as the square over a. The Thales semicircle over AB passes through C.</source>
+        <source>The right angle is at the top, at C. The hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1 and a green one over leg b = %2. The height h = %4 divides the hypotenuse into q = %6 next to A and p = %5 next to B. It divides the square below it into the green rectangle c·q, as large as the square over b, and the red rectangle c·p, as large as the square over a. The Thales semicircle over AB passes through C.</source>
         <extracomment>the figure's accessible description, leg-theorem view; %1 a, %2 b, %3 c, %4 h, %5 p, %6 q (the rectangle c·q is as large as the square over b, c·p as that over a)</extracomment>
-        <translation>Прямой угол наверху, при вершине C; гипотенуза AB = %3 лежит под ним горизонтально. На катете a = %1 построен красный квадрат, на катете b = %2 — зелёный. Высота h = %4 делит гипотенузу на отрезки q = %6 у A и p = %5 у B, а квадрат под ней — на зелёный прямоугольник c·q, равный квадрату на катете b, и красный прямоугольник c·p, равный квадрату на катете a. Полуокружность Фалеса над AB проходит через C.</translation>
+        <translation>Прямой угол наверху, при вершине C. Гипотенуза AB = %3 лежит под ним горизонтально. На катете а = %1 построен красный квадрат, на катете б = %2 зелёный. Высота h = %4 делит гипотенузу на отрезки q = %6 у A и п = %5 у B. Квадрат под гипотенузой она делит на зелёный прямоугольник c·q, равный квадрату на катете б, и красный прямоугольник c·п, равный квадрату на катете а. Полуокружность Фалеса над AB проходит через C.</translation>
     </message>
     <message>
         <source>No figure</source>
@@ -457,19 +508,9 @@
         <translation>Нет рисунка</translation>
     </message>
     <message>
-        <source>No figure: the last calculation failed.</source>
+        <source>No figure. The last calculation failed.</source>
         <extracomment>the drawing area's accessible description when the last calculation failed</extracomment>
-        <translation>Нет рисунка: последнее вычисление не удалось.</translation>
-    </message>
-    <message>
-        <source>up</source>
-        <extracomment>accessible name of the scale's upper arrow</extracomment>
-        <translation>вверх</translation>
-    </message>
-    <message>
-        <source>down</source>
-        <extracomment>accessible name of the scale's lower arrow</extracomment>
-        <translation>вниз</translation>
+        <translation>Нет рисунка. Последнее вычисление не удалось.</translation>
     </message>
 </context>
 </TS>

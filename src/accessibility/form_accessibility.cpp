@@ -4,20 +4,28 @@
 #include "accessibility/speech_texts.h"
 
 #include "platform/controls/controls.h"
-#include "triangle/triangle_values.h"
+#include "engine/window_engine.h"
 #include "platform/controls/accessible_controls.h"
 #include "language/display_font_text.h"
 #include "language/embedded_font.h"
 #include "triangle/numtext.h"
+#include "errors/errors.h"
+#include "language/translations.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QMessageBox>
 #include <QAccessibleWidget>
+#include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
 
 #include <array>
+#include <exception>
 #include <utility>
 
 namespace rz {
@@ -156,10 +164,9 @@ FormAccessibility::FormAccessibility(QWidget& form) : QObject(&form), form_(Find
         announceAlways_ = true;
         AnnounceResultsSoon();
     });
-    connect(form_.CheckBox1, &QAbstractButton::clicked, this, [this] {
-        announceAlways_ = true;
-        AnnounceResultsSoon();
-    });
+    // The check box changes the view, not the values: they are read again
+    // only when they changed (legs typed without Return).
+    connect(form_.CheckBox1, &QAbstractButton::clicked, this, &FormAccessibility::AnnounceResultsSoon);
     connect(form_.Edit3, &QLineEdit::textChanged, this, &FormAccessibility::AnnounceResultsSoon);
     for (int i = 0; i < form_.RadioGroup1->ItemCount(); ++i) {
         connect(form_.RadioGroup1->ItemButton(i), &QAbstractButton::clicked, this, [this] {
@@ -177,6 +184,17 @@ FormAccessibility::FormAccessibility(QWidget& form) : QObject(&form), form_(Find
     publishedLegA_ = form_.Edit1->text();
     g_filtering = this;
     QAccessible::installUpdateHandler(&FormAccessibility::FilterUpdate);
+    qApp->installEventFilter(this);
+    // The figure put on the clipboard (its menu, Ctrl+Shift+C): said done.
+    // Only a picture of the program's own is the figure; a field's copied
+    // text is not.
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+        const QClipboard* clipboard = QGuiApplication::clipboard();
+        const QMimeData* data = clipboard->mimeData();
+        if (clipboard->ownsClipboard() && data != nullptr && data->hasImage())
+            Announce(Translate(WindowLanguage(), "Speech",
+                               QT_TRANSLATE_NOOP("Speech", "Figure copied.")));
+    });
 
     CaptionsChanged();
 }
@@ -198,13 +216,16 @@ void FormAccessibility::CaptionsChanged()
 {
     SetName(*form_.Panel2, ReadableCaption(*form_.Panel2));
     SetName(*form_.Panel3, ReadableCaption(*form_.Panel3));
-    for (TLabel* label : {form_.Label0, form_.Label1, form_.Label2, form_.Label3, form_.Label4,
-                          form_.Label5, form_.Label6, form_.Label7, form_.Label8, form_.Label9})
+    for (TLabel* label : {form_.Label1, form_.Label2, form_.Label3, form_.Label4, form_.Label5,
+                          form_.Label6, form_.Label7, form_.Label8, form_.Label9})
         SetName(*label, ReadableCaption(*label));
+    // The scale's label names its field too: both as the ear reads them, or
+    // a screen reader says the label and then the field's other name.
+    SetName(*form_.Label0, ScaleName(WindowLanguage(), ReadableCaption(*form_.Label0)));
     SetName(*form_.Edit1, ReadableCaption(*form_.Label1));
     SetName(*form_.Edit2, ReadableCaption(*form_.Label2));
-    SetName(*form_.Edit3, ReadableCaption(*form_.Label0));
-    SetName(*form_.UpDown1, ReadableCaption(*form_.Label0));
+    SetName(*form_.Edit3, ScaleName(WindowLanguage(), ReadableCaption(*form_.Label0)));
+    SetName(*form_.UpDown1, ScaleName(WindowLanguage(), ReadableCaption(*form_.Label0)));
     SetDescription(*form_.Edit3, ScaleRange(WindowLanguage(), form_.UpDown1->Min(), form_.UpDown1->Max()));
     // The texts' language, for a screen reader that picks its voice by it.
     static_cast<QWidget*>(parent())->setLocale(QLocale(LanguageTag(WindowLanguage())));
@@ -222,12 +243,55 @@ void FormAccessibility::CaptionsChanged()
     DescribeArea();
 }
 
-void FormAccessibility::Recalculated(const TriangleValues* values)
+// Why the recalculation that is failing now failed, in the window's
+// language, for the error report's German message: the field and its text
+// ("Seite a. 'abc' ist keine Zahl."). Nothing where no error is being
+// handled or the error is not the legs'. Quotes are apostrophes, which no
+// voice speaks as a sign.
+FormAccessibility::Failure FormAccessibility::ExplainFailure() const
 {
-    figureFailed_ = values == nullptr;
-    if (values != nullptr) {
-        figure_ = FigureNumbersOf(values->a, values->b, values->c, values->h, values->p, values->q);
-        figureLegTheorem_ = form_.CheckBox1->Checked();
+    const std::exception_ptr error = std::current_exception();
+    if (!error)
+        return {};
+    const Language language = WindowLanguage();
+    const auto reads = [](const QString& text) {
+        try {
+            (void)StrToFloat(text.toStdString());
+            return true;
+        } catch (const EConvertError&) {
+            return false;
+        }
+    };
+    try {
+        std::rethrow_exception(error);
+    } catch (const EConvertError& e) {
+        for (const auto& [label, edit] : {std::pair{form_.Label1, form_.Edit1},
+                                           std::pair{form_.Label2, form_.Edit2}}) {
+            if (!edit->text().isEmpty() && !reads(edit->text()))
+                return {QString::fromStdString(e.Message()),
+                        Translate(language, "ErrorExplanation",
+                                  QT_TRANSLATE_NOOP("ErrorExplanation", "%1. '%2' is not a number."))
+                            .arg(ReadableCaption(*label), edit->text())};
+        }
+    } catch (const EMathError& e) {
+        return {QString::fromStdString(e.Message()),
+                Translate(language, "ErrorExplanation",
+                          QT_TRANSLATE_NOOP("ErrorExplanation",
+                                            "The triangle cannot be calculated from the legs %1 and %2."))
+                    .arg(SpokenNumbers(language, form_.Edit1->text()),
+                         SpokenNumbers(language, form_.Edit2->text()))};
+    } catch (...) {
+    }
+    return {};
+}
+
+void FormAccessibility::Recalculated(const Result* result)
+{
+    failure_ = result == nullptr ? ExplainFailure() : Failure{};
+    figureFailed_ = result == nullptr;
+    if (result != nullptr) {
+        figure_ = FigureNumbersOf(*result);
+        figureLegTheorem_ = result->legTheorem;
     } else {
         figure_.reset();
     }
@@ -239,18 +303,20 @@ void FormAccessibility::Recalculated(const TriangleValues* values)
     DescribeArea();
 }
 
-// The caption beside a value label says what it is: the name is the value.
+// The caption beside a value label says what it is: the name is the value,
+// as the window's language reads it ("36 Komma 8 7 Grad").
 void FormAccessibility::NameValueLabels()
 {
     for (const auto& [caption, value] : ValueLabels(form_))
-        SetName(*value, ReadableCaption(*value));
+        SetName(*value, SpokenNumbers(WindowLanguage(), ReadableCaption(*value)));
 }
 
 QString FormAccessibility::ResultSummary() const
 {
     QStringList parts;
     for (const auto& [caption, value] : ValueLabels(form_))
-        parts.append(ReadableCaption(*caption) + u' ' + ReadableCaption(*value));
+        parts.append(ReadableCaption(*caption) + u' ' +
+                     SpokenNumbers(WindowLanguage(), ReadableCaption(*value)));
     return parts.join(QStringLiteral(", "));
 }
 
@@ -336,13 +402,36 @@ void FormAccessibility::Publish()
     publishing_ = false;
 }
 
-// The events of the fields, the value labels and the figure while the
-// animation runs and nothing is being published.
-bool FormAccessibility::Held(QAccessibleEvent& event) const
+namespace {
+
+// The events that tell a changed value (a name that is the value, the
+// figure's description, the field's text). Focus, state, role and showing
+// always pass.
+bool ChangesValue(QAccessible::Event type)
 {
-    if (!animating_ || publishing_)
+    switch (type) {
+    case QAccessible::NameChanged:
+    case QAccessible::DescriptionChanged:
+    case QAccessible::ValueChanged:
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextSelectionChanged:
+    case QAccessible::TextAttributeChanged:
+    case QAccessible::TextColumnChanged:
+    case QAccessible::VisibleDataChanged:
+        return true;
+    default:
         return false;
-    QObject* source = event.object();
+    }
+}
+
+} // namespace
+
+// The objects whose values the animation's ticks change.
+bool FormAccessibility::Animated(const QObject* source) const
+{
     if (source == form_.Edit1 || source == form_.PaintBox1)
         return true;
     for (const auto& [caption, value] : ValueLabels(form_)) {
@@ -352,20 +441,81 @@ bool FormAccessibility::Held(QAccessibleEvent& event) const
     return false;
 }
 
+// The value changes of the fields, the value labels and the figure while
+// the animation runs and nothing is being published.
+bool FormAccessibility::Held(QAccessibleEvent& event) const
+{
+    if (!animating_ || publishing_)
+        return false;
+    return ChangesValue(event.type()) && Animated(event.object());
+}
+
+// Tab into a field: Qt tells the selection the field the focus left loses
+// and the one the field arriving selects before it tells the focus, and a
+// screen reader would speak both ahead of the field's name. The focus event
+// says the field's text and its selection itself.
+bool FormAccessibility::SelectionNoise(QAccessibleEvent& event) const
+{
+    if (event.type() != QAccessible::TextSelectionChanged &&
+        event.type() != QAccessible::TextCaretMoved)
+        return false;
+    auto* field = qobject_cast<QLineEdit*>(event.object());
+    if (field == nullptr)
+        return false;
+    return field == arriving_ || field != QApplication::focusWidget();
+}
+
 void FormAccessibility::FilterUpdate(QAccessibleEvent* event)
 {
-    if (g_filtering != nullptr && g_filtering->Held(*event))
+    if (g_filtering != nullptr && (g_filtering->Held(*event) || g_filtering->SelectionNoise(*event)))
         return;
+    if (g_filtering != nullptr && event->type() == QAccessible::Focus &&
+        event->object() == g_filtering->arriving_)
+        g_filtering->arriving_ = nullptr;
+    // An animated object takes the focus: its name and description are
+    // brought up to date first, so that what is read is the current value.
+    if (g_filtering != nullptr && g_filtering->animating_ && !g_filtering->publishing_ &&
+        event->type() == QAccessible::Focus && g_filtering->Animated(event->object()) &&
+        g_filtering->held_)
+        g_filtering->Publish();
     // Qt's own handling, which the filter stands in front of.
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(&FormAccessibility::FilterUpdate);
 }
 
+bool FormAccessibility::eventFilter(QObject* watched, QEvent* event)
+{
+    // A field takes the focus: its selection events are noise until its
+    // focus event is passed on (or the focus change is over).
+    if (event->type() == QEvent::FocusIn && qobject_cast<QLineEdit*>(watched) != nullptr) {
+        arriving_ = watched;
+        QTimer::singleShot(0, this, [this, watched] {
+            if (arriving_ == watched)
+                arriving_ = nullptr;
+        });
+    }
+    // The error report of the failed recalculation comes up: its German
+    // message, then the explanation in the window's language, as its
+    // description (the box shows its text as it is).
+    if (event->type() == QEvent::Show && !failure_.explanation.isEmpty()) {
+        if (auto* box = qobject_cast<QMessageBox*>(watched);
+            box != nullptr && box->text().startsWith(failure_.message))
+            box->setAccessibleDescription(failure_.explanation);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 FigureText FormAccessibility::Figure() const
 {
-    if (figure_)
-        return DescribeFigure(WindowLanguage(), *figure_, figureLegTheorem_);
+    if (figure_) {
+        // The numbers as the window's language reads them.
+        const Language language = WindowLanguage();
+        const auto spoken = [language](const QString& n) { return SpokenNumber(language, n); };
+        const FigureNumbers n{spoken(figure_->a), spoken(figure_->b), spoken(figure_->c),
+                              spoken(figure_->h), spoken(figure_->p), spoken(figure_->q)};
+        return DescribeFigure(language, n, figureLegTheorem_);
+    }
     return DescribeNoFigure(WindowLanguage(), figureFailed_);
 }
 

@@ -5,7 +5,7 @@
 //
 //   Form1          a frame named by its title;
 //   Edit1..Edit3   named by Label1, Label2 and Label0 and labelled by them;
-//   Label10..16    named by their value ("5", "36.87°") and labelled by
+//   Label10..16    named by their value ("5", "36 Komma 8 7 Grad") and labelled by
 //                  Label3..Label9, which say what the value is;
 //   UpDown1        a spin control named like Edit3, its arrows named by what
 //                  they do ("Maßstab erhöhen") in the current language;
@@ -15,15 +15,24 @@
 //   every caption  in the letters the screen shows: a caption in the display
 //                  font's codes ("Macvtab") is named in Cyrillic ("Масштаб").
 //
+//   numbers       in every name, description and announcement as the
+//                  window's language reads them ("36 Komma 8 7 Grad"), the
+//                  value labels showing the number texts;
+//   the error report  of a failed recalculation described in the window's
+//                  language, after its German text ("Seite a. 'abc' ist
+//                  keine Zahl.");
 //   an announcement, a notification without pixels: after a recalculation the
 //                  user started (Button1, Return, the check box, the scale,
 //                  a language), one short summary of the results in the
 //                  window's language ("Hypotenuse 5, Flächeninhalt 6, ...").
 //
-// While the animation runs, the names, descriptions and text events of the
-// fields, the value labels and the figure are passed on at most once a
-// second (a screen reader would otherwise queue some hundred events a
-// second); the whole state follows when the animation stops.
+// While the animation runs, the value changes (names, descriptions and
+// text events) of leg a, the value labels and the figure are passed on at
+// most once a second (a screen reader would otherwise queue some hundred
+// events a second); their focus, state and role events pass at once, with
+// their names brought up to date first; the whole state follows when the
+// animation stops. A Tab into a field is told without the selection events
+// Qt sends before the focus event; a copied figure is confirmed.
 //
 // Keyboard: Return or Enter in Edit1 or Edit2 clicks Button1 (the window
 // wires it with its other bindings).
@@ -49,7 +58,7 @@ class TPaintBox;
 class TPanel;
 class TRadioGroup;
 class TUpDown;
-struct TriangleValues;
+struct Result;
 
 class FormAccessibility final : public QObject {
     Q_OBJECT
@@ -67,8 +76,8 @@ public:
     void CaptionsChanged();
 
     // After a recalculation: the value labels' names, and the figure's from
-    // `values`, or "no figure" when the recalculation failed (nullptr).
-    void Recalculated(const TriangleValues* values);
+    // its result, or "no figure" when the recalculation failed (nullptr).
+    void Recalculated(const Result* result);
 
     // What the drawing area is said to show now.
     FigureText Figure() const;
@@ -83,8 +92,16 @@ public:
     // language: "Hypotenuse 5, Flächeninhalt 6, Alpha 36.87°, ...".
     QString ResultSummary() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     rz::Language WindowLanguage() const;
+    // A failed recalculation's error message and its explanation.
+    struct Failure {
+        QString message, explanation;
+    };
+    Failure ExplainFailure() const;
     void NameValueLabels();
     void DescribeArea();
     void AnnounceScale();
@@ -94,6 +111,8 @@ private:
     void Publish();
     static void FilterUpdate(QAccessibleEvent* event);
     bool Held(QAccessibleEvent& event) const;
+    bool Animated(const QObject* source) const;
+    bool SelectionNoise(QAccessibleEvent& event) const;
 
     // The window's components this works on.
     struct Controls {
@@ -120,6 +139,10 @@ private:
     bool publishing_ = false;
     bool stopped_ = false;
     QString lastSummary_;
+    // The last recalculation's failure, empty after a success.
+    Failure failure_;
+    // The field the focus is moving into, until its focus event.
+    const QObject* arriving_ = nullptr;
     bool animating_ = false;
     // While animating: a recalculation not yet passed on, and the timer that
     // passes it on.

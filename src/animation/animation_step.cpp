@@ -6,8 +6,6 @@
 
 namespace rz {
 
-bool AnimationGrowing = false;
-
 namespace {
 
 // 0.05 as an extended number: 2^-68/5 above 0.05. The double nearest 0.05
@@ -19,23 +17,28 @@ static_assert(kStep == 0.05L);
 
 } // namespace
 
-void AnimationStep(AnimatedField& edit1)
+void AnimationStep(AnimatedField& edit1, AnimationState& state)
 {
-    const Extended read = StrToFloat(edit1.Text());
+    AnimationStep(edit1, state, WindowNumberFormat());
+}
+
+void AnimationStep(AnimatedField& edit1, AnimationState& state, const NumberFormat& format)
+{
+    const Extended read = StrToFloat(edit1.Text(), format);
     fpu::Clear();
     double x = fpu::Store(read);
 
     fpu::Clear();
-    const Extended stepped = AnimationGrowing ? x + kStep : x - kStep;
+    const Extended stepped = state.growing ? x + kStep : x - kStep;
     x = fpu::Store(stepped);
 
     // Both tests see the new x; the one against 0.5 comes first.
     if (!(x >= 0.5))
-        AnimationGrowing = true;
+        state.growing = true;
     if (x > 6.0)
-        AnimationGrowing = false;
+        state.growing = false;
 
-    edit1.SetText(FloatToStr(x));
+    edit1.SetText(FloatToStr(x, format));
 }
 
 } // namespace rz

@@ -4,8 +4,10 @@
 #include "output/figure_export.h"
 #include "app/form_bindings.h"
 #include "app/tform1.h"
+#include "engine/recalculation.h"
 #include "language/figure_description.h"
 #include "app/window_zoom.h"
+#include "desktop/save_dialog.h"
 #include "desktop/startup.h"
 #include "language/translations.h"
 
@@ -13,15 +15,17 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
+#include <iterator>
 
 namespace rz {
 
@@ -44,12 +48,15 @@ QString Millimetres(double mm)
     return QString::number(mm, 'f', 1);
 }
 
-// The figure's input for the window's present fields and drawing area.
-FigureInput InputOf(TForm1& form)
+// The figure's input for the window's last recalculation and its drawing
+// area; nothing when that failed.
+std::optional<FigureInput> InputOf(const TForm1& form)
 {
-    const TriangleValues values = ComputeTriangleValues(form);
+    const Result* last = form.Engine().Last();
+    if (last == nullptr)
+        return std::nullopt;
     const QSize area = form.PaintBox1->LayoutSize();
-    return FigureInputOf(values, values.scale, area.width(), area.height(), form.CheckBox1->Checked());
+    return last->Figure(area.width(), area.height());
 }
 
 } // namespace
@@ -127,15 +134,12 @@ FigureOutput FigureMenu::OutputFor(const FigureInput& in, qreal ratio) const
     out.crop = Crop();
     out.unitMm = TrueSize() ? kTrueSizeUnitMm : 0;
     out.language = QString::fromUtf8(LanguageCode(WindowLanguage()).data());
-    try {
-        const TriangleValues v = ComputeTriangleValues(form_);
-        const FigureText text =
-            DescribeFigure(WindowLanguage(), FigureNumbersOf(v.a, v.b, v.c, v.h, v.p, v.q), in.legTheorem);
+    // The figure as it stands was just recalculated: nothing to describe
+    // only when that failed, and then nothing is put out.
+    if (const Result* last = form_.Engine().Last()) {
+        const FigureText text = DescribeFigure(WindowLanguage(), FigureNumbersOf(*last), in.legTheorem);
         out.title = text.name;
         out.description = text.description;
-    } catch (...) {
-        // The figure as it stands was just recalculated: nothing to describe
-        // only when that failed, and then nothing is put out.
     }
     return out;
 }
@@ -199,30 +203,19 @@ void FigureMenu::SaveFigureAs()
         if (lastDirectory_.isEmpty() || !QDir(lastDirectory_).exists())
             lastDirectory_ = QDir::homePath();
     }
-    // Qt's own dialog, the same on every Linux desktop; on Windows the
-    // system's.
-    const QString caption = Text(language, QT_TRANSLATE_NOOP("FigureMenu", "Save figure as"));
-    QFileDialog dialog(&form_, caption, lastDirectory_);
-    dialog.setObjectName(QStringLiteral("SaveFigureDialog"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog, !SystemFileDialog());
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters(filters);
-    dialog.selectFile(QStringLiteral("zuvazaz.png"));
-    // The name's extension follows the chosen type.
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
-        const qsizetype index = filters.indexOf(filter);
-        if (index < 0)
-            return;
-        const QStringList chosen = dialog.selectedFiles();
-        const QString base = chosen.isEmpty() ? QStringLiteral("zuvazaz") : QFileInfo(chosen.first()).completeBaseName();
-        dialog.selectFile(base + QLatin1Char('.') + QLatin1String(kSuffixes[index]));
-    });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    SaveRequest request;
+    request.caption = Text(language, QT_TRANSLATE_NOOP("FigureMenu", "Save figure as"));
+    request.folder = lastDirectory_;
+    request.name = QStringLiteral("zuvazaz.png");
+    request.filters = filters;
+    for (const char* suffix : kSuffixes)
+        request.suffixes.append(QLatin1String(suffix));
+    const std::optional<SaveChoice> choice = AskFileToSave(form_, request);
+    if (!choice)
         return;
-    QString path = dialog.selectedFiles().first();
+    QString path = choice->path;
     lastDirectory_ = QFileInfo(path).absolutePath();
-    const qsizetype index = std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()));
+    const int index = std::clamp(choice->filter, 0, static_cast<int>(std::size(kSuffixes)) - 1);
     if (!FigureFormatOf(path))
         path += QLatin1Char('.') + QLatin1String(kSuffixes[index]);
     SaveFigureTo(path, kRatios[index]);
@@ -253,6 +246,13 @@ bool FigureMenu::SaveFigureTo(const QString& path, qreal ratio)
 
 void FigureMenu::PrintFigureWithDialog()
 {
+    // Without a printer the system's dialog has nothing to offer: the window
+    // says so itself rather than leave the command without an answer.
+    if (SystemPrintDialog() && QPrinterInfo::availablePrinterNames().isEmpty()) {
+        TApplication::Instance().ShowException(
+            Text(WindowLanguage(), QT_TRANSLATE_NOOP("FigureMenu", "The printer cannot be used")));
+        return;
+    }
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, &form_);
     dialog.setObjectName(QStringLiteral("PrintFigureDialog"));
@@ -293,7 +293,12 @@ bool FigureMenu::PrintFigureOn(QPrinter& printer)
 void FigureMenu::FitScaleToArea()
 {
     TApplication::Instance().Guard([&] {
-        const FigureInput in = InputOf(form_);
+        // The legs as the fields hold them now, typed or not: the values of
+        // the labels follow, as with the recalculation.
+        const TriangleValues values = ComputeTriangleValues(form_, WindowNumberFormat());
+        const QSize area = form_.PaintBox1->LayoutSize();
+        const FigureInput in =
+            FigureInputOf(values, values.scale, area.width(), area.height(), form_.CheckBox1->Checked());
         const std::int32_t scale = FittingScale(in, FigureLetterCells());
         if (scale == form_.UpDown1->Position()) {
             // No change of the scale field: redraw as it would have.

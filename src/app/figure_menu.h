@@ -47,13 +47,15 @@ public:
     std::optional<FigureInput> FigureAsItStands();
 
     void CopyFigure();
-    // Asks for a file (Qt's own dialog) and saves the figure into it.
+    // Asks for a file (desktop/save_dialog.h) and saves the figure into it.
     void SaveFigureAs();
     // Saves into `path`, of the type of its extension (PNG otherwise), a PNG
     // at `ratio` device pixels per pixel (the area's when 0); a file that
     // cannot be written is reported. True when it was saved.
     bool SaveFigureTo(const QString& path, qreal ratio = 0);
-    // The system's print dialog, then PrintFigureOn.
+    // The print dialog, then PrintFigureOn; where the dialog is the system's
+    // and there is no printer, the error report says that the printer cannot
+    // be used.
     void PrintFigureWithDialog();
     bool PrintFigureOn(QPrinter& printer);
     // Sets UpDown1 to the fitting scale; the scale field's change redraws.

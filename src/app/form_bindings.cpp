@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QShortcut>
 
 #include <type_traits>
@@ -108,7 +109,11 @@ void MenuKeyOpensMenu(TForm1& form, FigureMenu& menu)
                 QApplication::sendEvent(field, &event);
                 return;
             }
-            menu.OpenMenu(area->mapToGlobal(area->rect().center()));
+            // Opened from the keyboard, the menu stands on its first item
+            // (read at once by a screen reader; Return runs it).
+            QMenu* opened = menu.OpenMenu(area->mapToGlobal(area->rect().center()));
+            if (!opened->actions().isEmpty())
+                opened->setActiveAction(opened->actions().constFirst());
         });
     }
 }
@@ -158,11 +163,6 @@ const AddOnBinding kAddOnBindings[] = {
 std::span<const EventBinding> EventBindings()
 {
     return kEventBindings;
-}
-
-std::span<const AddOnBinding> AddOnBindings()
-{
-    return kAddOnBindings;
 }
 
 void BindFormAddOns(TForm1& form)

@@ -42,8 +42,6 @@ struct AddOnBinding {
     void (*bindToZoom)(TForm1& form, WindowZoom& zoom) = nullptr;
 };
 
-std::span<const AddOnBinding> AddOnBindings();
-
 // Makes the rows of the window's own add-ons on `form`.
 void BindFormAddOns(TForm1& form);
 // Makes the rows of the figure menu, `menu` on `form`.

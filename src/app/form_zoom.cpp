@@ -72,6 +72,12 @@ QRect Zoomed(QRect rect, double zoom)
     return {left, top, right - left, bottom - top};
 }
 
+QPoint CornerAround(QPoint twiceCentre, QSize outer)
+{
+    const auto half = [](int twice) { return twice >= 0 ? twice / 2 : -((-twice + 1) / 2); };
+    return {half(twiceCentre.x() - outer.width()), half(twiceCentre.y() - outer.height())};
+}
+
 QSize FrameRoom(const QRect& available, const QRect& desktop)
 {
     if (!desktop.contains(available)) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 
@@ -38,6 +39,12 @@ QSize Zoomed(QSize size, double zoom);
 // A place: its edges at `zoom`, so that places that meet in the layout still
 // meet when zoomed.
 QRect Zoomed(QRect rect, double zoom);
+
+// The top-left corner of a frame of `outer` size around a centre given twice
+// (in whole pixels, so a centre between two pixels is exact): the corner's
+// coordinates rounded down where the centre and the size leave a half pixel.
+// The corner c of a frame of size s comes back: CornerAround(2 * c + s, s) is c.
+QPoint CornerAround(QPoint twiceCentre, QSize outer);
 
 // Where the window's frame may lie on its screen: `available` is the screen's
 // area without panels and docks, `desktop` the area the window is centred on

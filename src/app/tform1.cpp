@@ -21,11 +21,10 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 namespace rz {
-
-TForm1* Form1 = nullptr;
 
 namespace {
 
@@ -110,7 +109,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     // Qt's own texts (dialogs, the fields' edit menu, shortcut names) in the
     // first language.
     UseQtTranslations(LanguageAt(RadioGroup1->ItemIndex()));
-    Form1 = this;
 }
 
 TForm1::~TForm1()
@@ -118,8 +116,6 @@ TForm1::~TForm1()
     // The widgets that use the zoomed style go first.
     for (QWidget* widget : IndicatorWidgets())
         widget->setStyle(nullptr);
-    if (Form1 == this)
-        Form1 = nullptr;
 }
 
 // Creates the components in layout order with their places, fonts, texts and
@@ -279,6 +275,8 @@ void TForm1::BindEvents()
     for (const layout::EventBinding& binding : layout::EventBindings())
         binding.bind(*this);
     layout::BindFormAddOns(*this);
+    // A new zoom shows the same figure at the new ratio: no recalculation.
+    PaintBox1->OnRedraw = Guarded(EventKind::Paint, [this] { RedrawFigure(); });
 }
 
 // Every handler runs inside a guard: an error ends it and goes to the error
@@ -561,15 +559,26 @@ bool TForm1::event(QEvent* event)
     // menus, shortcut names) is made when it is shown.
     if (event->type() == QEvent::LanguageChange)
         return true;
-    if (event->type() == QEvent::WindowActivate && !activated_) {
-        // The window's activation event comes once, when it first becomes
-        // the program's active window; returning from an error report or
-        // from another program is no new activation.
-        activated_ = true;
-        const bool handled = QWidget::event(event);
-        if (OnActivate)
-            OnActivate();
-        return handled;
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
+        // As QWidget passes it on to the children, but without repainting
+        // the window itself where its palette differs between an active and
+        // an inactive window: its own colour is covered by the strips and
+        // the drawing area, and the repaint would reach the drawing area,
+        // whose paint recalculates. The children repaint what changes.
+        for (QObject* child : children()) {
+            auto* widget = qobject_cast<QWidget*>(child);
+            if (widget != nullptr && widget->isVisible() && !widget->isWindow())
+                QCoreApplication::sendEvent(widget, event);
+        }
+        if (event->type() == QEvent::WindowActivate && !activated_) {
+            // The window's activation event comes once, when it first
+            // becomes the program's active window; returning from an error
+            // report or from another program is no new activation.
+            activated_ = true;
+            if (OnActivate)
+                OnActivate();
+        }
+        return true;
     }
     return QWidget::event(event);
 }
@@ -589,29 +598,47 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 void TForm1::Button1Click(QObject*)
 {
-    TriangleValues values;
+    const Result* result = nullptr;
     try {
-        values = Recalculate();
+        result = &Recalculate();
     } catch (...) {
+        engine_.DrawingFailed();
         recalculations_.Failed(TApplication::CurrentExceptionMessage().toStdString());
         accessibility_->Recalculated(nullptr);
         throw;
     }
     recalculations_.Succeeded();
-    accessibility_->Recalculated(&values);
+    accessibility_->Recalculated(result);
 }
 
-TriangleValues TForm1::Recalculate()
+// Both halves: the engine's recalculation over the fields, then the figure.
+const Result& TForm1::Recalculate()
 {
-    const TriangleValues values = ComputeTriangleValues(*this);
+    engine_.SetFormat(WindowNumberFormat());
+    const Result& values = engine_.Recalculate(*this, CheckBox1->Checked());
     const QSize area = PaintBox1->LayoutSize();
-    const FigureInput in =
-        FigureInputOf(values, Scale, area.width(), area.height(), CheckBox1->Checked());
+    const FigureInput in = values.Figure(area.width(), area.height());
     // The bitmap is made at the screen's pixel ratio times the zoom, so the
     // figure stays sharp while every coordinate stays in the layout's pixels.
     bitmaps_.SetDevicePixelRatio(PaintBox1->FigureRatio());
     DrawFigure(in, bitmaps_, PaintBox1->Canvas());
+    shownFigure_ = in;
     return values;
+}
+
+// The figure the area shows, drawn again at the area's present ratio and
+// size, from the values it was drawn with: the fields are not read.
+void TForm1::RedrawFigure()
+{
+    if (!shownFigure_)
+        return;
+    FigureInput in = *shownFigure_;
+    const QSize area = PaintBox1->LayoutSize();
+    in.width = area.width();
+    in.height = area.height();
+    bitmaps_.SetDevicePixelRatio(PaintBox1->FigureRatio());
+    DrawFigure(in, bitmaps_, PaintBox1->Canvas());
+    shownFigure_ = in;
 }
 
 void TForm1::RadioGroup1Click(QObject*)
@@ -640,7 +667,8 @@ void TForm1::Timer1Timer(QObject* sender)
 {
     // The timer's binding holds the tick back while an error report is open.
     LegAField legA(*Edit1);
-    AnimationStep(legA);
+    engine_.SetFormat(WindowNumberFormat());
+    engine_.Step(legA);
     Button1Click(sender);
 }
 
@@ -660,12 +688,12 @@ void TForm1::Button2Click(QObject* sender)
 
 void TForm1::FormActivate(QObject*)
 {
-    CheckDisplayFont();
+    displayFont_.Check();
 }
 
 void TForm1::FormClose(QObject*, TCloseAction&)
 {
-    ReleaseDisplayFont();
+    displayFont_.Release();
 }
 
 // ---------------------------------------------------------------------------
@@ -678,29 +706,52 @@ std::int16_t TForm1::ScalePosition() const
 
 std::string TForm1::LegText(Leg leg) const
 {
-    const TEdit* edit = leg == Leg::A ? Edit1 : Edit2;
-    return edit->Text().toStdString();
+    return LegField(leg).Text().toStdString();
 }
 
 void TForm1::SetLegText(Leg leg, std::string_view text)
 {
-    TEdit* edit = leg == Leg::A ? Edit1 : Edit2;
-    edit->SetText(FromUtf8(text));
+    LegField(leg).SetText(FromUtf8(text));
 }
 
 void TForm1::SetValueCaption(Value value, std::string_view text)
 {
-    TLabel* label = nullptr;
+    ValueLabel(value).SetCaption(FromUtf8(text));
+}
+
+TEdit& TForm1::LegField(Leg leg) const
+{
+    return leg == Leg::A ? *Edit1 : *Edit2;
+}
+
+// The one place that says which label shows which value; a test holds it
+// against the value table's layout names.
+TLabel& TForm1::ValueLabel(Value value) const
+{
     switch (value) {
-    case Value::C: label = Label10; break;
-    case Value::Area: label = Label11; break;
-    case Value::Alpha: label = Label12; break;
-    case Value::Beta: label = Label13; break;
-    case Value::H: label = Label14; break;
-    case Value::P: label = Label15; break;
-    case Value::Q: label = Label16; break;
+    case Value::C: return *Label10;
+    case Value::Area: return *Label11;
+    case Value::Alpha: return *Label12;
+    case Value::Beta: return *Label13;
+    case Value::H: return *Label14;
+    case Value::P: return *Label15;
+    case Value::Q: return *Label16;
     }
-    label->SetCaption(FromUtf8(text));
+    throw std::logic_error("no label for this value");
+}
+
+TLabel& TForm1::CaptionLabel(Value value) const
+{
+    switch (value) {
+    case Value::C: return *Label3;
+    case Value::Area: return *Label4;
+    case Value::Alpha: return *Label5;
+    case Value::Beta: return *Label6;
+    case Value::H: return *Label7;
+    case Value::P: return *Label8;
+    case Value::Q: return *Label9;
+    }
+    throw std::logic_error("no caption for this value");
 }
 
 } // namespace rz

@@ -5,7 +5,11 @@
 #pragma once
 
 #include "platform/controls/controls.h"
+#include "animation/animation_step.h"
+#include "engine/window_engine.h"
 #include "errors/repeated_failure.h"
+#include "figure/figure_layout.h"
+#include "language/embedded_font.h"
 #include "platform/graphics/qimage_bitmap.h"
 #include "triangle/triangle_values.h"
 
@@ -13,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -101,6 +106,16 @@ public:
     void SetLegText(Leg leg, std::string_view text) override;
     void SetValueCaption(Value value, std::string_view text) override;
 
+    // The components by what they are to the engine: the field of a leg, the
+    // label that shows a value and the label that captions it (the table of
+    // engine/value_rows.h says which is which).
+    TEdit& LegField(Leg leg) const;
+    TLabel& ValueLabel(Value value) const;
+    TLabel& CaptionLabel(Value value) const;
+
+    // The window's logic: its last recalculation's result, the animation.
+    const WindowEngine& Engine() const { return engine_; }
+
     // The zoom of the whole window: every control's place, size and font and
     // the drawing area's device pixel ratio, `zoom` times the layout's (see
     // app/form_zoom.h for the range); the figure keeps the layout's
@@ -114,6 +129,11 @@ public:
     // True once a paint of the drawing area has drawn a figure and the
     // window's paint has ended (the start-up time ends here).
     bool FirstFigureShown() const { return firstFigureShown_; }
+
+    // The display font's registration of the activation and close checks.
+    const DisplayFontRegistration& DisplayFont() const { return displayFont_; }
+    // The swing of leg a that the timer's ticks run.
+    AnimationState& Animation() { return engine_.Animation(); }
 
 Q_SIGNALS:
     // Once, when FirstFigureShown() becomes true.
@@ -134,13 +154,16 @@ private:
     void ZoomIndicators();
     std::vector<QWidget*> IndicatorWidgets() const;
     std::function<void()> Guarded(EventKind kind, std::function<void()> call);
-    TriangleValues Recalculate();
+    const Result& Recalculate();
+    void RedrawFigure();
     void NoteFirstFigure();
 
     TComponentOwner components_;
     // Names, relations and keys for assistive technology and the keyboard.
     FormAccessibility* accessibility_ = nullptr;
     QImageBitmapFactory bitmaps_;
+    // What the drawing area shows: the input of the last figure drawn.
+    std::optional<FigureInput> shownFigure_;
     TCloseAction closeAction_ = TCloseAction::caHide;
     // The outcome of the last recalculation and of the last tick.
     RepeatedFailure recalculations_;
@@ -152,9 +175,8 @@ private:
     bool activated_ = false;
     bool firstFigurePending_ = false;
     bool firstFigureShown_ = false;
+    DisplayFontRegistration displayFont_;
+    WindowEngine engine_;
 };
-
-// The one window, while it exists.
-extern TForm1* Form1;
 
 } // namespace rz

@@ -126,7 +126,10 @@ void WindowZoom::FitToScreen()
 }
 
 // A window that has grown or shrunk keeps the centre of its frame where it
-// was, as far as the screen's available area allows.
+// was, as far as the screen's available area allows. The centre is kept
+// exactly (twice it, in whole pixels) while the window stays where the zoom
+// put it, so that zooming in and back out returns the window to its place,
+// also after the screen's edge had held it back.
 void WindowZoom::KeepFrameOnScreen(const QRect& before)
 {
     if (!form_.isVisible() || form_.windowState() != Qt::WindowNoState || form_.screen() == nullptr)
@@ -134,9 +137,15 @@ void WindowZoom::KeepFrameOnScreen(const QRect& before)
     const QMargins frame = Frame();
     const QRect available = form_.screen()->availableGeometry();
     const QSize outer = form_.ZoomedClientSize().grownBy(frame);
-    QPoint corner = before.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    QPoint twiceCentre = 2 * before.topLeft() + QPoint(before.width(), before.height());
+    if (placed_ && before.topLeft() == placedAt_)
+        twiceCentre = twiceCentre_;
+    QPoint corner = zoom::CornerAround(twiceCentre, outer);
     corner.setX(std::max(available.left(), std::min(corner.x(), available.right() + 1 - outer.width())));
     corner.setY(std::max(available.top(), std::min(corner.y(), available.bottom() + 1 - outer.height())));
+    twiceCentre_ = twiceCentre;
+    placedAt_ = corner;
+    placed_ = true;
     if (corner != form_.frameGeometry().topLeft())
         form_.move(corner);
 }

@@ -11,6 +11,7 @@
 #include <QMargins>
 #include <QMetaObject>
 #include <QObject>
+#include <QPoint>
 #include <QRect>
 
 class QAction;
@@ -33,7 +34,6 @@ public:
 
     // What the user chose, and the largest zoom the screen allows (the
     // largest step while the window does not follow a screen).
-    double Chosen() const { return chosen_; }
     double ScreenFit() const { return fit_; }
 
     // From now on the window fits the screen it is on. `frame` is the frame
@@ -64,6 +64,10 @@ private:
     double fit_;
     bool following_ = false;
     QMargins frame_;
+    // Where the zoom last put the frame, and twice the centre it kept.
+    bool placed_ = false;
+    QPoint placedAt_;
+    QPoint twiceCentre_;
     QScreen* watched_ = nullptr;
     QMetaObject::Connection screenChanged_;
     QMetaObject::Connection availableChanged_;

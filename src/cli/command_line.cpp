@@ -11,7 +11,7 @@
 #include "errors/errors.h"
 #include "triangle/fpu.h"
 #include "triangle/numtext.h"
-#include "triangle/triangle_values.h"
+#include "engine/window_engine.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +38,10 @@ namespace {
 
 constexpr int kLargestSide = 8192;
 
+// The legs of the options are read, and the figure's numbers written, with
+// "." whatever the window's separator is in this process.
+constexpr NumberFormat kOptionFormat;
+
 // The English sources, the keys of the translations ("CommandLine" in
 // translations/rz_<code>.ts).
 constexpr const char* kUsage =  // %1 the program's name
@@ -47,6 +52,10 @@ constexpr const char* kAbout =  // what the program does with and without option
     QT_TRANSLATE_NOOP("CommandLine",
                       "Without options the program opens its window. With --export it draws the figure into "
                       "FILE without a display and ends.");
+// The options of the help's rows whose placeholder is a word of the language,
+// as in the usage line; the option's name stays.
+constexpr const char* kExportName = QT_TRANSLATE_NOOP("CommandLine", "--export FILE");
+constexpr const char* kSizeName = QT_TRANSLATE_NOOP("CommandLine", "--size WxH");
 constexpr const char* kExportFile =  // --export FILE
     QT_TRANSLATE_NOOP("CommandLine",
                       "draw the figure into FILE; the type follows the extension: .png, .svg or .pdf");
@@ -162,7 +171,7 @@ std::optional<QString> CheckLeg(const QString& option, const QString& text, Lang
 {
     try {
         // Greater than 0 as the recalculation stores it: 1e-400 is 0 there.
-        const Extended read = StrToFloat(text.toStdString());
+        const Extended read = StrToFloat(text.toStdString(), kOptionFormat);
         fpu::Clear();
         if (fpu::Store(read) > 0)
             return std::nullopt;
@@ -177,14 +186,14 @@ std::optional<QString> CheckLeg(const QString& option, const QString& text, Lang
 QString HelpText(Language language)
 {
     struct Row {
-        const char* names;
+        const char* names;  // the option and its placeholder; translated in kOwn when marked there
         const char* context;
         const char* text;
     };
     constexpr const char* kOwn = "CommandLine";
     constexpr const char* kWorksheet = "WorksheetCommandLine";
     const Row rows[] = {
-        {"--export FILE", kOwn, kExportFile},
+        {kExportName, kOwn, kExportFile},
         {"--leg-a A", kOwn, kLegA},
         {"--leg-b B", kOwn, kLegB},
         {"--scale S", kOwn, kScale},
@@ -192,7 +201,7 @@ QString HelpText(Language language)
          QT_TRANSLATE_NOOP("WorksheetCommandLine",
                            "the largest scale at which the whole figure fits the area, as in the window")},
         {"--leg-theorem", kOwn, kLegTheorem},
-        {"--size WxH", kOwn, kSize},
+        {kSizeName, kOwn, kSize},
         {"--crop", kWorksheet, QT_TRANSLATE_NOOP("WorksheetCommandLine", "cut the picture to the figure with a small margin")},
         {"--unit-mm MM", kWorksheet,
          QT_TRANSLATE_NOOP("WorksheetCommandLine",
@@ -204,9 +213,18 @@ QString HelpText(Language language)
     };
     QString text = T(language, kUsage).arg(QString::fromLatin1(kProgramName)) + QStringLiteral("\n\n") +
                    T(language, kAbout) + QStringLiteral("\n\n");
+    const auto names = [&](const Row& row) {
+        if (row.names == kExportName || row.names == kSizeName)
+            return Translate(language, kOwn, row.names);
+        return QString::fromLatin1(row.names);
+    };
+    // The texts in one column, right of the longest option.
+    qsizetype column = 16;
+    for (const Row& row : rows)
+        column = std::max(column, names(row).size());
     for (const Row& row : rows)
         text += QStringLiteral("  %1  %2\n")
-                    .arg(QString::fromLatin1(row.names).leftJustified(16), Translate(language, row.context, row.text));
+                    .arg(names(row).leftJustified(column), Translate(language, row.context, row.text));
     text += QStringLiteral("\n") + T(language, kNumbers) + QStringLiteral("\n");
     return text;
 }
@@ -290,7 +308,6 @@ CommandLine ParseCommandLine(const QStringList& arguments, Language language)
     if (!FigureFormatOf(request.file) || QFileInfo(request.file).completeBaseName().isEmpty())
         return fail(T(language, kFileType).arg(request.file));
 
-    SetDecimalSeparator(U'.');
     if (parser.isSet(legA)) {
         if (auto wrong = CheckLeg(QStringLiteral("--leg-a"), parser.value(legA), language))
             return fail(*wrong);
@@ -347,7 +364,6 @@ CommandLine ParseCommandLine(const QStringList& arguments, Language language)
 
 int ExportFigure(const ExportRequest& request, Language language, QString& error)
 {
-    SetDecimalSeparator(U'.');
     const QString legA = QString::fromStdString(request.legA), legB = QString::fromStdString(request.legB);
     const auto failure = [&](const QString& text, int status) {
         error = Line(text);
@@ -377,7 +393,7 @@ int ExportFigure(const ExportRequest& request, Language language, QString& error
     const std::pair<const char*, const QString*> legs[] = {{"--leg-a", &legA}, {"--leg-b", &legB}};
     for (const auto& [option, text] : legs) {
         try {
-            fpu::Store(StrToFloat(text->toStdString()));
+            fpu::Store(StrToFloat(text->toStdString(), kOptionFormat));
         } catch (const EMathError& e) {
             return failure(W(language, QT_TRANSLATE_NOOP("WorksheetCommandLine", "%1: '%2' is too large for a number (%3)"))
                                .arg(QString::fromLatin1(option), *text, Reason(language, e)),
@@ -387,10 +403,10 @@ int ExportFigure(const ExportRequest& request, Language language, QString& error
         }
     }
 
-    TriangleValues values;
+    WindowEngine engine(kOptionFormat);
     try {
         GivenFields fields(request);
-        values = ComputeTriangleValues(fields);
+        engine.Recalculate(fields, request.legTheorem);
     } catch (const EMathError& e) {
         return failure(
             W(language, QT_TRANSLATE_NOOP("WorksheetCommandLine",
@@ -403,7 +419,8 @@ int ExportFigure(const ExportRequest& request, Language language, QString& error
 
     const FigureFormat format = FigureFormatOf(request.file).value_or(FigureFormat::Png);
     QByteArray bytes;
-    FigureInput in = FigureInputOf(values, values.scale, request.width, request.height, request.legTheorem);
+    const Result& values = *engine.Last();
+    FigureInput in = values.Figure(request.width, request.height);
     try {
         if (request.fitScale)
             in.scale = FittingScale(in, FigureLetterCells());
@@ -412,7 +429,7 @@ int ExportFigure(const ExportRequest& request, Language language, QString& error
         out.unitMm = request.unitMm;
         out.crop = request.crop;
         const FigureText text = DescribeFigure(
-            language, FigureNumbersOf(values.a, values.b, values.c, values.h, values.p, values.q), request.legTheorem);
+            language, FigureNumbersOf(values), request.legTheorem);
         out.title = text.name;
         out.description = text.description;
         out.language = QString::fromUtf8(LanguageCode(language).data());

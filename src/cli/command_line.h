@@ -50,13 +50,13 @@ struct CommandLine {
     int exitCode = 2; // for Fail: 2 a bad option
 };
 
-// Parses `arguments` (the program's name first) in `language`. Sets the
-// decimal separator to "." to read the legs.
+// Parses `arguments` (the program's name first) in `language`. The legs are
+// read with "." (the window's separator, if any, stays as it is).
 CommandLine ParseCommandLine(const QStringList& arguments, Language language);
 
 // Draws what `request` asks for into its file. Returns the exit status and
 // sets `error` to the line for stderr when it is not 0. Needs a Qt GUI
-// application; sets the decimal separator to ".".
+// application; reads the legs and writes the figure's numbers with ".".
 int ExportFigure(const ExportRequest& request, Language language, QString& error);
 
 // An argument as text: on Linux its bytes as UTF-8, each byte that is not

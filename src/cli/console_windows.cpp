@@ -8,7 +8,6 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include <fcntl.h>
 #include <io.h>
 
 namespace rz {
@@ -22,7 +21,10 @@ bool Leads(DWORD which)
 }
 
 // Joins the streams that lead nowhere to the parent's console, once. A
-// stream that the caller redirected (a file, a pipe) stays as it is.
+// stream that the caller redirected (a file, a pipe) stays as it is. The
+// console's output is opened by the system, for reading too (a console's
+// mode needs that), not through the C runtime, whose streams of a window
+// program may have no file behind them to reopen (Wine's `start`).
 void JoinParentConsole()
 {
     static bool done = false;
@@ -33,10 +35,26 @@ void JoinParentConsole()
     const bool err = Leads(STD_ERROR_HANDLE);
     if ((out && err) || !AttachConsole(ATTACH_PARENT_PROCESS))
         return;
-    if (!out && std::freopen("CONOUT$", "w", stdout) != nullptr)
-        SetStdHandle(STD_OUTPUT_HANDLE, reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stdout))));
-    if (!err && std::freopen("CONOUT$", "w", stderr) != nullptr)
-        SetStdHandle(STD_ERROR_HANDLE, reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stderr))));
+    const HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                       nullptr, OPEN_EXISTING, 0, nullptr);
+    if (console == INVALID_HANDLE_VALUE)
+        return;
+    if (!out)
+        SetStdHandle(STD_OUTPUT_HANDLE, console);
+    if (!err)
+        SetStdHandle(STD_ERROR_HANDLE, console);
+}
+
+// The system's handle behind `stream`: the standard handle for the standard
+// streams (the joined console, where they were joined), else the C
+// runtime's.
+HANDLE HandleOf(std::FILE* stream)
+{
+    if (stream == stdout)
+        return GetStdHandle(STD_OUTPUT_HANDLE);
+    if (stream == stderr)
+        return GetStdHandle(STD_ERROR_HANDLE);
+    return reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
 }
 
 } // namespace
@@ -63,9 +81,9 @@ bool WriteLine(std::FILE* stream, const QString& text)
     JoinParentConsole();
     const QString line = text.endsWith(QLatin1Char('\n')) ? text : text + QLatin1Char('\n');
     std::fflush(stream);
-    const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+    const HANDLE handle = HandleOf(stream);
     DWORD mode = 0;
-    if (handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode)) {
+    if (handle != nullptr && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode)) {
         // A console: the characters themselves, whatever its code page.
         const std::wstring wide = QString(line).replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdWString();
         DWORD written = 0;

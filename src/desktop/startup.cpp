@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the start is alike on every platform: the centring rule, the virtual
-// desktop and the start-up time. The display checks and the frame rules are
-// in startup_linux.cpp (X11, Wayland) and startup_windows.cpp.
+// The one start-up flow of every platform: the centring rule, the virtual
+// desktop, the main window's first showing, the centring of a dialog over its
+// window and the start-up time. What differs by platform (the display checks,
+// how the frame is learned, the frame rules) is desktop_platform.h, which
+// startup_linux.cpp (X11, Wayland) and startup_windows.cpp implement.
 #include "desktop/startup.h"
+
+#include "desktop/desktop_platform.h"
+#include "platform/controls/application.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -46,13 +51,40 @@ QRect VirtualDesktop(const QWidget& window)
     return screen != nullptr ? screen->virtualGeometry() : QRect();
 }
 
-void CentreOnDesktop(QWidget& window)
+void CentreDialogOverItsWindow(QWidget& dialog)
 {
-    const QRect desktop = VirtualDesktop(window);
-    if (desktop.isEmpty())
+    const QWidget* parent = dialog.parentWidget();
+    if (parent == nullptr)
         return;
-    // For a window, move() places the frame's top-left corner.
-    window.move(CentredPosition(desktop, window.frameGeometry().size()));
+    const QWidget& over = *parent->window();
+    dialog.winId();
+    const QMargins frame = desktop::FrameBeforeMapping(dialog);
+    const QRect outer = desktop::OuterFrame(over);
+    const QSize size = dialog.size().grownBy(frame);
+    const QPoint corner = CentredOver(outer, size, VirtualDesktop(over));
+    dialog.setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), dialog.size()));
+}
+
+void ShowMainWindow(QWidget& window, const std::function<void(const QMargins& frame)>& framed)
+{
+    SetDialogPlacement(CentreDialogOverItsWindow);
+    // The native window, so the frame rules are set before it is mapped and
+    // the window system can say which frame it will give.
+    window.winId();
+    const bool keepResizing = desktop::ManagerTiesMaximizeToResizing();
+    desktop::ForbidFrameResizing(window, keepResizing);
+    const QMargins frame = desktop::FrameBeforeMapping(window);
+    if (framed)
+        framed(frame);
+    const QPoint framePlace = CentredPosition(VirtualDesktop(window), window.size().grownBy(frame));
+    // The client's place: the frame's corner plus the frame's left and top.
+    window.setGeometry(QRect(framePlace + QPoint(frame.left(), frame.top()), window.size()));
+    desktop::FollowFirstShowing(window, framePlace, keepResizing);
+    window.show();
+    // Showing may set the platform's own frame rules again (Qt's Motif hints,
+    // Qt's window style); ours win.
+    desktop::ForbidFrameResizing(window, keepResizing);
+    window.activateWindow();
 }
 
 bool StartupTimeLogged()

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start: the checks before Qt starts, the window's first
-// showing, centred, and the window frame's resize rules. One implementation
-// per platform (startup_linux.cpp, startup_windows.cpp) beside the shared
-// startup.cpp; the build picks one.
+// showing, centred, with the window frame's rules. One flow in startup.cpp
+// over the per-platform functions of desktop_platform.h; the platform's file
+// (startup_linux.cpp, startup_windows.cpp) implements those and the display
+// checks and SystemPrintDialog below. The build picks one.
 #pragma once
 
 #include <QMargins>
@@ -59,27 +60,10 @@ QPoint CentredOver(const QRect& over, const QSize& size, const QRect& desktop);
 // it has none yet); empty without a screen.
 QRect VirtualDesktop(const QWidget& window);
 
-// Puts `window` centred on the virtual desktop of its screen by its frame's
-// size as the window system reports it now.
-void CentreOnDesktop(QWidget& window);
-
-// Whether the running window manager gives maximize only to windows whose
-// frame it may resize (Openbox drops maximize, button, menu entry and
-// request, for a window whose Motif hints leave out resizing).
-bool ManagerTiesMaximizeToResizing();
-
-// The window's frame rules (X11 Motif hints): move, minimize, maximize and
-// close; border, title bar, window menu, minimize and maximize buttons; and,
-// unless `keepResizing`, neither the resize function nor resize handles, so
-// that the frame cannot be dragged to another size where the manager honours
-// that. On Windows the same rules as the window's style: no sizing border,
-// the maximize button kept. Call after the native window exists
-// and again after showing.
-void ForbidFrameResizing(QWidget& window, bool keepResizing);
-
-// Whether the file dialog is the system's own (Windows) rather than Qt's,
-// which looks the same on every Linux desktop.
-bool SystemFileDialog();
+// Whether the print dialog is the system's (Windows), which offers the
+// installed printers only, rather than Qt's (Linux), which also prints into
+// a PDF file.
+bool SystemPrintDialog();
 
 // Whether the start-up time is wanted: the log category "rz.startup" is off
 // unless Qt's logging rules turn it on (QT_LOGGING_RULES="rz.startup.info=true");

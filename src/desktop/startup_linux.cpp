@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The start on Linux: whether an X display or a Wayland compositor is there
-// before Qt starts, the failure to open it, and the frame rules and centring
-// that ask the X11 window manager.
+// The start on Linux and other Unix systems: whether an X display or a
+// Wayland compositor is there before Qt starts, the failure to open it, and
+// the frame rules and the frame's extents, which ask the X11 window manager
+// (on Wayland and Qt's other platforms x11_frame.* answers "unknown").
 #include "desktop/startup.h"
 
+#include "desktop/desktop_platform.h"
 #include "desktop/x11_frame.h"
 #include "language/language.h"
 #include "language/translations.h"
 #include "errors/errors.h"
-#include "platform/controls/application.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -178,31 +179,10 @@ DisplayFailureGuard::~DisplayFailureGuard()
     heldMessages = nullptr;
 }
 
-bool SystemFileDialog()
+bool SystemPrintDialog()
 {
     return false;
 }
-
-bool ManagerTiesMaximizeToResizing()
-{
-    return x11::ManagerName() == "openbox";
-}
-
-void ForbidFrameResizing(QWidget& window, bool keepResizing)
-{
-    using H = x11::MotifHints;
-    H hints;
-    hints.flags = H::kFunctions | H::kDecorations;
-    hints.functions = H::kFuncMove | H::kFuncMinimize | H::kFuncMaximize | H::kFuncClose;
-    hints.decorations =
-        H::kDecorBorder | H::kDecorTitle | H::kDecorMenu | H::kDecorMinimize | H::kDecorMaximize;
-    if (keepResizing) {
-        hints.functions |= H::kFuncResize;
-        hints.decorations |= H::kDecorResizeHandles;
-    }
-    x11::SetMotifHints(window, hints);
-}
-
 
 namespace {
 
@@ -228,7 +208,7 @@ public:
             // done so gets the resize function back: being able to maximize
             // matters more than a fixed frame. The window stays where it is.
             if (!keepResizing_ && x11::ActionAllowed(window_, "_NET_WM_ACTION_MAXIMIZE_HORZ") == false)
-                ForbidFrameResizing(window_, true);
+                desktop::ForbidFrameResizing(window_, true);
             if (window_.windowState() == Qt::WindowNoState) {
                 if (const auto extents = x11::FrameExtents(window_)) {
                     const QRect client = window_.geometry();
@@ -252,41 +232,43 @@ private:
 
 } // namespace
 
-void CentreDialogOverItsWindow(QWidget& dialog)
+namespace desktop {
+
+bool ManagerTiesMaximizeToResizing()
 {
-    const QWidget* parent = dialog.parentWidget();
-    if (parent == nullptr)
-        return;
-    const QWidget& over = *parent->window();
-    dialog.winId();
-    const QMargins frame =
-        x11::RequestFrameExtents(dialog, std::chrono::milliseconds(300)).value_or(QMargins());
-    const QRect outer = over.geometry().marginsAdded(x11::FrameExtents(over).value_or(QMargins()));
-    const QSize size = dialog.size().grownBy(frame);
-    const QPoint corner = CentredOver(outer, size, VirtualDesktop(over));
-    dialog.setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), dialog.size()));
+    return x11::ManagerName() == "openbox";
 }
 
-void ShowMainWindow(QWidget& window, const std::function<void(const QMargins& frame)>& framed)
+void ForbidFrameResizing(QWidget& window, bool keepResizing)
 {
-    SetDialogPlacement(CentreDialogOverItsWindow);
-    // The native window, so the frame rules are set before it is mapped and
-    // the manager can say which frame it will give.
-    window.winId();
-    const bool keepResizing = ManagerTiesMaximizeToResizing();
-    ForbidFrameResizing(window, keepResizing);
-    const QMargins frame =
-        x11::RequestFrameExtents(window, std::chrono::milliseconds(300)).value_or(QMargins());
-    if (framed)
-        framed(frame);
-    const QPoint framePlace = CentredPosition(VirtualDesktop(window), window.size().grownBy(frame));
-    // The client's place: the frame's corner plus the frame's left and top.
-    window.setGeometry(QRect(framePlace + QPoint(frame.left(), frame.top()), window.size()));
-    new CentreByFrame(window, framePlace, keepResizing);
-    window.show();
-    // Qt may set its own Motif hints while showing; ours win.
-    ForbidFrameResizing(window, keepResizing);
-    window.activateWindow();
+    using H = x11::MotifHints;
+    H hints;
+    hints.flags = H::kFunctions | H::kDecorations;
+    hints.functions = H::kFuncMove | H::kFuncMinimize | H::kFuncMaximize | H::kFuncClose;
+    hints.decorations =
+        H::kDecorBorder | H::kDecorTitle | H::kDecorMenu | H::kDecorMinimize | H::kDecorMaximize;
+    if (keepResizing) {
+        hints.functions |= H::kFuncResize;
+        hints.decorations |= H::kDecorResizeHandles;
+    }
+    x11::SetMotifHints(window, hints);
 }
+
+QMargins FrameBeforeMapping(const QWidget& window)
+{
+    return x11::RequestFrameExtents(window, std::chrono::milliseconds(300)).value_or(QMargins());
+}
+
+QRect OuterFrame(const QWidget& window)
+{
+    return window.geometry().marginsAdded(x11::FrameExtents(window).value_or(QMargins()));
+}
+
+void FollowFirstShowing(QWidget& window, QPoint framePlace, bool keepResizing)
+{
+    new CentreByFrame(window, framePlace, keepResizing);
+}
+
+} // namespace desktop
 
 } // namespace rz

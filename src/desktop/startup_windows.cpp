@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The start on Windows: the desktop is always there, the frame is the
 // window's style (a fixed border that still lets the window be maximized),
-// and the system knows a window's frame before the window is shown.
+// and the system knows a window's frame before the window is shown and keeps
+// the place asked for.
 #include "desktop/startup.h"
 
-#include "platform/controls/application.h"
+#include "desktop/desktop_platform.h"
 
 #include <QWidget>
 #include <QWindow>
@@ -44,10 +45,12 @@ bool DisplayAvailable(std::string&)
 DisplayFailureGuard::DisplayFailureGuard() = default;
 DisplayFailureGuard::~DisplayFailureGuard() = default;
 
-bool SystemFileDialog()
+bool SystemPrintDialog()
 {
     return true;
 }
+
+namespace desktop {
 
 bool ManagerTiesMaximizeToResizing()
 {
@@ -67,34 +70,19 @@ void ForbidFrameResizing(QWidget& window, bool keepResizing)
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
-void CentreDialogOverItsWindow(QWidget& dialog)
+QMargins FrameBeforeMapping(const QWidget& window)
 {
-    const QWidget* parent = dialog.parentWidget();
-    if (parent == nullptr)
-        return;
-    const QWidget& over = *parent->window();
-    dialog.winId();
-    const QMargins frame = FrameOf(dialog);
-    const QRect outer = over.frameGeometry();
-    const QSize size = dialog.size().grownBy(frame);
-    const QPoint corner = CentredOver(outer, size, VirtualDesktop(over));
-    dialog.setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), dialog.size()));
+    return FrameOf(window);
 }
 
-void ShowMainWindow(QWidget& window, const std::function<void(const QMargins& frame)>& framed)
+QRect OuterFrame(const QWidget& window)
 {
-    SetDialogPlacement(CentreDialogOverItsWindow);
-    window.winId();
-    ForbidFrameResizing(window, false);
-    const QMargins frame = FrameOf(window);
-    if (framed)
-        framed(frame);
-    const QPoint framePlace = CentredPosition(VirtualDesktop(window), window.size().grownBy(frame));
-    window.setGeometry(QRect(framePlace + QPoint(frame.left(), frame.top()), window.size()));
-    window.show();
-    // Showing may give the window Qt's own style again.
-    ForbidFrameResizing(window, false);
-    window.activateWindow();
+    return window.frameGeometry();
 }
+
+// The system keeps the place asked for.
+void FollowFirstShowing(QWidget&, QPoint, bool) {}
+
+} // namespace desktop
 
 } // namespace rz

@@ -41,13 +41,6 @@ std::string WithFullStop(std::string text)
     return text;
 }
 
-void WriteErrorText(std::string_view line) noexcept
-{
-    std::fwrite(line.data(), 1, line.size(), stderr);
-    std::fputc('\n', stderr);
-    std::fflush(stderr);
-}
-
 void WriteErrorLine(std::string_view what) noexcept
 {
     std::fputs(kProgramName, stderr);

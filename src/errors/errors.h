@@ -99,12 +99,6 @@ inline constexpr char kProgramTitle[] = "Rechtwinkliges Zuvazaz";
 // error, and flushes it.
 void WriteErrorLine(std::string_view what) noexcept;
 
-// Writes `line` as it stands (the calculation's error text, which goes out
-// without the name, as the window's report shows it) and a line end to the
-// standard error, and flushes it. Every line
-// the program writes to the standard error goes through here.
-void WriteErrorText(std::string_view line) noexcept;
-
 // For a failure before the message loop runs, inside a catch block: writes
 // "rechtwinkliges-zuvazaz: <heading>: <message>" for the exception being
 // handled (Message() of the program's own errors, what() of others; the

@@ -13,20 +13,12 @@
 
 namespace rz {
 
-bool FontAdded = false;
-int FontHandle = -1;
-
 namespace {
 
-QString& ResourceDirectory()
-{
-    static QString directory = QString::fromLatin1(kRawDataResources);
-    return directory;
-}
-
-// Every font id this process registered through LoadEmbeddedFont and has not
-// released yet. Qt reuses the ids of removed fonts, so an id leaves this list
-// the moment it is released.
+// Every font id this process registered through DisplayFontRegistration::Load
+// and has not released yet: the font database is the process's, whichever
+// registration made an entry. Qt reuses the ids of removed fonts, so an id
+// leaves this list the moment it is released.
 std::vector<int>& OwnRegistrations()
 {
     static std::vector<int> ids;
@@ -55,9 +47,9 @@ bool ContainsIgnoringCase(const QStringList& list, const QString& name)
 
 // The file of the resource named `name`, ignoring ASCII case as resource
 // names do; empty when there is none.
-QString FindResource(std::string_view name)
+QString FindResource(const QString& folder, std::string_view name)
 {
-    const QDir directory(ResourceDirectory());
+    const QDir directory(folder);
     const QStringList entries = directory.entryList(QDir::Files, QDir::Name);
     for (const QString& entry : entries) {
         const QByteArray own = entry.toUtf8();
@@ -69,19 +61,14 @@ QString FindResource(std::string_view name)
 
 } // namespace
 
-QString FontResourceDirectory()
+void DisplayFontRegistration::SetResourceDirectory(const QString& directory)
 {
-    return ResourceDirectory();
+    resources_ = directory.isEmpty() ? QString::fromLatin1(kRawDataResources) : directory;
 }
 
-void SetFontResourceDirectory(const QString& directory)
+bool DisplayFontRegistration::Load(std::string_view resourceName)
 {
-    ResourceDirectory() = directory.isEmpty() ? QString::fromLatin1(kRawDataResources) : directory;
-}
-
-bool LoadEmbeddedFont(std::string_view resourceName)
-{
-    const QString path = FindResource(resourceName);
+    const QString path = FindResource(resources_, resourceName);
     if (path.isEmpty())
         throw EResNotFound(resourceName);
     QFile resource(path);
@@ -92,10 +79,10 @@ bool LoadEmbeddedFont(std::string_view resourceName)
     if (resource.error() != QFileDevice::NoError)
         throw EResNotFound(resourceName);
 
-    FontHandle = QFontDatabase::addApplicationFontFromData(data);
-    if (FontHandle == -1)
+    handle_ = QFontDatabase::addApplicationFontFromData(data);
+    if (handle_ == -1)
         return false;
-    OwnRegistrations().push_back(FontHandle);
+    OwnRegistrations().push_back(handle_);
     return true;
 }
 
@@ -111,28 +98,28 @@ bool FontFamilyInstalled(const QString& family)
     });
 }
 
-void CheckDisplayFont()
+void DisplayFontRegistration::Check()
 {
-    FontAdded = false;
+    added_ = false;
     if (FontFamilyInstalled(QString::fromLatin1(kDisplayFontFamily)))
         return;
     // A registration from an earlier activation is still in place: keep it
     // rather than adding the same font again.
-    if (IsOwnRegistration(FontHandle)) {
-        FontAdded = true;
+    if (IsOwnRegistration(handle_)) {
+        added_ = true;
         return;
     }
-    FontAdded = LoadEmbeddedFont(kDisplayFontResource);
+    added_ = Load(kDisplayFontResource);
 }
 
-void ReleaseDisplayFont()
+void DisplayFontRegistration::Release()
 {
-    if (!FontAdded)
+    if (!added_)
         return;
-    QFontDatabase::removeApplicationFont(FontHandle);
+    QFontDatabase::removeApplicationFont(handle_);
     auto& ids = OwnRegistrations();
-    ids.erase(std::remove(ids.begin(), ids.end(), FontHandle), ids.end());
-    FontAdded = false;
+    ids.erase(std::remove(ids.begin(), ids.end(), handle_), ids.end());
+    added_ = false;
 }
 
 } // namespace rz

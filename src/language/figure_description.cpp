@@ -2,7 +2,7 @@
 #include "language/figure_description.h"
 
 #include "language/translations.h"
-#include "triangle/numtext.h"
+#include "engine/window_engine.h"
 
 #include <QtGlobal>
 
@@ -23,30 +23,24 @@ constexpr const char* kNameLegTheorem = QT_TRANSLATE_NOOP(
     "divided into the rectangles c·p and c·q");
 constexpr const char* kDescribePythagoras = QT_TRANSLATE_NOOP(
     "Accessibility",
-    "The right angle is at the top, at C; the hypotenuse AB = %3 lies level below it. A red "
+    "The right angle is at the top, at C. The hypotenuse AB = %3 lies level below it. A red "
     "square stands over leg a = %1, a green one over leg b = %2 and a blue one below the "
     "hypotenuse. The height h = %4 runs from C down through the square and divides the "
     "hypotenuse into q = %6 next to A and p = %5 next to B. The Thales semicircle over AB "
     "passes through C.");
 constexpr const char* kDescribeLegTheorem = QT_TRANSLATE_NOOP(
     "Accessibility",
-    "The right angle is at the top, at C; the hypotenuse AB = %3 lies level below it. A red "
+    "The right angle is at the top, at C. The hypotenuse AB = %3 lies level below it. A red "
     "square stands over leg a = %1 and a green one over leg b = %2. The height h = %4 divides "
-    "the hypotenuse into q = %6 next to A and p = %5 next to B, and the square below it into "
-    "the green rectangle c·q, as large as the square over b, and the red rectangle c·p, as "
+    "the hypotenuse into q = %6 next to A and p = %5 next to B. It divides the square below it "
+    "into the green rectangle c·q, as large as the square over b, and the red rectangle c·p, as "
     "large as the square over a. The Thales semicircle over AB passes through C.");
 constexpr const char* kNoFigure = QT_TRANSLATE_NOOP(
     "Accessibility",
     "No figure");
 constexpr const char* kFailed = QT_TRANSLATE_NOOP(
     "Accessibility",
-    "No figure: the last calculation failed.");
-constexpr const char* kUp = QT_TRANSLATE_NOOP(
-    "Accessibility",
-    "up");
-constexpr const char* kDown = QT_TRANSLATE_NOOP(
-    "Accessibility",
-    "down");
+    "No figure. The last calculation failed.");
 
 QString Text(Language language, const char* source)
 {
@@ -67,10 +61,11 @@ QString Description(Language language, const char* source, const FigureNumbers& 
 
 } // namespace
 
-FigureNumbers FigureNumbersOf(double a, double b, double c, double h, double p, double q)
+FigureNumbers FigureNumbersOf(const Result& result)
 {
-    const auto text = [](double v) { return QString::fromStdString(FloatToStrF(v, TFloatFormat::ffGeneral, 4, 2)); };
-    return {text(a), text(b), text(c), text(h), text(p), text(q)};
+    const auto text = [&result](Value value) { return QString::fromStdString(result.Text(value)); };
+    return {QString::fromStdString(result.legTextA), QString::fromStdString(result.legTextB),
+            text(Value::C), text(Value::H), text(Value::P), text(Value::Q)};
 }
 
 FigureText DescribeFigure(Language language, const FigureNumbers& numbers, bool legTheorem)
@@ -82,11 +77,6 @@ FigureText DescribeFigure(Language language, const FigureNumbers& numbers, bool 
 FigureText DescribeNoFigure(Language language, bool failed)
 {
     return {Text(language, kNoFigure), failed ? Text(language, kFailed) : QString()};
-}
-
-QString ArrowName(Language language, bool up)
-{
-    return Text(language, up ? kUp : kDown);
 }
 
 } // namespace rz

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's own texts for assistive technology, in the seven languages of
 // the language choice: what the figure shows (also the title and description
-// of a saved drawing), and the names of the scale's arrows. None of them is
-// ever drawn. The words are those of the context
+// of a saved drawing). None of them is ever drawn. The words are those of the context
 // "Accessibility" in the translation files (translations/rz_<code>.ts).
 #pragma once
 
@@ -12,6 +11,8 @@
 
 namespace rz {
 
+struct Result;  // engine/window_engine.h
+
 // The lengths of a drawn figure as number texts, as the value labels show
 // them ("3", "2.4").
 struct FigureNumbers {
@@ -19,9 +20,9 @@ struct FigureNumbers {
     bool operator==(const FigureNumbers&) const = default;
 };
 
-// The numbers as the value labels show them: four significant digits (the
-// decimal separator as set for the number texts).
-FigureNumbers FigureNumbersOf(double a, double b, double c, double h, double p, double q);
+// The numbers of a recalculation as its value labels show them (the legs
+// in the same format: four significant digits, its decimal separator).
+FigureNumbers FigureNumbersOf(const Result& result);
 
 // A name (one line) and a description (whole sentences).
 struct FigureText {
@@ -40,10 +41,7 @@ FigureText DescribeFigure(Language language, const FigureNumbers& numbers, bool 
 
 // The drawing area when it shows no figure of the current values: nothing
 // drawn yet (no description), or the last recalculation failed.
-//     English: "No figure"; failed: "No figure: the last calculation failed."
+//     English: "No figure"; failed: "No figure. The last calculation failed."
 FigureText DescribeNoFigure(Language language, bool failed);
-
-// The arrows of the scale control: English "up" and "down".
-QString ArrowName(Language language, bool up);
 
 } // namespace rz

@@ -5,6 +5,7 @@
 #include "text_table.h"
 #include "windows1252.h"
 
+#include "engine/window_engine.h"
 #include "errors/charconv.h"
 
 #include "platform/controls/component_owner.h"
@@ -36,17 +37,12 @@ T& SetFamilyOf(const TComponentOwner& owner, const char* prefix, int n, const QS
 
 } // namespace
 
-QString LanguageFontFamily(int languageIndex)
-{
-    return languageIndex == kRussianLanguage ? QString::fromLatin1(kDisplayFontFamily)
-                                             : QStringLiteral("Verdana");
-}
-
 void SwitchLanguage(const TComponentOwner& owner)
 {
     TRadioGroup& group = owner.ComponentAs<TRadioGroup>("RadioGroup1");
     const int language = group.ItemIndex();
-    const QString family = LanguageFontFamily(language);
+    const std::string_view familyName = LanguageFontFamily(language);
+    const QString family = QString::fromUtf8(familyName.data(), static_cast<qsizetype>(familyName.size()));
 
     std::array<TPanel*, 2> panels{};       // Panel2, Panel3
     for (int n = 2; n <= 3; ++n)

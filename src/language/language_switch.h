@@ -9,9 +9,6 @@ namespace rz {
 
 class TComponentOwner;
 
-// "Kovrex7t" for the Russian section (index 4), "Verdana" for the others.
-QString LanguageFontFamily(int languageIndex);
-
 // Applies the language i = RadioGroup1.ItemIndex, all of it, whatever the
 // previous language was:
 //  1. sets the font family of these 16 controls, in this order, and nothing

@@ -10,6 +10,7 @@
 // in the Latin codes that the display font "Kovrex7t" draws as Cyrillic.
 #pragma once
 
+#include "engine/window_engine.h"
 #include "language/language.h"
 
 #include <string>
@@ -18,8 +19,6 @@
 
 namespace rz {
 
-inline constexpr int kTextTableLineCount = 169;
-inline constexpr int kTextTableSectionLength = 24;
 // The one language whose captions the display font draws (kLanguageCount
 // sections: language/language.h).
 inline constexpr int kRussianLanguage = IndexOf(Language::Russian);

@@ -37,6 +37,14 @@ QString Translate(Language language, const char* context, const char* source)
     return text.isEmpty() ? QString::fromUtf8(source) : text;
 }
 
+QString Translate(Language language, const char* context, const char* source, int n)
+{
+    const QString text = OwnTranslator(language).translate(context, source, nullptr, n);
+    // A language whose plural rule Qt does not know (Latin) has one form,
+    // found without a count.
+    return text.isEmpty() ? Translate(language, context, source) : text;
+}
+
 std::string TranslateUtf8(Language language, const char* context, const char* source)
 {
     return Translate(language, context, source).toStdString();

@@ -25,6 +25,11 @@ namespace rz {
 // start-up checks ask before Qt runs.
 QString Translate(Language language, const char* context, const char* source);
 
+// The form of `source` for the count `n` where its translation has plural
+// forms ("%1 degrees": German "%1 Grad", Russian "%1 градус", "%1 градуса",
+// "%1 градусов" by the language's rule).
+QString Translate(Language language, const char* context, const char* source, int n);
+
 // The same as UTF-8, for the Qt-free callers' lines.
 std::string TranslateUtf8(Language language, const char* context, const char* source);
 

@@ -16,7 +16,7 @@ namespace rz {
 //     DecodeWindows1252("l\x92hypot\xe9nuse") == u"l’hypoténuse"
 QString DecodeWindows1252(std::string_view bytes);
 
-// The code point of one Windows-1252 byte.
+// The code point of one Windows-1252 byte: engine/window_engine.h.
 char16_t Windows1252ToUnicode(unsigned char byte) noexcept;
 
 } // namespace rz

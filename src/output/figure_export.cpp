@@ -77,7 +77,8 @@ QImage FigureImage(const FigureInput& in, qreal ratio)
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     {
-        QPainter painter(&image);
+        QPainter painter;
+        BeginImagePainting(painter, image);
         QPainterCanvas area(painter, AreaOf(in));
         DrawFigure(in, factory, area);
     }

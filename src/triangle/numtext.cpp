@@ -111,7 +111,7 @@ bool Scan(std::string_view t, std::string_view sep, Scanned& out)
 
 } // namespace
 
-bool SetDecimalSeparator(char32_t separator)
+std::optional<NumberFormat> NumberFormat::WithSeparator(char32_t separator)
 {
     const bool scalar = separator != 0 && separator <= 0x10FFFF &&
                         !(separator >= 0xD800 && separator <= 0xDFFF);
@@ -119,6 +119,15 @@ bool SetDecimalSeparator(char32_t separator)
                           separator == U'-' || separator == U' ' || separator == U'E' ||
                           separator == U'e';
     if (!scalar || reserved)
+        return std::nullopt;
+    NumberFormat format;
+    format.separator_ = separator;
+    return format;
+}
+
+bool SetDecimalSeparator(char32_t separator)
+{
+    if (!NumberFormat::WithSeparator(separator))
         return false;
     g_separator.store(separator, std::memory_order_relaxed);
     return true;
@@ -129,9 +138,20 @@ char32_t DecimalSeparator()
     return g_separator.load(std::memory_order_relaxed);
 }
 
+NumberFormat WindowNumberFormat()
+{
+    // Every separator stored was accepted by WithSeparator.
+    return NumberFormat::WithSeparator(DecimalSeparator()).value_or(NumberFormat());
+}
+
 Extended StrToFloat(std::string_view text)
 {
-    const Utf8Char sep = Encode(DecimalSeparator());
+    return StrToFloat(text, WindowNumberFormat());
+}
+
+Extended StrToFloat(std::string_view text, const NumberFormat& format)
+{
+    const Utf8Char sep = Encode(format.Separator());
     Scanned s;
     if (!Scan(text, sep.View(), s))
         throw EConvertError::NotAFloat(std::string(text));
@@ -178,7 +198,13 @@ Extended StrToFloat(std::string_view text)
     return s.negative ? -value : value;
 }
 
-std::string FloatToStrF(Extended value, TFloatFormat /*format*/, int precision, int /*digits*/)
+std::string FloatToStrF(Extended value, TFloatFormat format, int precision, int digits)
+{
+    return FloatToStrF(value, format, precision, digits, WindowNumberFormat());
+}
+
+std::string FloatToStrF(Extended value, TFloatFormat /*format*/, int precision, int /*digits*/,
+                        const NumberFormat& number)
 {
     const int p = precision < 2 ? 2 : (precision > 18 ? 18 : precision);
     if (IsNan(value))
@@ -224,7 +250,7 @@ std::string FloatToStrF(Extended value, TFloatFormat /*format*/, int precision, 
     while (count > 1 && digits[count - 1] == '0')
         --count;
 
-    const std::string sep(Encode(DecimalSeparator()).View());
+    const std::string sep(Encode(number.Separator()).View());
     std::string out;
     if (negative)
         out += '-';
@@ -255,9 +281,14 @@ std::string FloatToStrF(Extended value, TFloatFormat /*format*/, int precision, 
     return out;
 }
 
+std::string FloatToStr(Extended value, const NumberFormat& format)
+{
+    return FloatToStrF(value, TFloatFormat::ffGeneral, 15, 0, format);
+}
+
 std::string FloatToStr(Extended value)
 {
-    return FloatToStrF(value, TFloatFormat::ffGeneral, 15, 0);
+    return FloatToStr(value, WindowNumberFormat());
 }
 
 Extended ArcSin(Extended x)

@@ -11,17 +11,36 @@
 
 #include "fpu.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace rz {
 
-// The decimal separator used by StrToFloat and FloatToStrF. "." at start; the
-// window sets it from the user's regional settings. A code point that is not
-// a single valid Unicode scalar value, or a digit, sign, blank or 'E'/'e',
-// is refused and leaves the separator unchanged (returns false).
+// How numbers are written as text: the decimal separator, "." unless made
+// otherwise. A caller passes its own to the conversions below, so callers
+// with different separators (the window with the user's, the command line
+// with ".") can share one process.
+class NumberFormat {
+public:
+    constexpr NumberFormat() = default;
+    // The format with `separator`; none when the code point is not a single
+    // valid Unicode scalar value, or is a digit, sign, blank or 'E'/'e'.
+    static std::optional<NumberFormat> WithSeparator(char32_t separator);
+    constexpr char32_t Separator() const { return separator_; }
+    friend constexpr bool operator==(const NumberFormat&, const NumberFormat&) = default;
+
+private:
+    char32_t separator_ = U'.';
+};
+
+// The window's format, which the conversions without a NumberFormat use:
+// "." at start; the window sets its separator from the user's regional
+// settings. A separator NumberFormat::WithSeparator refuses leaves it
+// unchanged (returns false).
 bool SetDecimalSeparator(char32_t separator);
 char32_t DecimalSeparator();
+NumberFormat WindowNumberFormat();
 
 // Text to number.
 //   [spaces] [+|-] digits [sep digits] [(E|e) [+|-] digits] [spaces]
@@ -33,7 +52,8 @@ char32_t DecimalSeparator();
 // Throws EConvertError quoting the text unchanged when the text is not a
 // number or its value lies outside the extended range:
 //     StrToFloat(" 3 ") == 3;  StrToFloat("abc") throws "'abc' ist kein gültiger Gleitkommawert"
-Extended StrToFloat(std::string_view text);
+Extended StrToFloat(std::string_view text, const NumberFormat& format);
+Extended StrToFloat(std::string_view text);  // in WindowNumberFormat()
 
 enum class TFloatFormat { ffGeneral };
 
@@ -45,10 +65,13 @@ enum class TFloatFormat { ffGeneral };
 //     FloatToStrF(12345.6, ffGeneral, 4, 2) == "1.235E4"
 //     FloatToStrF(0.0000123, ffGeneral, 4, 2) == "1.23E-5"
 //     FloatToStrF(-0.0, ffGeneral, 4, 2) == "0";  infinities "INF"/"-INF", NaN "NAN"
-std::string FloatToStrF(Extended value, TFloatFormat format, int precision, int digits);
+std::string FloatToStrF(Extended value, TFloatFormat format, int precision, int digits,
+                        const NumberFormat& number);
+std::string FloatToStrF(Extended value, TFloatFormat format, int precision, int digits);  // in WindowNumberFormat()
 
 // FloatToStrF(value, ffGeneral, 15, 0): FloatToStr(0.30000000000000004) == "0.3".
-std::string FloatToStr(Extended value);
+std::string FloatToStr(Extended value, const NumberFormat& format);
+std::string FloatToStr(Extended value);  // in WindowNumberFormat()
 
 // Arc sine in radians, in extended precision, as atan2(x, sqrt(1 - x*x)).
 // |x| > 1 raises EInvalidOp.

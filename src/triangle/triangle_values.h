@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The first half of the recalculation: read the scale and the two legs,
-// replace missing or non-positive legs by their defaults, compute and show
-// the seven derived values.
+// What the recalculation reads and writes of the window, and the values it
+// hands on to the drawing. The recalculation itself is the engine's
+// (engine/recalculation.h), with the table of shown values beside it.
 #pragma once
 
 #include <cstdint>
@@ -9,10 +9,6 @@
 #include <string_view>
 
 namespace rz {
-
-// Pixels per unit of length, taken from the scale control at the start of
-// every recalculation and read by the figure drawing.
-extern std::int32_t Scale;
 
 // What the recalculation needs of the window.
 class TriangleFields {
@@ -28,15 +24,13 @@ public:
     virtual void SetValueCaption(Value value, std::string_view text) = 0;
 };
 
-// The values the drawing continues with, as stored doubles.
+// The values the drawing continues with, as stored doubles, and the scale
+// the recalculation read (pixels per unit of length). Beta is never stored
+// by the recalculation: `beta` is 90 - alpha rounded to a double, for those
+// who want the number (its label's text is formed before the rounding).
 struct TriangleValues {
     std::int32_t scale = 0;
-    double a = 0, b = 0, c = 0, area = 0, alpha = 0, p = 0, q = 0, h = 0;
+    double a = 0, b = 0, c = 0, area = 0, alpha = 0, beta = 0, p = 0, q = 0, h = 0;
 };
-
-// Steps 1 to 11 of the recalculation, in their order. Errors (EConvertError,
-// EOverflow, ...) end it at the step that raised them; what was written
-// before stays written.
-TriangleValues ComputeTriangleValues(TriangleFields& fields);
 
 } // namespace rz

@@ -8,7 +8,7 @@
 #include "errors/errors.h"
 #include "triangle/fpu.h"
 #include "triangle/numtext.h"
-#include "triangle/triangle_values.h"
+#include "engine/recalculation.h"
 
 #include <gtest/gtest.h>
 
@@ -31,27 +31,27 @@ public:
 
 class Swing : public ::testing::Test {
 protected:
-    void SetUp() override { AnimationGrowing = false; }
-    void TearDown() override { AnimationGrowing = false; }
-
     // One timer tick: the step, then the recalculation. Returns what the
     // step wrote into the field (the recalculation may replace it).
-    static std::string Tick(Window& w)
+    std::string Tick(Window& w)
     {
-        AnimationStep(w);
+        AnimationStep(w, state_);
         const std::string written = w.Edit(Leg::A);
         ComputeTriangleValues(w);
         return written;
     }
 
     // The texts written by ticks 1..n; written[0] is tick 1.
-    static std::vector<std::string> Run(Window& w, int n)
+    std::vector<std::string> Run(Window& w, int n)
     {
         std::vector<std::string> written;
         for (int i = 0; i < n; ++i)
             written.push_back(Tick(w));
         return written;
     }
+
+    // The window's state of the swing: shrinking at start.
+    AnimationState state_;
 };
 
 bool AtMostTwoDecimals(const std::string& t)
@@ -81,7 +81,7 @@ TEST_F(Swing, FromTheStartState)
     EXPECT_EQ(tick(274), "0.5");
     EXPECT_EQ(tick(275), "0.45");
     EXPECT_EQ(tick(276), "0.5");
-    EXPECT_TRUE(AnimationGrowing);
+    EXPECT_TRUE(state_.growing);
 }
 
 TEST_F(Swing, TurnsExactlyAtTheTickAfterCrossingABound)
@@ -92,7 +92,7 @@ TEST_F(Swing, TurnsExactlyAtTheTickAfterCrossingABound)
         // Shrinking until tick 51 turns it, growing until 163, then shrinking
         // until 275.
         const bool growing = (n >= 51 && n < 163) || n >= 275;
-        ASSERT_EQ(AnimationGrowing, growing) << "after tick " << n;
+        ASSERT_EQ(state_.growing, growing) << "after tick " << n;
     }
 }
 
@@ -142,10 +142,10 @@ class SwingFrom : public Swing, public ::testing::WithParamInterface<Start> {};
 TEST_P(SwingFrom, WritesTheseTexts)
 {
     const Start& s = GetParam();
-    AnimationGrowing = s.growing;
+    state_.growing = s.growing;
     Window w(s.text);
     EXPECT_EQ(Run(w, static_cast<int>(s.written.size())), s.written);
-    EXPECT_EQ(AnimationGrowing, s.growing_after);
+    EXPECT_EQ(state_.growing, s.growing_after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -193,16 +193,16 @@ TEST_F(Swing, CommaSeparatorInTheField)
 TEST_F(Swing, FieldWithoutANumberChangesNothing)
 {
     for (const char* text : {"", "abc", "3.5x", " "}) {
-        AnimationGrowing = true;
+        state_.growing = true;
         Window w(text);
         try {
-            AnimationStep(w);
+            AnimationStep(w, state_);
             FAIL() << "no conversion error for '" << text << "'";
         } catch (const EConvertError& e) {
             EXPECT_EQ(e.Message(), std::string("'") + text + "' ist kein gültiger Gleitkommawert");
         }
         EXPECT_EQ(w.Edit(Leg::A), text);  // an empty field is not given the default here
-        EXPECT_TRUE(AnimationGrowing);
+        EXPECT_TRUE(state_.growing);
         EXPECT_TRUE(w.log.empty());
     }
 }
@@ -210,9 +210,9 @@ TEST_F(Swing, FieldWithoutANumberChangesNothing)
 TEST_F(Swing, NumberBeyondTheDoubleRangeChangesNothing)
 {
     Window w("1e1234");
-    EXPECT_THROW(AnimationStep(w), EOverflow);
+    EXPECT_THROW(AnimationStep(w, state_), EOverflow);
     EXPECT_EQ(w.Edit(Leg::A), "1e1234");
-    EXPECT_FALSE(AnimationGrowing);
+    EXPECT_FALSE(state_.growing);
     EXPECT_TRUE(w.log.empty());
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The component stand-ins: what the window relies on of each.
+#include "platform/controls/application.h"
 #include "platform/controls/control_text.h"
 #include "platform/controls/tcheckbox.h"
 #include "platform/controls/tedit.h"
@@ -271,6 +272,31 @@ TEST(Timer, TicksWhileEnabled)
     const int stopped = ticks;
     QTest::qWait(30);
     EXPECT_EQ(ticks, stopped);
+}
+
+// After the program's end no tick runs while that application object lives;
+// the next application object (the next test, or a run repeated in the same
+// process) starts unended.
+TEST(Timer, DropsTicksAfterTheEndUntilTheNextApplication)
+{
+    TTimer timer;
+    timer.SetInterval(5);
+    int ticks = 0;
+    timer.OnTimer = [&] { ++ticks; };
+    {
+        TApplication ended;
+        EXPECT_FALSE(TApplication::Terminated());
+        TApplication::Terminate();
+        EXPECT_TRUE(TApplication::Terminated());
+        timer.SetEnabled(true);
+        QTest::qWait(50);
+        EXPECT_EQ(ticks, 0);
+    }
+    EXPECT_FALSE(TApplication::Terminated());
+    const TApplication next;
+    EXPECT_FALSE(TApplication::Terminated());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 1; }, 5000));
+    timer.SetEnabled(false);
 }
 
 TEST(Timer, RefusedStartReportsAndStillReadsEnabled)

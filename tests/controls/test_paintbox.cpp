@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 
 #include <memory>
@@ -30,6 +31,24 @@ void DrawFilled(TPaintBox& box, TColor color)
 QColor ShownAt(QWidget& w, QPoint p)
 {
     return w.grab(QRect(p, QSize(1, 1))).toImage().pixelColor(0, 0);
+}
+
+// What the screen shows of the widget, without painting it anew.
+QImage OnScreen(const QWidget& w)
+{
+    const QPoint at = w.mapTo(w.window(), QPoint(0, 0));
+    return w.screen()->grabWindow(w.window()->winId(), at.x(), at.y(), w.width(), w.height()).toImage();
+}
+
+// The pixels of `image` inside and outside `band` that are not `colour`.
+std::pair<int, int> OtherThan(const QImage& image, const QRegion& band, const QColor& colour)
+{
+    std::pair<int, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).rgb() != colour.rgb())
+                ++(band.contains(QPoint(x, y)) ? counts.first : counts.second);
+    return counts;
 }
 
 class PaintBoxTest : public ::testing::Test {
@@ -132,6 +151,60 @@ TEST_F(PaintBoxTest, WindowColourWhereNothingWasDrawn)
     box_->repaint();
     EXPECT_EQ(ShownAt(*box_, {100, 75}), QColor(0, 128, 0));
     EXPECT_EQ(ShownAt(*box_, {280, 230}), QColor(Qt::white)) << "grown area";
+}
+
+// What changes only the area's own look runs no paint handler: the focus
+// coming and going (the mark shown and hidden over the kept figure), the
+// window going inactive and active, a new font. After a new zoom
+// the next paint draws the kept figure anew (OnRedraw), and only that one.
+TEST_F(PaintBoxTest, ItsOwnLookChangesWithoutThePaintHandler)
+{
+    int paints = 0, redraws = 0;
+    box_->OnPaint = [&] {
+        ++paints;
+        DrawFilled(*box_, clYellow);
+    };
+    box_->OnRedraw = [&] {
+        ++redraws;
+        DrawFilled(*box_, clBlue);
+    };
+    box_->repaint();
+    ASSERT_EQ(paints, 1);
+    box_->setFocusPolicy(Qt::TabFocus);
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    QApplication::processEvents();
+    paints = 0;
+
+    box_->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(box_->hasFocus());
+    const auto [inBand, outside] = OtherThan(OnScreen(*box_), box_->FocusBand(), QColor(255, 255, 0));
+    EXPECT_GT(inBand, 100) << "no mark";
+    EXPECT_EQ(outside, 0);
+    EXPECT_TRUE(box_->FocusBand().contains(QPoint(2, 2)));
+    EXPECT_FALSE(box_->FocusBand().contains(QPoint(6, 6)));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    box_->clearFocus();
+    QFont font = box_->font();
+    font.setPixelSize(font.pixelSize() + 3);
+    box_->setFont(font);
+    QApplication::processEvents();
+    EXPECT_EQ(paints, 0);
+    EXPECT_EQ(redraws, 0);
+    EXPECT_EQ(OtherThan(OnScreen(*box_), box_->FocusBand(), QColor(255, 255, 0)), std::pair(0, 0))
+        << "the mark stayed";
+
+    box_->SetZoom(1.5, box_->size());
+    QApplication::processEvents();
+    box_->repaint();
+    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(paints, 1);
 }
 
 TEST_F(PaintBoxTest, CanvasRefusesABitmapOfAnotherKind)

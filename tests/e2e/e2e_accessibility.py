@@ -274,7 +274,7 @@ def write_tree(app, file_name):
 RUSSIAN = {
     "Form1": ("frame", TITLE),
     "PaintBox1": ("image", "Прямоугольный треугольник с катетами 3 и 4 и гипотенузой 5, "
-                           "квадрат на гипотенузе разделён на прямоугольники c умножить на p и c умножить на q"),
+                           "квадрат на гипотенузе разделён на прямоугольники c умножить на п и c умножить на q"),
     "Panel1": ("panel", ""),
     "Panel2": ("label", "Прямоугольный треугольник"),
     "Panel3": ("label", "В прямоугольном треугольнике площадь квадрата, построенного на гипотенузе, "
@@ -284,9 +284,9 @@ RUSSIAN = {
     "Label5": ("label", "Алфа"), "Label6": ("label", "Бета"), "Label7": ("label", "Высота"),
     "Label8": ("label", "Отрезок п"), "Label9": ("label", "Отрезок q"),
     "Label10": ("label", "5"), "Label11": ("label", "6"),
-    "Label12": ("label", "36.87°"), "Label13": ("label", "53.13°"),
-    "Label14": ("label", "2.4"), "Label15": ("label", "1.8"),
-    "Label16": ("label", "3.2"),
+    "Label12": ("label", "36 запятая 87 градуса"), "Label13": ("label", "53 запятая 13 градуса"),
+    "Label14": ("label", "2 запятая 4"), "Label15": ("label", "1 запятая 8"),
+    "Label16": ("label", "3 запятая 2"),
     "Label0": ("label", "Масштаб"),
     "Edit1": ("text", "Катет а"), "Edit2": ("text", "Катет б"), "Edit3": ("spin button", "Масштаб"),
     "Button1": ("push button", "Вычисление"),
@@ -370,15 +370,15 @@ def run(program):
     check("value label's new name announced", "10",
           announced and announced[1].name)
     check("value label after Return", "10", c["Label10"].name)
-    check("Label16 after Return", "6.4", c["Label16"].name)
+    check("Label16 after Return", "6 Komma 4", c["Label16"].name)
     check("figure's new description announced", True,
           events.find("object:property-change:accessible-description", c["PaintBox1"]) is not None)
     check("figure name after Return",
           "Rechtwinkliges Dreieck mit den Katheten 6 und 8 und der Hypotenuse 10, "
           "Quadrate über den drei Seiten", c["PaintBox1"].name)
     check("figure description after Return", True,
-          "Höhe h = 4.8" in c["PaintBox1"].description
-          and "q = 6.4 bei A und p = 3.6 bei B" in c["PaintBox1"].description)
+          "Höhe h = 4 Komma 8" in c["PaintBox1"].description
+          and "q = 6 Komma 4 bei A und p = 3 Komma 6 bei B" in c["PaintBox1"].description)
 
     # A failed recalculation: the report is an alert, the figure "no figure".
     events.clear()
@@ -393,9 +393,11 @@ def run(program):
         check("alert name", TITLE, alert.name)
         texts = [child.name for child in alert if child is not None and role(child) == "label"]
         check("alert text", ["'x' ist kein gültiger Gleitkommawert."], texts)
+        # Its explanation in the window's language, naming the field.
+        check("alert description", "Seite a. 'x' ist keine Zahl.", alert.description)
     check("figure name after the failure", "Keine Abbildung", c["PaintBox1"].name)
     check("figure description after the failure",
-          "Keine Abbildung: Die letzte Berechnung ist fehlgeschlagen.", c["PaintBox1"].description)
+          "Keine Abbildung. Die letzte Berechnung ist fehlgeschlagen.", c["PaintBox1"].description)
     # Return closes the report (its OK button has the focus).
     if alert:
         wait_for(lambda: alert.getState().contains(pyatspi.STATE_ACTIVE))
@@ -446,7 +448,7 @@ def run(program):
         if not focused:
             print("events:", [(e[0], e[1] and e[1].name) for e in events.seen])
     check("Tab order", ["Seite b", "Berechnung", "Deutsch", "Animation", "Kathetensatz",
-                        "Maßstab 1:", c["PaintBox1"].name, "Seite a"], order)
+                        "Maßstab 1 zu", c["PaintBox1"].name, "Seite a"], order)
 
     # Russian, chosen through the radio button's action.
     action(c["RadioGroup1.item4"], "Toggle")
@@ -457,7 +459,7 @@ def run(program):
         return
     check_tree(c, RUSSIAN, "Russian")
     check("Russian figure description", True, c["PaintBox1"].description.startswith(
-        "Прямой угол наверху, при вершине C; гипотенуза A B = 5"))
+        "Прямой угол наверху, при вершине C. Гипотенуза A B = 5"))
     write_tree(app, "accessible-tree-ru.txt")
     subprocess.run(["import", "-window", "root", str(OUT / "russian.png")], check=False)
 

@@ -4,7 +4,10 @@
 # line's export with the defaults is the drawing area at start, pixel for
 # pixel; a right click opens the area's menu (German, then Russian after the
 # language switch); "Save figure as…" through the file dialog writes a file
-# that renders. Screenshots go to the directory given as the second argument.
+# that renders, and nothing else stays behind once the program has ended
+# (Qt's dialog keeps its state in the user's QtProject settings: not in this
+# program's home, configuration or temporary folders). Screenshots go to the
+# directory given as the second argument.
 #
 #   e2e_figure_menu.sh <program> <screenshot directory>
 # Exit code 77 (skipped) only when xvfb-run is not installed.
@@ -16,6 +19,12 @@ shots=$2
 source "$(dirname "$0")/e2e_common.sh"
 e2e_on_virtual_display "xdotool import convert compare identify" "$@"
 
+# A home, configuration, runtime and temporary folder of the program's own
+# (and of the rest of this script).
+home=$(mktemp -d)
+mkdir -p "$home/config" "$home/tmp" "$home/runtime"
+chmod 700 "$home/runtime"
+export HOME=$home XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home/runtime TMPDIR=$home/tmp
 e2e_start_program
 eval "$(xdotool getwindowgeometry --shell "$window")"   # X, Y, WIDTH, HEIGHT
 
@@ -76,8 +85,8 @@ for _ in $(seq 100); do
   [[ -n "$dialog" ]] && break
   sleep 0.05
 done
-out=$(mktemp -d)
-trap 'kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true; e2e_show_log; rm -rf "$out"' EXIT
+out=$(mktemp -d /tmp/e2e-figure-menu.XXXXXX)
+trap 'kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true; e2e_show_log; rm -rf "$out" "$home"' EXIT
 if [[ -z "$dialog" ]]; then
   fail "no file dialog named 'Сохранить фигуру как'"
 else
@@ -105,6 +114,22 @@ else
 fi
 
 kill -0 $pid 2>/dev/null || fail "the program ended on its own"
+
+# Closed as the close button does; then nothing of the dialog's is left.
+/usr/bin/python3 "$(dirname "$0")/close_window.py" "$window" || fail "could not send the close request"
+for _ in $(seq 100); do
+  kill -0 $pid 2>/dev/null || break
+  sleep 0.05
+done
+if kill -0 $pid 2>/dev/null; then
+  fail "the program did not end on the close request"
+else
+  wait $pid 2>/dev/null || true
+  check "QtProject settings in the program's home" "" "$(find "$home" -name 'QtProject*' -printf '%P ')"
+  check "files in its configuration folder" "" "$(find "$home/config" -mindepth 1 -printf '%P ')"
+  check "files in its temporary folder" "" \
+    "$(find "$home/tmp" -mindepth 1 ! -name "$(basename "$e2e_log")" -printf '%P ')"
+fi
 if ((failures > 0)); then
   echo "$failures check(s) failed; screenshots in $shots"
   exit 1

@@ -9,8 +9,10 @@
 # drives the keyboard and compares what was spoken.
 #
 #   e2e_orca.sh <program> <output directory> <order>
-#     order  orca-first     Orca runs before the program starts;
-#            program-first  the program runs before Orca starts.
+#     order  orca-first     Orca runs before the program starts (German);
+#            program-first  the program runs before Orca starts (Russian);
+#            french         the program first, French, with points as its
+#                           decimal separator (a locale without commas).
 # The speech log and Orca's own log go to the output directory.
 # Exit code 77 (skipped) only when xvfb-run is not installed.
 set -euo pipefail
@@ -54,6 +56,16 @@ unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS SPEECHD_ADDRESS
 # No sound card: every ALSA stream goes nowhere.
 printf 'pcm.!default { type null }\n' >"$home/.asoundrc"
 
+# The real locales of the lessons, built into a folder of this run (LOCPATH)
+# and never into the system's: Orca's own words and the toolkit's role words
+# come in the session's language only where its locale exists.
+export LOCPATH=$home/locale
+mkdir -p "$LOCPATH"
+for locale in de_DE ru_RU fr_FR; do
+  localedef --no-archive -i $locale -f UTF-8 "$LOCPATH/$locale.UTF-8" >"$home/localedef.log" 2>&1 ||
+    { echo "FAIL: localedef could not build $locale.UTF-8 (scripts/deps.sh installs locales):"; cat "$home/localedef.log"; exit 1; }
+done
+
 speech_log=$out/speech-$order.txt
 : >"$speech_log"
 # One utterance a line: its language, a tab, its text. No splitting at
@@ -66,8 +78,12 @@ DefaultModule logger
 AddModule "logger" "sd_generic" "logger.conf"
 AudioOutputMethod "alsa"
 DefaultLanguage "de"
-SymbolsPreproc "char"
 EOF
+# The symbol tables as the system's speech-dispatcher has them (Debian's
+# default: the decimal separator, the degree sign, punctuation), so that the
+# log holds what a voice is given.
+grep -E '^[[:space:]]*Symbols' /etc/speech-dispatcher/speechd.conf >>"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" ||
+  { echo "FAIL: /etc/speech-dispatcher/speechd.conf names no symbol tables"; exit 1; }
 cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/logger.conf" <<EOF
 GenericExecuteSynth "printf '%s\\\\t%s\\\\n' \\'\$LANGUAGE\\' \\'\$DATA\\' | tr -d '\\\\r' >> '$speech_log'"
 GenericMaxChunkLength 100000

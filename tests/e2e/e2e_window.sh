@@ -32,6 +32,29 @@ icon=$(xprop -id "$window" _NET_WM_ICON | head -n 2 | grep -o 'Icon ([0-9]* x [0
 check "window icon" "Icon (64 x 64)" "$icon"
 
 
+# Zooming in and back out returns the bare window (no manager, no frame) to
+# its place exactly, however often.
+zoomed=""
+for round in 1 2 3; do
+  xdotool key --window "$window" ctrl+plus
+  for _ in $(seq 100); do
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [[ "${WIDTH}x${HEIGHT}" != 984x684 ]] && break
+    sleep 0.05
+  done
+  zoomed+="${X},${Y} ${WIDTH}x${HEIGHT}; "
+  xdotool key --window "$window" ctrl+minus
+  for _ in $(seq 100); do
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [[ "${WIDTH}x${HEIGHT}" == 984x684 ]] && break
+    sleep 0.05
+  done
+done
+sleep 0.2
+eval "$(xdotool getwindowgeometry --shell "$window")"
+check "zoomed to 110 % three times" "99,136 1082x752; 99,136 1082x752; 99,136 1082x752; " "$zoomed"
+check "place and size after three zooms in and back" "148,170 984x684" "${X},${Y} ${WIDTH}x${HEIGHT}"
+
 # The first paint has drawn the figure for legs 3 and 4 at scale 40.
 shot_until start "$(ax 410)" "$(ay 300)" "#FFFF00"
 # The window alone: the screenshots of the program's AppStream data are
@@ -55,6 +78,74 @@ import -window "$window" "$shots/leg-theorem.png"
 check "rectangle c*q"   "#008000" "$(pixel "$shots/ticked.png" "$(ax 360)" "$(ay 427)")"
 check "rectangle c*p"   "#FF0000" "$(pixel "$shots/ticked.png" "$(ax 460)" "$(ay 427)")"
 check "triangle stays"  "#FFFF00" "$(pixel "$shots/ticked.png" "$(ax 410)" "$(ay 300)")"
+
+# Tab round the whole window, the figure included, takes no leg typed and
+# not yet calculated: the values and the figure stay as they were (the figure
+# with its focus mark along its edge while it has the focus), and a leg that
+# is no number brings no report; nor does a zoom in and back. Compared: the
+# value column (120..192, 140..310 in the window) and the figure inside the
+# mark's band.
+values_crop() { convert "$1" -crop "73x171+$((X + 120))+$((Y + 140))" +repage "$2"; }
+figure_crop() { convert "$1" -crop "779x600+$((X + 193 + 6))+$((Y + 36 + 6))" +repage "$2"; }
+same_pixels() { [[ "$(compare -metric AE "$1" "$2" null: 2>&1)" == 0 ]]; }
+tab_round() {  # tab_round <typed> <name>
+  xdotool mousemove $((X + 128)) $((Y + 63)) click 1
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$1"
+  sleep 0.3
+  shot "$2-typed"
+  local i
+  for i in 1 2 3 4 5 6 7; do xdotool key Tab; sleep 0.1; done
+  sleep 0.3
+  shot "$2-figure-focused"
+  xdotool key Tab
+  sleep 0.3
+  shot "$2-round"
+  # A zoom in and back out takes no leg either.
+  xdotool key ctrl+plus
+  for _ in $(seq 100); do
+    [[ "$(xdotool getwindowgeometry "$window" | grep -o '[0-9]*x[0-9]*$')" != 984x684 ]] && break
+    sleep 0.05
+  done
+  xdotool key ctrl+minus
+  for _ in $(seq 100); do
+    [[ "$(xdotool getwindowgeometry "$window" | grep -o '[0-9]*x[0-9]*$')" == 984x684 ]] && break
+    sleep 0.05
+  done
+  sleep 0.3
+  shot "$2-zoomed-back"
+  values_crop "$shots/$2-typed.png" "$shots/crop-values-typed.png"
+  for after in round zoomed-back; do
+    values_crop "$shots/$2-$after.png" "$shots/crop-values-$after.png"
+    if same_pixels "$shots/crop-values-typed.png" "$shots/crop-values-$after.png"; then
+      echo "ok:   Tab round with '$1' typed: the values unchanged ($after)"
+    else
+      fail "Tab round with '$1' typed changed the values (screenshots $2-typed, $2-$after)"
+    fi
+  done
+  figure_crop "$shots/$2-typed.png" "$shots/crop-figure-typed.png"
+  for after in figure-focused round zoomed-back; do
+    figure_crop "$shots/$2-$after.png" "$shots/crop-figure-$after.png"
+    if same_pixels "$shots/crop-figure-typed.png" "$shots/crop-figure-$after.png"; then
+      echo "ok:   Tab round with '$1' typed: the figure unchanged ($after)"
+    else
+      fail "Tab round with '$1' typed changed the figure ($after)"
+    fi
+  done
+  rm -f "$shots"/crop-*.png
+  # The mark: the top edge of the drawing area, two pixels down, is not all
+  # white while the figure has the focus, and white again afterwards.
+  local marked plain
+  marked=$(convert "$shots/$2-figure-focused.png" -crop "700x1+$((X + 193 + 40))+$((Y + 36 + 2))" +repage \
+    -format '%[fx:minima.r<1 ? 1 : 0]' info:)
+  plain=$(convert "$shots/$2-round.png" -crop "700x1+$((X + 193 + 40))+$((Y + 36 + 2))" +repage \
+    -format '%[fx:minima.r<1 ? 1 : 0]' info:)
+  check "focus mark on the figure" "1 0" "$marked $plain"
+  count=$(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null | wc -l)
+  check "windows after Tab round with '$1' typed" "1" "$count"
+}
+tab_round 5 tab-5
+tab_round abc tab-abc
 
 # A leg that is not a number, then "Berechnung".
 e2e_fail_a_calculation "$X" "$Y"

@@ -4,6 +4,7 @@
 #include "export_fixture.h"
 #include "environment_guard.h"
 #include "process_start.h"
+#include "separator_guard.h"
 
 #include "cli/command_line.h"
 #include "language/language.h"
@@ -11,6 +12,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSvgRenderer>
 
@@ -204,6 +206,45 @@ TEST(CommandLine, EveryLanguageHelpsAndReportsInFull)
     EXPECT_EQ(helps.size(), kLanguageCount);
 }
 
+// The placeholders of --export and --size are words of the language, the
+// same in the usage line and in the option's row (German: DATEI, BxH), and
+// the rows' texts start in one column.
+TEST(CommandLine, EveryLanguagesHelpNamesThePlaceholdersAlike)
+{
+    const QString prog = QStringLiteral("rechtwinkliges-zuvazaz");
+    QSet<QString> files;
+    for (const Language language : kLanguages) {
+        SCOPED_TRACE(LanguageCode(language));
+        const QStringList lines =
+            ParseCommandLine({prog, QStringLiteral("--help")}, language).message.split(QLatin1Char('\n'));
+        const QRegularExpression usage(QStringLiteral(R"(\[--export (\S+) .*\[--size (\S+)\])"));
+        const QRegularExpressionMatch m = usage.match(lines[0]);
+        ASSERT_TRUE(m.hasMatch()) << lines[0].toStdString();
+        const QString file = m.captured(1);
+        const QString size = m.captured(2);
+        files.insert(file);
+        qsizetype column = -1;
+        for (const QString& row : {QStringLiteral("--export ") + file, QStringLiteral("--size ") + size}) {
+            const auto line = std::find_if(lines.begin(), lines.end(),
+                                           [&](const QString& l) { return l.startsWith(QStringLiteral("  ") + row + QLatin1Char(' ')); });
+            ASSERT_NE(line, lines.end()) << "no row " << row.toStdString();
+            const qsizetype text = line->indexOf(QRegularExpression(QStringLiteral("\\S")), 2 + row.size());
+            if (column < 0)
+                column = text;
+            EXPECT_EQ(text, column) << line->toStdString();
+        }
+        const auto help = std::find_if(lines.begin(), lines.end(),
+                                       [](const QString& l) { return l.startsWith(QStringLiteral("  --help ")); });
+        ASSERT_NE(help, lines.end());
+        EXPECT_EQ(help->indexOf(QRegularExpression(QStringLiteral("\\S")), 8), column) << help->toStdString();
+        if (language == Language::German) {
+            EXPECT_EQ(file, QStringLiteral("DATEI"));
+            EXPECT_EQ(size, QStringLiteral("BxH"));
+        }
+    }
+    EXPECT_GE(files.size(), 6) << "the file's placeholder translated";
+}
+
 // In every language the help's rows give the defaults and limits that the
 // program works with (triangle/defaults.h), and the scale's error its range.
 TEST(CommandLine, EveryLanguagesHelpGivesTheProgramsDefaults)
@@ -217,7 +258,7 @@ TEST(CommandLine, EveryLanguagesHelpGivesTheProgramsDefaults)
         {"--leg-a A", {QString::fromLatin1(defaults::kLegAText)}},
         {"--leg-b B", {QString::fromLatin1(defaults::kLegBText)}},
         {"--scale S", {number(defaults::kScaleMin), number(defaults::kScaleMax), number(defaults::kScale)}},
-        {"--size WxH", {number(defaults::kAreaWidth) + QLatin1Char('x') + number(defaults::kAreaHeight)}},
+        {"--size", {number(defaults::kAreaWidth) + QLatin1Char('x') + number(defaults::kAreaHeight)}},
     };
     for (const Language language : kLanguages) {
         SCOPED_TRACE(LanguageCode(language));
@@ -266,6 +307,30 @@ TEST(CommandLine, FilesHoldTheFigureAskedFor)
     QFile pdf(dir.filePath("f.pdf"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
+}
+
+// In a process whose window reads and writes a comma, the options are still
+// read with a point and the figure's numbers written with one; the window's
+// separator stays the comma.
+TEST(CommandLine, KeepsThePointBesideTheWindowsSeparator)
+{
+    const SeparatorGuard window(U',');
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("f.svg"));
+    const CommandLine parsed = ParseCommandLine(
+        {QStringLiteral("rechtwinkliges-zuvazaz"), QStringLiteral("--export"), file, QStringLiteral("--leg-a"),
+         QStringLiteral("2.5"), QStringLiteral("--leg-b"), QStringLiteral("6")},
+        Language::English);
+    ASSERT_EQ(parsed.action, CommandLine::Action::Export) << parsed.message.toStdString();
+    EXPECT_EQ(DecimalSeparator(), U',');
+    QString error;
+    ASSERT_EQ(ExportFigure(parsed.request, Language::English, error), 0) << error.toStdString();
+    EXPECT_EQ(DecimalSeparator(), U',');
+    QFile svg(file);
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    // c = 6.5: the title names the legs and the hypotenuse as the labels would with ".".
+    EXPECT_TRUE(svg.readAll().contains("legs 2.5 and 6 and hypotenuse 6.5"));
 }
 
 } // namespace

@@ -128,8 +128,10 @@ TEST_F(ExportTest, SvgRendersAndHoldsTheDrawnVertices)
         CallLog log;
         RecordingBitmapFactory factory(log);
         RecordingCanvas area(log, "area");
-        const TriangleValues values = ComputeTriangleValues(*form_);
-        DrawFigure({791, 612, values.scale, values.b, values.c, c.legTheorem}, factory, area);
+        const Result* values = form_->Engine().Last();
+        ASSERT_NE(values, nullptr);
+        DrawFigure(values->Figure(791, 612), factory, area);
+        EXPECT_EQ(values->legTheorem, c.legTheorem);
         std::vector<std::vector<std::int64_t>> drawn;
         for (const RecordedCall& call : log.CallsOf("bitmap"))
             if (call.op == "Polygon")

@@ -10,6 +10,12 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QMenu>
 #include <QMimeData>
 #include <QSet>
@@ -206,6 +212,67 @@ TEST(FigureMenuTexts, EveryLanguageKeepsWhatTheMenuNeeds)
         EXPECT_TRUE(report.contains(QStringLiteral("No space"))) << report.toStdString();
         EXPECT_FALSE(report.contains(QLatin1Char('%'))) << report.toStdString();
     }
+}
+
+// The save dialog's name box holds a bare name, and choosing another type
+// swaps only its extension: the suggested name, then one typed with dots of
+// its own, one in capitals, and one without an extension, which stays as
+// typed and is saved with the type's. The file is of the chosen type.
+TEST_F(ExportTest, ChoosingATypeSwapsOnlyTheNamesExtension)
+{
+    struct Case {
+        const char* typed; // nothing: the suggested name stays
+        int type;          // index of the type list
+        const char* shown; // the name box afterwards
+        const char* saved;
+    };
+    const Case cases[] = {
+        {nullptr, 3, "zuvazaz.svg", "zuvazaz.svg"},
+        {"bild.v2.png", 4, "bild.v2.pdf", "bild.v2.pdf"},
+        {"Bild.PDF", 1, "Bild.png", "Bild.png"},
+        {"bild", 3, "bild", "bild.svg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        QString before, after;
+        bool done = false;
+        std::function<void()> step = [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) {
+                QTimer::singleShot(20, step);
+                return;
+            }
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            if (name == nullptr || types == nullptr) {
+                dialog->reject();
+                done = true;
+                return;
+            }
+            dialog->setDirectory(dir_.path());
+            if (c.typed != nullptr)
+                name->setText(QString::fromUtf8(c.typed));
+            before = name->text();
+            // Chosen by the keyboard, as a user does (the list starts at
+            // the first type).
+            for (int i = types->currentIndex(); i < c.type; ++i)
+                QTest::keyClick(types, Qt::Key_Down);
+            after = types->currentIndex() == c.type ? name->text() : QStringLiteral("(type not chosen)");
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+            done = true;
+        };
+        QTimer::singleShot(20, step);
+        menu_->SaveFigureAs();
+        ASSERT_TRUE(done);
+        EXPECT_EQ(before, c.typed != nullptr ? QString::fromUtf8(c.typed) : QStringLiteral("zuvazaz.png"));
+        EXPECT_EQ(after, QString::fromUtf8(c.shown));
+        QFile saved(Path(QString::fromUtf8(c.saved)));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << saved.fileName().toStdString();
+        const QByteArray head = saved.read(64);
+        const char* magic = c.type == 3 ? "<svg" : c.type == 4 ? "%PDF" : "\x89PNG";
+        EXPECT_TRUE(head.contains(magic)) << head.toStdString();
+    }
+    EXPECT_TRUE(reports_.empty());
 }
 
 TEST_F(ExportTest, TheWindowKeepsItsNineBindings)

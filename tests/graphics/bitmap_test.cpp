@@ -8,6 +8,7 @@
 #include "platform/graphics/qt_canvas.h"
 
 #include <QPainter>
+#include <QtMath>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,55 @@ TEST(QImageBitmap, CopyOfPendingPixels)
             EXPECT_EQ(onBitmap.Image(), expected) << background << " at " << at.x() << "," << at.y();
             EXPECT_EQ(device, expected) << background << " at " << at.x() << "," << at.y();
         }
+    }
+}
+
+// The box of the pixels that are not white (an empty box for none).
+QRect InkBox(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != kWhite)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// Below a ratio of 1 (a window zoomed out) a shape covers its share of the
+// device pixels, as above 1: at 0.5 the rectangle from (20, 20) to (60, 40)
+// covers the device pixels 10 to 29 and 10 to 19. A resize keeps it in its
+// place, and a copy onto a bitmap of the same ratio is pixel for pixel,
+// moved by the offset's share.
+TEST(QImageBitmap, BelowRatioOneShapesCoverTheirShareOfTheDevicePixels)
+{
+    for (const qreal ratio : {0.5, 0.84}) {
+        SCOPED_TRACE(ratio);
+        QImageBitmap b(ratio);
+        b.SetWidth(100);
+        b.SetHeight(80);
+        b.Canvas().SetBrushColor(clRed);
+        b.Canvas().Rectangle(20, 20, 60, 40);
+        const QSize device(qCeil(100 * ratio), qCeil(80 * ratio));
+        EXPECT_EQ(b.Image().size(), device);
+        const QRectF share(QPointF(20 * ratio, 20 * ratio), QPointF(60 * ratio, 40 * ratio));
+        const QRect ink = InkBox(b.Image());
+        EXPECT_NEAR(ink.left(), share.left(), 1);
+        EXPECT_NEAR(ink.top(), share.top(), 1);
+        EXPECT_NEAR(ink.right() + 1, share.right(), 1);
+        EXPECT_NEAR(ink.bottom() + 1, share.bottom(), 1);
+        EXPECT_EQ(b.Image().pixel(qFloor(40 * ratio), qFloor(30 * ratio)), 0xFFFF0000u);
+
+        const QImage before = b.Image();
+        b.SetWidth(120);
+        EXPECT_EQ(b.Image().copy(QRect(QPoint(0, 0), device)), before);
+
+        QImageBitmap target(ratio);
+        target.SetWidth(120);
+        target.SetHeight(80);
+        target.Canvas().Draw(20, 10, b);
+        const QPoint offset(qRound(20 * ratio), qRound(10 * ratio));
+        EXPECT_EQ(InkBox(target.Image()), ink.translated(offset));
+        EXPECT_EQ(target.Image().copy(ink.translated(offset)), before.copy(ink));
     }
 }
 

@@ -58,17 +58,12 @@ protected:
         ASSERT_FALSE(DisplayFontData().isEmpty());
         if (QFontDatabase::families().contains(QStringLiteral("Kovrex7t"), Qt::CaseInsensitive))
             GTEST_SKIP() << "a font family Kovrex7t is installed on this system";
-        FontAdded = false;
-        FontHandle = -1;
     }
     void TearDown() override
     {
-        ReleaseDisplayFont();
+        font_.Release();
         for (int id : foreign_)
             QFontDatabase::removeApplicationFont(id);
-        SetFontResourceDirectory(QString());
-        FontAdded = false;
-        FontHandle = -1;
     }
 
     // A font registered by someone else than the display font's code.
@@ -89,16 +84,17 @@ protected:
         return dir_.path();
     }
 
+    DisplayFontRegistration font_;
     QTemporaryDir dir_;
     std::vector<int> foreign_;
 };
 
 TEST_F(FontRegistrationTest, MissingFamilyIsRegisteredForTheProcessAndReleasedAtClose)
 {
-    CheckDisplayFont();
-    ASSERT_TRUE(FontAdded);
-    ASSERT_NE(FontHandle, -1);
-    EXPECT_EQ(QFontDatabase::applicationFontFamilies(FontHandle), QStringList{"Kovrex7t"});
+    font_.Check();
+    ASSERT_TRUE(font_.Added());
+    ASSERT_NE(font_.Handle(), -1);
+    EXPECT_EQ(QFontDatabase::applicationFontFamilies(font_.Handle()), QStringList{"Kovrex7t"});
     const QFont font("Kovrex7t");
     EXPECT_EQ(QFontInfo(font).family(), "Kovrex7t");
     // Qt lists the registration among its families; the check does not take
@@ -106,30 +102,30 @@ TEST_F(FontRegistrationTest, MissingFamilyIsRegisteredForTheProcessAndReleasedAt
     EXPECT_TRUE(FamilyListed("Kovrex7t"));
     EXPECT_FALSE(FontFamilyInstalled("Kovrex7t"));
 
-    const int handle = FontHandle;
-    ReleaseDisplayFont();
+    const int handle = font_.Handle();
+    font_.Release();
     EXPECT_FALSE(FamilyListed("Kovrex7t"));
-    EXPECT_FALSE(FontAdded);
-    EXPECT_EQ(FontHandle, handle);
+    EXPECT_FALSE(font_.Added());
+    EXPECT_EQ(font_.Handle(), handle);
     // A second close releases nothing more.
-    ReleaseDisplayFont();
-    EXPECT_FALSE(FontAdded);
+    font_.Release();
+    EXPECT_FALSE(font_.Added());
 }
 
 TEST_F(FontRegistrationTest, LaterActivationsKeepTheOneRegistration)
 {
-    CheckDisplayFont();
-    const int handle = FontHandle;
-    CheckDisplayFont();
-    CheckDisplayFont();
-    EXPECT_TRUE(FontAdded);
-    EXPECT_EQ(FontHandle, handle);
+    font_.Check();
+    const int handle = font_.Handle();
+    font_.Check();
+    font_.Check();
+    EXPECT_TRUE(font_.Added());
+    EXPECT_EQ(font_.Handle(), handle);
     // One release removes the family: there was no second registration.
-    ReleaseDisplayFont();
+    font_.Release();
     EXPECT_FALSE(FamilyListed("Kovrex7t"));
     // After the release a new activation registers again.
-    CheckDisplayFont();
-    EXPECT_TRUE(FontAdded);
+    font_.Check();
+    EXPECT_TRUE(font_.Added());
     EXPECT_TRUE(FamilyListed("Kovrex7t"));
 }
 
@@ -142,12 +138,12 @@ TEST_F(FontRegistrationTest, InstalledFamilyInAnyLetterCaseRegistersNothing)
         ASSERT_NE(foreign, -1);
         ASSERT_EQ(QFontDatabase::applicationFontFamilies(foreign), QStringList{spelling});
 
-        FontAdded = true;   // reset by the check
-        CheckDisplayFont();
-        EXPECT_FALSE(FontAdded);
-        EXPECT_EQ(FontHandle, -1);
+        DisplayFontRegistration font;
+        font.Check();
+        EXPECT_FALSE(font.Added());
+        EXPECT_EQ(font.Handle(), -1);
         // Closing releases nothing: the installed font stays.
-        ReleaseDisplayFont();
+        font.Release();
         EXPECT_EQ(QFontDatabase::applicationFontFamilies(foreign), QStringList{spelling});
         EXPECT_TRUE(FamilyListed(spelling));
 
@@ -159,19 +155,19 @@ TEST_F(FontRegistrationTest, InstalledFamilyInAnyLetterCaseRegistersNothing)
 TEST_F(FontRegistrationTest, MissingResourceIsReportedAndNothingIsRegistered)
 {
     // An earlier registration leaves a handle that the failure must not touch.
-    CheckDisplayFont();
-    ReleaseDisplayFont();
-    const int earlier = FontHandle;
+    font_.Check();
+    font_.Release();
+    const int earlier = font_.Handle();
 
-    SetFontResourceDirectory(dir_.path());  // empty
+    font_.SetResourceDirectory(dir_.path());  // empty
     try {
-        CheckDisplayFont();
+        font_.Check();
         ADD_FAILURE() << "no error";
     } catch (const EResNotFound& e) {
         EXPECT_EQ(e.Message(), "Ressource kovrex7t nicht gefunden");
     }
-    EXPECT_FALSE(FontAdded);
-    EXPECT_EQ(FontHandle, earlier);
+    EXPECT_FALSE(font_.Added());
+    EXPECT_EQ(font_.Handle(), earlier);
     EXPECT_FALSE(FamilyListed("Kovrex7t"));
 
     // Through the application's error report, as the window's handler runs it.
@@ -181,17 +177,17 @@ TEST_F(FontRegistrationTest, MissingResourceIsReportedAndNothingIsRegistered)
     application.SetErrorReport([&](const QString& caption, const QString& text) {
         reports.emplace_back(caption, text);
     });
-    application.Guard([] { CheckDisplayFont(); });
-    application.Guard([] { CheckDisplayFont(); });
+    application.Guard([this] { font_.Check(); });
+    application.Guard([this] { font_.Check(); });
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[0].first, "Rechtwinkliges Zuvazaz");
     EXPECT_EQ(reports[0].second, "Ressource kovrex7t nicht gefunden.");
-    EXPECT_FALSE(FontAdded);
+    EXPECT_FALSE(font_.Added());
 
     // With the resource back the next activation works.
-    SetFontResourceDirectory(QString());
-    CheckDisplayFont();
-    EXPECT_TRUE(FontAdded);
+    font_.SetResourceDirectory(QString());
+    font_.Check();
+    EXPECT_TRUE(font_.Added());
 }
 
 TEST_F(FontRegistrationTest, RefusedRegistrationIsNotCountedAsAdded)
@@ -204,14 +200,17 @@ TEST_F(FontRegistrationTest, RefusedRegistrationIsNotCountedAsAdded)
     };
     for (const auto& [what, content] : broken) {
         SCOPED_TRACE(what);
-        SetFontResourceDirectory(ResourceDirectoryWith(QStringLiteral("KOVREX7T"), content));
-        FontAdded = true;
-        FontHandle = 5;
-        EXPECT_NO_THROW(CheckDisplayFont());
-        EXPECT_FALSE(FontAdded);
-        EXPECT_EQ(FontHandle, -1);
+        // A registration made and released before: its handle is replaced.
+        font_.SetResourceDirectory(QString());
+        font_.Check();
+        font_.Release();
+        ASSERT_NE(font_.Handle(), -1);
+        font_.SetResourceDirectory(ResourceDirectoryWith(QStringLiteral("KOVREX7T"), content));
+        EXPECT_NO_THROW(font_.Check());
+        EXPECT_FALSE(font_.Added());
+        EXPECT_EQ(font_.Handle(), -1);
         EXPECT_FALSE(FamilyListed("Kovrex7t"));
-        EXPECT_FALSE(LoadEmbeddedFont("kovrex7t"));
+        EXPECT_FALSE(font_.Load("kovrex7t"));
     }
 }
 
@@ -219,12 +218,13 @@ TEST_F(FontRegistrationTest, ResourceNameIgnoresLetterCase)
 {
     // The program's own resource is stored as KOVREX7T.
     EXPECT_TRUE(QFile::exists(QStringLiteral(":/RT_RCDATA/KOVREX7T")));
-    SetFontResourceDirectory(ResourceDirectoryWith(QStringLiteral("kOvReX7t"), DisplayFontData()));
-    ASSERT_TRUE(LoadEmbeddedFont("KOVREX7T"));
-    FontAdded = true;   // so that TearDown releases it
+    font_.SetResourceDirectory(ResourceDirectoryWith(QStringLiteral("kOvReX7t"), DisplayFontData()));
+    font_.Check();  // looks for "kovrex7t"
+    ASSERT_TRUE(font_.Added());
     EXPECT_TRUE(FamilyListed("Kovrex7t"));
-    EXPECT_THROW(LoadEmbeddedFont("kovrex7"), EResNotFound);
-    EXPECT_THROW(LoadEmbeddedFont("kovrex7tt"), EResNotFound);
+    EXPECT_THROW(font_.Load("kovrex7"), EResNotFound);
+    EXPECT_THROW(font_.Load("kovrex7tt"), EResNotFound);
+    EXPECT_TRUE(font_.Added());
 }
 
 // What other programs see: the system's font configuration does not list
@@ -235,8 +235,8 @@ TEST_F(FontRegistrationTest, OtherProgramsDoNotSeeTheFont)
     const QString fcList = QStandardPaths::findExecutable(QStringLiteral("fc-list"));
     if (fcList.isEmpty())
         GTEST_SKIP() << "fc-list is not installed";
-    CheckDisplayFont();
-    ASSERT_TRUE(FontAdded);
+    font_.Check();
+    ASSERT_TRUE(font_.Added());
     QProcess process;
     process.start(fcList, {QStringLiteral(":"), QStringLiteral("family")});
     ASSERT_TRUE(process.waitForFinished(10000));

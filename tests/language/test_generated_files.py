@@ -8,6 +8,7 @@ reproduce the committed bytes.
     /usr/bin/python3 test_generated_files.py --repo /path/to/repository
 """
 import pathlib
+import re
 import struct
 import subprocess
 import sys
@@ -331,10 +332,14 @@ class WindowsResources(unittest.TestCase):
         self.assertEqual(root.tag, ns + "assembly")
         self.assertEqual(root.get("manifestVersion"), "1.0")
         own = root.find(ns + "assemblyIdentity")
+        # The program's own identity: its name and version (the build writes
+        # the project's version and the architecture built for).
+        project = re.search(r"^project\(\w+ VERSION ([0-9.]+)",
+                            (REPO / "CMakeLists.txt").read_text(encoding="utf-8"), re.M).group(1)
         self.assertEqual((own.get("processorArchitecture"), own.get("version"), own.get("type")),
-                         ("x86", "5.1.0.0", "win32"))
+                         ("x86", project + ".0", "win32"))
         self.assertGreaterEqual(own.get("name").count("."), 1)
-        self.assertEqual(root.find(ns + "description").text, "Windows Shell")
+        self.assertEqual(root.find(ns + "description").text, "Rechtwinkliges Zuvazaz")
         dep = root.find(f"{ns}dependency/{ns}dependentAssembly/{ns}assemblyIdentity")
         self.assertEqual(dict(dep.attrib), {
             "type": "win32", "name": "Microsoft.Windows.Common-Controls", "version": "6.0.0.0",

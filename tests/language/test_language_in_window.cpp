@@ -49,8 +49,6 @@ protected:
             form_->close();
         form_.reset();
         app_.reset();
-        FontAdded = false;
-        FontHandle = -1;
     }
 
     static QString Line(int n) { return DecodeWindows1252(LoadTextTable().at(static_cast<std::size_t>(n))); }
@@ -105,7 +103,7 @@ TEST_F(LanguageWindowTest, SectionZeroIsTheLayoutsCaptionsButForLabel0)
 
 TEST_F(LanguageWindowTest, RussianIsDrawnInTheRegisteredDisplayFont)
 {
-    ASSERT_TRUE(FontAdded) << "the activation did not register the display font";
+    ASSERT_TRUE(form_->DisplayFont().Added()) << "the activation did not register the display font";
     EXPECT_TRUE(reports_.empty());
     Select(4);
     EXPECT_TRUE(reports_.empty());

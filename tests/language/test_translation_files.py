@@ -34,7 +34,13 @@ def read_ts(path):
             if key in messages:
                 raise AssertionError(f"{path.name}: {key} twice")
             translation = message.find("translation")
-            messages[key] = (translation.text or "", dict(translation.attrib), message)
+            forms = [form.text or "" for form in translation.findall("numerusform")]
+            if message.get("numerus") == "yes":
+                # Plural forms: each one a translation; "" where one is empty.
+                text = "|".join(forms) if forms and all(f.strip() for f in forms) else ""
+            else:
+                text = translation.text or ""
+            messages[key] = (text, dict(translation.attrib), message)
     return root.attrib, messages
 
 
@@ -83,14 +89,21 @@ class TranslationFiles(unittest.TestCase):
                     self.assertIsNone(message.find("comment"))
 
     def test_english_is_the_source(self):
-        for (context, source), (text, _, _) in self.english.items():
-            self.assertEqual(text, source, context)
+        for (context, source), (text, _, message) in self.english.items():
+            if message.get("numerus") == "yes":
+                # The singular, then the source as the plural.
+                self.assertEqual(text.split("|")[-1], source, context)
+                self.assertEqual(len(text.split("|")), 2, context)
+            else:
+                self.assertEqual(text, source, context)
 
     def test_placeholders_are_those_of_the_source(self):
         for code, (_, messages) in self.files.items():
             for (context, source), (text, _, _) in messages.items():
                 with self.subTest(language=code, context=context, source=source):
-                    self.assertEqual(sorted(PLACEHOLDER.findall(text)), sorted(PLACEHOLDER.findall(source)))
+                    for form in text.split("|") if "|" in text and "|" not in source else [text]:
+                        self.assertEqual(sorted(PLACEHOLDER.findall(form)),
+                                         sorted(PLACEHOLDER.findall(source)))
 
     def test_texts_of_a_context_are_distinct_within_a_language(self):
         for code, (_, messages) in self.files.items():

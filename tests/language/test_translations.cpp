@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QSet>
+#include <QStringList>
 #include <QXmlStreamReader>
 
 #include <vector>
@@ -16,6 +18,7 @@ namespace {
 
 struct Message {
     QString context, source, translation;
+    QStringList forms;  // the plural forms of a message with them
 };
 
 // The messages of translations/rz_<code>.ts, read as the file has them.
@@ -41,7 +44,18 @@ std::vector<Message> ReadTs(Language language)
         else if (xml.name() == u"source")
             message.source = xml.readElementText();
         else if (xml.name() == u"translation") {
-            message.translation = xml.readElementText();
+            // Its text, or the plural forms it holds.
+            QString text;
+            while (!xml.atEnd()) {
+                xml.readNext();
+                if (xml.isEndElement() && xml.name() == u"translation")
+                    break;
+                if (xml.isStartElement() && xml.name() == u"numerusform")
+                    message.forms.append(xml.readElementText());
+                else if (xml.isCharacters())
+                    text += xml.text();
+            }
+            message.translation = message.forms.isEmpty() ? text : QString();
             messages.push_back(message);
         }
     }
@@ -60,6 +74,15 @@ TEST(Translations, TranslateGivesEveryLanguagesTextOfEveryMessage)
         for (const Message& m : messages) {
             const QByteArray context = m.context.toUtf8();
             const QByteArray source = m.source.toUtf8();
+            if (!m.forms.isEmpty()) {
+                // Every plural form is the one for some count, and no other
+                // text is given for any.
+                QSet<QString> given;
+                for (int n = 0; n <= 30; ++n)
+                    given.insert(Translate(language, context.constData(), source.constData(), n));
+                EXPECT_EQ(given, QSet<QString>(m.forms.begin(), m.forms.end())) << m.source.toStdString();
+                continue;
+            }
             EXPECT_EQ(Translate(language, context.constData(), source.constData()), m.translation)
                 << m.context.toStdString() << ": " << m.source.toStdString();
             EXPECT_EQ(TranslateUtf8(language, context.constData(), source.constData()),

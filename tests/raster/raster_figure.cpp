@@ -11,7 +11,7 @@
 #include "figure/figure_layout.h"
 #include "raster/glyph_atlas.h"
 #include "raster/raster_canvas.h"
-#include "triangle/triangle_values.h"
+#include "engine/recalculation.h"
 
 #include <charconv>
 #include <cstdio>

@@ -18,7 +18,7 @@
 #include "reference/number_reference.h"
 #include "errors/errors.h"
 #include "triangle/numtext.h"
-#include "triangle/triangle_values.h"
+#include "engine/recalculation.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 
 #include <memory>
@@ -22,6 +23,19 @@ struct Report {
     QString text;
     bool duringPaint = false;  // the drawing area was in its paint event
 };
+
+// What the screen shows of `widget` (of the window's backing store, as
+// the platform hands it to the screen), in device pixels: unlike
+// QWidget::grab, which paints the widget anew, nothing of it is painted.
+inline QImage OnScreen(const QWidget& widget)
+{
+    const QWidget* window = widget.window();
+    const QPoint at = widget.mapTo(window, QPoint(0, 0));
+    return window->screen()
+        ->grabWindow(window->winId(), at.x(), at.y(), widget.width(), widget.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
 
 class WindowTest : public ::testing::Test {
 protected:
@@ -46,6 +60,13 @@ protected:
         form_.reset();
         app_.reset();
         SetDecimalSeparator(U'.');
+    }
+
+    // The scale of the window's last recalculation; -1 when it failed.
+    std::int32_t LastScale() const
+    {
+        const Result* last = form_->Engine().Last();
+        return last != nullptr ? last->values.scale : -1;
     }
 
     // What the drawing area shows at `p`, in its own coordinates.

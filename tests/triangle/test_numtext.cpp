@@ -217,7 +217,29 @@ TEST(DecimalSeparator, RefusesCharactersThatWouldMakeTextsAmbiguous)
                              char32_t{0xD800}, char32_t{0x110000}}) {
         EXPECT_FALSE(SetDecimalSeparator(c)) << static_cast<unsigned>(c);
         EXPECT_EQ(DecimalSeparator(), U'.');
+        EXPECT_FALSE(NumberFormat::WithSeparator(c)) << static_cast<unsigned>(c);
     }
+}
+
+// A format given to the conversions is theirs alone: two callers with two
+// separators take turns in one process, and the window's stays as it is.
+TEST(DecimalSeparator, AFormatGivenIsUsedAndTheWindowsStaysUnchanged)
+{
+    SeparatorGuard window(U',');
+    const NumberFormat point;
+    const NumberFormat arabic = NumberFormat::WithSeparator(U'\u066B').value();
+    EXPECT_EQ(point.Separator(), U'.');
+    EXPECT_EQ(StrToFloat("3.5", point), 3.5L);
+    EXPECT_THROW(StrToFloat("3,5", point), EConvertError);
+    EXPECT_EQ(FloatToStrF(36.86989764584402, TFloatFormat::ffGeneral, 4, 2, point), "36.87");
+    EXPECT_EQ(StrToFloat("3\xD9\xAB" "25", arabic), 3.25L);
+    EXPECT_EQ(FloatToStr(0.0000123, arabic), "1\xD9\xAB" "23E-5");
+    EXPECT_EQ(FloatToStr(2.95, point), "2.95");
+    // Meanwhile the forms without a format keep the window's comma.
+    EXPECT_EQ(DecimalSeparator(), U',');
+    EXPECT_EQ(WindowNumberFormat(), NumberFormat::WithSeparator(U',').value());
+    EXPECT_EQ(StrToFloat("3,5"), 3.5L);
+    EXPECT_EQ(FloatToStr(2.95), "2,95");
 }
 
 // ---------------------------------------------------------------------------

@@ -6,7 +6,7 @@
 
 #include "errors/errors.h"
 #include "triangle/numtext.h"
-#include "triangle/triangle_values.h"
+#include "engine/recalculation.h"
 
 #include <gtest/gtest.h>
 
@@ -63,12 +63,12 @@ TEST(ShownValues, ReturnsTheStoredDoublesForTheDrawing)
     FakeFields f("3", "4", 55);
     const TriangleValues v = ComputeTriangleValues(f);
     EXPECT_EQ(v.scale, 55);
-    EXPECT_EQ(Scale, 55);
     EXPECT_EQ(v.a, 3.0);
     EXPECT_EQ(v.b, 4.0);
     EXPECT_EQ(v.c, 5.0);
     EXPECT_EQ(v.area, 6.0);
     EXPECT_EQ(v.alpha, 36.86989764584402);
+    EXPECT_EQ(v.beta, 90 - 36.86989764584402);
     EXPECT_EQ(v.p, 1.8);
     EXPECT_EQ(v.q, 3.2);
     EXPECT_EQ(v.h, 2.4);  // sqrt of the stored 1.8 * 3.2, rounded to the double nearest 2.4
@@ -77,8 +77,7 @@ TEST(ShownValues, ReturnsTheStoredDoublesForTheDrawing)
 TEST(ShownValues, ScaleIsTheSixteenBitPositionWidened)
 {
     FakeFields f("3", "4", -5);
-    ComputeTriangleValues(f);
-    EXPECT_EQ(Scale, -5);
+    EXPECT_EQ(ComputeTriangleValues(f).scale, -5);
 }
 
 TEST(ShownValues, CommaSeparatorInLabels)

@@ -16,7 +16,7 @@ import { serve } from './static_server.mjs';
 const top = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const build = path.resolve(process.env.RZ_WEB_BUILD ?? path.join(top, 'build-web/wasm'));
 
-// The suites; the two that read the tables in their browser form, which
+// The suites; the three that read the tables in their browser form, which
 // carries them inside.
 const suites = [
   'tests/errors/errors_tests',
@@ -27,6 +27,7 @@ const suites = [
   'tests/triangle/test_extended_browser',
   'tests/figure/figure_tests',
   'tests/animation/test_animation_step',
+  'tests/engine/test_window_engine_browser',
   'tests/raster/raster_tests',
 ];
 

@@ -6,6 +6,7 @@
 // control, and the keyboard: Return in a leg field, every control without a
 // mouse.
 #include "accessibility/speech_texts.h"
+#include "triangle/numtext.h"
 #include "language/figure_description.h"
 #include "language/display_font_text.h"
 #include "language/text_table.h"
@@ -14,6 +15,9 @@
 #include "window_fixture.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QImage>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QToolButton>
@@ -42,10 +46,13 @@ QString Name(QObject* object)
     return Iface(object)->text(QAccessible::Name);
 }
 
-// What the drawing area is named and described as, as a voice reads it.
-FigureText Spoken(Language language, const FigureNumbers& numbers, bool legTheorem)
+// What the drawing area is named and described as, as a voice reads it: the
+// numbers in words, products and sides as letters.
+FigureText Spoken(Language language, const FigureNumbers& n, bool legTheorem)
 {
-    const FigureText text = DescribeFigure(language, numbers, legTheorem);
+    const auto spoken = [language](const QString& number) { return SpokenNumber(language, number); };
+    const FigureText text = DescribeFigure(
+        language, {spoken(n.a), spoken(n.b), spoken(n.c), spoken(n.h), spoken(n.p), spoken(n.q)}, legTheorem);
     return {ForSpeech(language, text.name), ForSpeech(language, text.description)};
 }
 
@@ -198,9 +205,10 @@ TEST_F(AccessibilityTest, RussianNamesAreTheCyrillicTheScreenShows)
         {f.UpDown1->DownButton(), "Уменьшить масштаб"},
         {f.Label10, "5"},
         {f.Label11, "6"},
-        {f.Label14, "2.4"},
-        {f.Label15, "1.8"},
-        {f.Label16, "3.2"},
+        {f.Label12, "36 запятая 87 градуса"},
+        {f.Label14, "2 запятая 4"},
+        {f.Label15, "1 запятая 8"},
+        {f.Label16, "3 запятая 2"},
         {f.Button1, "Вычисление"},
         {f.Button2, "Моделирование"},
         {f.CheckBox1, "Теорема Евклида"},
@@ -272,14 +280,15 @@ TEST_F(AccessibilityTest, ValueNamesFollowEveryRecalculation)
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     EXPECT_EQ(Name(form_->Label10), "10");
     EXPECT_EQ(Name(form_->Label11), "24");
-    EXPECT_EQ(Name(form_->Label16), "6.4");
+    EXPECT_EQ(Name(form_->Label16), "6 Komma 4");
+    EXPECT_EQ(form_->Label16->Caption(), "6.4");
     // A drawing that fails after the values were shown: the names follow the
     // values all the same.
     form_->Edit1->SetText("1e18");
     form_->Edit2->SetText("1e18");
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     ASSERT_EQ(ReportTexts(), std::vector<QString>{QString::fromUtf8("Ungültige Gleitkommaoperation.")});
-    EXPECT_EQ(Name(form_->Label10), form_->Label10->Caption());
+    EXPECT_EQ(Name(form_->Label10), "1 Komma 4 1 4 mal zehn hoch 18");
     EXPECT_EQ(form_->Label10->Caption(), "1.414E18");
 }
 
@@ -306,7 +315,7 @@ TEST_F(AccessibilityTest, FigureIsDescribedFromTheLastRecalculation)
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     ASSERT_EQ(reports_.size(), 1u);
     EXPECT_EQ(Figure(), DescribeNoFigure(Language::English, true));
-    EXPECT_EQ(Figure().description, "No figure: the last calculation failed.");
+    EXPECT_EQ(Figure().description, "No figure. The last calculation failed.");
     Select(0);
     EXPECT_EQ(Figure().name, "Keine Abbildung");
 
@@ -317,15 +326,22 @@ TEST_F(AccessibilityTest, FigureIsDescribedFromTheLastRecalculation)
     EXPECT_EQ(Figure(), Spoken(Language::German, {"3", "8", "8.544", "2.809", "1.053", "7.491"}, true));
 }
 
-TEST_F(AccessibilityTest, DescriptionUsesTheDecimalSeparatorOfTheValues)
+// The screen shows the separator of the regional settings; a screen reader
+// is given the same words with either.
+TEST_F(AccessibilityTest, SpokenNumbersAreTheSameWithEitherSeparator)
 {
-    SetDecimalSeparator(U',');
     form_->Edit1->SetText("6");
     form_->Edit2->SetText("8");
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    const FigureText withPoint = Figure();
+    SetDecimalSeparator(U',');
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
     EXPECT_EQ(form_->Label14->Caption(), "4,8");
-    EXPECT_TRUE(Figure().description.contains("h = 4,8")) << Figure().description.toStdString();
-    EXPECT_EQ(Name(form_->Label14), "4,8");
+    EXPECT_EQ(form_->Label12->Caption(), QString::fromUtf8("36,87°"));
+    EXPECT_TRUE(Figure().description.contains("h = 4 Komma 8")) << Figure().description.toStdString();
+    EXPECT_EQ(Figure(), withPoint);
+    EXPECT_EQ(Name(form_->Label14), "4 Komma 8");
+    EXPECT_EQ(Name(form_->Label12), "36 Komma 8 7 Grad");
 }
 
 TEST_F(AccessibilityTest, ScaleIsASpinControlAssistiveTechnologyCanSet)
@@ -341,7 +357,7 @@ TEST_F(AccessibilityTest, ScaleIsASpinControlAssistiveTechnologyCanSet)
     // Setting the value is a change of the scale field: it recalculates.
     value->setCurrentValue(60);
     EXPECT_EQ(form_->Edit3->Text(), "60");
-    EXPECT_EQ(Scale, 60);
+    EXPECT_EQ(LastScale(), 60);
     value->setCurrentValue(1000);
     EXPECT_EQ(form_->Edit3->Text(), "100");
     QAccessibleActionInterface* actions = spin->actionInterface();
@@ -350,7 +366,7 @@ TEST_F(AccessibilityTest, ScaleIsASpinControlAssistiveTechnologyCanSet)
     EXPECT_EQ(value->currentValue().toInt(), 100);
     actions->doAction(QAccessibleActionInterface::decreaseAction());
     EXPECT_EQ(form_->Edit3->Text(), "99");
-    EXPECT_EQ(Scale, 99);
+    EXPECT_EQ(LastScale(), 99);
     // Typing in the field moves the value.
     form_->Edit3->SetText("7");
     EXPECT_EQ(value->currentValue().toInt(), 7);
@@ -465,7 +481,7 @@ TEST_F(AccessibilityTest, KeyboardAloneWorksEveryControl)
     press(Qt::Key_Up);
     EXPECT_EQ(form_->Edit3->Text(), "41");
     type("20");
-    EXPECT_EQ(Scale, 20);
+    EXPECT_EQ(LastScale(), 20);
     // The figure is last; focused, it shows a focus mark, and the figure's
     // pixels are as they were again once the focus has left.
     QApplication::processEvents();
@@ -522,9 +538,16 @@ TEST_F(AccessibilityTest, ResultsAreAnnouncedAfterARecalculationTheUserStarted)
     form_->Edit1->SetText("5");
     form_->Edit2->SetText("12");
     QTest::keyClick(form_->Edit2, Qt::Key_Return);
-    EXPECT_EQ(Announced(*form_),
-              QString::fromUtf8("Hypotenuse 13, Flächeninhalt 30, Alpha 22.62°, Beta 67.38°, "
-                                "Höhe auf c 4.615, Abschnitt p 1.923, Abschnitt q 11.08"));
+    // The numbers in words, whichever separator the labels show.
+    const QString summary = QString::fromUtf8(
+        "Hypotenuse 13, Flächeninhalt 30, Alpha 22 Komma 6 2 Grad, Beta 67 Komma 3 8 Grad, "
+        "Höhe auf c 4 Komma 6 1 5, Abschnitt p 1 Komma 9 2 3, Abschnitt q 11 Komma 0 8");
+    EXPECT_EQ(Announced(*form_), summary);
+    SetDecimalSeparator(U',');
+    QTest::keyClick(form_->Edit2, Qt::Key_Return);
+    EXPECT_EQ(form_->Label14->Caption(), "4,615");
+    EXPECT_EQ(Announced(*form_), summary);
+    SetDecimalSeparator(U'.');
     // In the window's language, after the switch.
     Select(kRussianLanguage);
     EXPECT_TRUE(Announced(*form_).startsWith(QString::fromUtf8("Гипотенуза 13, Площадь 30, ")))
@@ -540,6 +563,13 @@ TEST_F(AccessibilityTest, ResultsAreAnnouncedAfterARecalculationTheUserStarted)
     form_->Edit1->SetText("6");
     form_->Edit2->SetText("8");
     QTest::keyClick(form_->CheckBox1, Qt::Key_Space);
+    EXPECT_TRUE(Announced(*form_).startsWith("Hypotenuse 10, ")) << Announced(*form_).toStdString();
+    // Ticked again, the values are the same: not read again (the box says
+    // its own state). Return asks for them: read again.
+    announcement->setAccessibleName(QString());
+    QTest::keyClick(form_->CheckBox1, Qt::Key_Space);
+    EXPECT_EQ(Announced(*form_), "");
+    QTest::keyClick(form_->Edit2, Qt::Key_Return);
     EXPECT_TRUE(Announced(*form_).startsWith("Hypotenuse 10, ")) << Announced(*form_).toStdString();
 }
 
@@ -557,9 +587,11 @@ TEST_F(AccessibilityTest, TheAnimationPassesNamesOnWhenItStops)
     EXPECT_EQ(Figure().name, figure);
     form_->Button2->click();
     // Stopped: every name at once, the caption and the values spoken.
-    EXPECT_EQ(Name(form_->Label10), form_->Label10->Caption());
-    EXPECT_TRUE(Figure().name.contains(form_->Edit1->Text())) << Figure().name.toStdString();
-    EXPECT_TRUE(Announced(*form_).startsWith("Animation. Hypotenuse " + form_->Label10->Caption()))
+    EXPECT_EQ(Name(form_->Label10), SpokenNumber(Language::German, form_->Label10->Caption()));
+    EXPECT_TRUE(Figure().name.contains(SpokenNumber(Language::German, form_->Edit1->Text())))
+        << Figure().name.toStdString();
+    EXPECT_TRUE(Announced(*form_).startsWith(
+        "Animation. Hypotenuse " + SpokenNumber(Language::German, form_->Label10->Caption())))
         << Announced(*form_).toStdString();
 }
 
@@ -617,6 +649,7 @@ TEST(SpeechTexts, ProductsAndSidesAreReadAsLetters)
     const SpokenCase cases[] = {
         {0, "die Rechtecke c·p und c·q", "die Rechtecke c mal p und c mal q"},
         {4, "прямоугольники c·p и c·q", "прямоугольники c умножить на p и c умножить на q"},
+        {4, "прямоугольники c·п и c·q", "прямоугольники c умножить на п и c умножить на q"},
         {2, "the hypotenuse AB = 5 lies", "the hypotenuse A B = 5 lies"},
         {0, "Der Thaleskreis über AB geht durch C.", "Der Thaleskreis über A B geht durch C."},
         // Nothing else is touched: a word, a single letter, a dot between numbers.
@@ -625,6 +658,147 @@ TEST(SpeechTexts, ProductsAndSidesAreReadAsLetters)
     for (const SpokenCase& c : cases)
         EXPECT_EQ(ForSpeech(LanguageAt(c.language), QString::fromUtf8(c.written)), QString::fromUtf8(c.spoken))
             << c.written;
+}
+
+// The error report keeps its German text; its description, which a screen
+// reader reads after it, says in the window's language which field holds
+// what (the explanation of the failure being reported, in the box that
+// reports it).
+TEST_F(AccessibilityTest, TheErrorReportIsExplainedInTheWindowsLanguage)
+{
+    struct Case {
+        int language;
+        const char *a, *b, *message, *explained;
+    };
+    const Case cases[] = {
+        {0, "abc", "4", "'abc' ist kein gültiger Gleitkommawert", "Seite a. 'abc' ist keine Zahl."},
+        {4, "abc", "4", "'abc' ist kein gültiger Gleitkommawert", "Катет а. 'abc' не число."},
+        {1, "3", "x1", "'x1' ist kein gültiger Gleitkommawert", "Cathète b. 'x1' n'est pas un nombre."},
+        {6, "1e200", "1e200", "Gleitkommaüberlauf",
+         "El triángulo no se puede calcular con los catetos 1e200 y 1e200."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.explained);
+        Select(c.language);
+        form_->Edit1->SetText(QString::fromUtf8(c.a));
+        form_->Edit2->SetText(QString::fromUtf8(c.b));
+        reports_.clear();
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        ASSERT_EQ(ReportTexts(), std::vector<QString>{QString::fromUtf8(c.message) + u'.'});
+        // The report's box as the application shows it: German, explained.
+        QMessageBox box(QMessageBox::Critical, "Rechtwinkliges Zuvazaz", ReportTexts().front(),
+                        QMessageBox::Ok);
+        box.show();
+        EXPECT_EQ(box.text(), QString::fromUtf8(c.message) + u'.');
+        EXPECT_EQ(Iface(&box)->text(QAccessible::Description), QString::fromUtf8(c.explained));
+    }
+    // Another box (a file that could not be written) is not explained, nor
+    // is anything after a success.
+    QMessageBox other(QMessageBox::Warning, "Rechtwinkliges Zuvazaz", "Die Datei ist schreibgeschützt.",
+                      QMessageBox::Ok);
+    other.show();
+    EXPECT_EQ(other.accessibleDescription(), "");
+    form_->Edit1->SetText("3");
+    form_->Edit2->SetText("4");
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QMessageBox late(QMessageBox::Critical, "Rechtwinkliges Zuvazaz",
+                     QString::fromUtf8("Gleitkommaüberlauf."), QMessageBox::Ok);
+    late.show();
+    EXPECT_EQ(late.accessibleDescription(), "");
+}
+
+// The figure put on the clipboard is confirmed in the window's language; a
+// field's copied text is not the figure.
+TEST_F(AccessibilityTest, ACopiedFigureIsConfirmed)
+{
+    QGuiApplication::clipboard()->setText("5");
+    if (!QGuiApplication::clipboard()->ownsClipboard())
+        GTEST_SKIP() << "this platform (" << QGuiApplication::platformName().toStdString()
+                     << ") does not tell whose the clipboard's data is; e2e.orca hears the confirmation";
+    EXPECT_EQ(Announced(*form_), "");
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QGuiApplication::clipboard()->setImage(picture);
+    EXPECT_EQ(Announced(*form_), "Figur kopiert.");
+    Select(kRussianLanguage);
+    QGuiApplication::clipboard()->setImage(picture);
+    EXPECT_EQ(Announced(*form_), QString::fromUtf8("Фигура скопирована."));
+}
+
+// Numbers as each language's voice is to read them: the separator as a
+// word, whichever sign the number texts are written with; the digits after
+// it one by one (German, English, Latin, Dutch) or as one number behind
+// their leading zeros (French, Russian, Spanish); degrees as the word, in
+// the form the number takes.
+TEST(SpeechTexts, NumbersAreWrittenForTheEar)
+{
+    struct Case {
+        int language;
+        const char* written;
+        const char* spoken;
+    };
+    const Case numbers[] = {
+        {0, "4.615", "4 Komma 6 1 5"}, {0, "1.923", "1 Komma 9 2 3"},
+        {1, "4.615", "4 virgule 615"}, {1, "11.08", "11 virgule 0 8"}, {1, "0.0625", "0 virgule 0 625"},
+        {2, "4.615", "4 point 6 1 5"},
+        {3, "4.615", "4 virgula 6 1 5"},
+        {4, "4.615", "4 запятая 615"}, {4, "1.923", "1 запятая 923"}, {4, "1.05", "1 запятая 0 5"},
+        {5, "4.615", "4 komma 6 1 5"},
+        {6, "4.615", "4 coma 615"}, {6, "1.923", "1 coma 923"},
+        // Whole numbers and texts that are no number stay as they are.
+        {0, "13", "13"}, {4, "30", "30"}, {0, "abc", "abc"}, {0, "", ""}, {0, "4.", "4."},
+        // Scientific notation, as the value labels show large and small values.
+        {0, "1.414E18", "1 Komma 4 1 4 mal zehn hoch 18"},
+        {2, "1.23E-5", "1 point 2 3 times ten to the power of -5"},
+        {4, "1E20", "1 умножить на десять в степени 20"},
+    };
+    for (char32_t separator : {U'.', U','}) {
+        SetDecimalSeparator(separator);
+        for (const Case& c : numbers) {
+            QString written = QString::fromUtf8(c.written);
+            if (separator == U',')
+                written.replace(u'.', u',');
+            EXPECT_EQ(SpokenNumber(LanguageAt(c.language), written).toStdString(),
+                      separator == U',' && written.endsWith(u',') ? written.toStdString() : c.spoken)
+                << c.written;
+        }
+        // A separator the number texts do not use now is no separator.
+        EXPECT_EQ(SpokenNumber(Language::German, separator == U'.' ? "4,615" : "4.615"),
+                  separator == U'.' ? "4,615" : "4.615");
+    }
+    SetDecimalSeparator(U'.');
+
+    const Case degrees[] = {
+        {0, "22.62", "22 Komma 6 2 Grad"}, {0, "45", "45 Grad"},
+        {1, "22.62", "22 virgule 62 degrés"}, {1, "1", "1 degré"},
+        {2, "22.62", "22 point 6 2 degrees"}, {2, "1", "1 degree"}, {2, "45", "45 degrees"},
+        {3, "22.62", "22 virgula 6 2 gradus"},
+        {4, "22.62", "22 запятая 62 градуса"}, {4, "45", "45 градусов"}, {4, "21", "21 градус"},
+        {4, "22", "22 градуса"}, {4, "11", "11 градусов"}, {4, "12", "12 градусов"},
+        {5, "22.62", "22 komma 6 2 graden"}, {5, "1", "1 graad"},
+        {6, "22.62", "22 coma 62 grados"}, {6, "1", "1 grado"},
+    };
+    for (const Case& c : degrees) {
+        EXPECT_EQ(SpokenDegrees(LanguageAt(c.language), QString::fromUtf8(c.written)).toStdString(), c.spoken)
+            << c.language << " " << c.written;
+    }
+    // In a text: every number, an angle with its sign, punctuation between
+    // numbers left alone.
+    EXPECT_EQ(SpokenNumbers(Language::German, QString::fromUtf8("36.87°")), "36 Komma 8 7 Grad");
+    EXPECT_EQ(SpokenNumbers(Language::Russian, QString::fromUtf8("h = 2.4, q = 3.2, 5, 12 и 13")),
+              QString::fromUtf8("h = 2 запятая 4, q = 3 запятая 2, 5, 12 и 13"));
+    EXPECT_EQ(SpokenNumbers(Language::English, "legs 5 and 12"), "legs 5 and 12");
+}
+
+// The start caption's ratio colon as the word a voice reads before the
+// value ("Maßstab 1 zu" 40); captions without it stay as they are.
+TEST(SpeechTexts, TheScalesRatioIsAWord)
+{
+    EXPECT_EQ(ScaleName(Language::German, QString::fromUtf8("Maßstab 1:")), QString::fromUtf8("Maßstab 1 zu"));
+    EXPECT_EQ(ScaleName(Language::English, "Scale 1:"), "Scale 1 to");
+    EXPECT_EQ(ScaleName(Language::Russian, QString::fromUtf8("Масштаб 1:")), QString::fromUtf8("Масштаб 1 к"));
+    EXPECT_EQ(ScaleName(Language::German, QString::fromUtf8("Maßstab")), QString::fromUtf8("Maßstab"));
+    EXPECT_EQ(ScaleName(Language::French, QString::fromUtf8("Échelle")), QString::fromUtf8("Échelle"));
 }
 
 } // namespace

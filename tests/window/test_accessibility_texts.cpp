@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's own texts for assistive technology: the figure's name and
 // description in both views and every language, "no figure", the arrows.
+#include "language/display_font_text.h"
 #include "language/figure_description.h"
+#include "language/text_table.h"
 #include "language/translations.h"
+#include "language/windows1252.h"
 
 #include <gtest/gtest.h>
 
@@ -59,41 +62,56 @@ TEST(FigureText, NamesInBothViewsAndEveryLanguage)
 TEST(FigureText, EnglishDescriptionsInFull)
 {
     EXPECT_EQ(DescribeFigure(Language::English, kNumbers34, false).description,
-              "The right angle is at the top, at C; the hypotenuse AB = 5 lies level below it. A red "
+              "The right angle is at the top, at C. The hypotenuse AB = 5 lies level below it. A red "
               "square stands over leg a = 3, a green one over leg b = 4 and a blue one below the "
               "hypotenuse. The height h = 2.4 runs from C down through the square and divides the "
               "hypotenuse into q = 3.2 next to A and p = 1.8 next to B. The Thales semicircle over AB "
               "passes through C.");
     EXPECT_EQ(DescribeFigure(Language::English, kNumbers34, true).description,
               QString::fromUtf8(
-                  "The right angle is at the top, at C; the hypotenuse AB = 5 lies level below it. A "
+                  "The right angle is at the top, at C. The hypotenuse AB = 5 lies level below it. A "
                   "red square stands over leg a = 3 and a green one over leg b = 4. The height h = 2.4 "
-                  "divides the hypotenuse into q = 3.2 next to A and p = 1.8 next to B, and the square "
-                  "below it into the green rectangle c·q, as large as the square over b, and the red "
-                  "rectangle c·p, as large as the square over a. The Thales semicircle over AB passes "
-                  "through C."));
+                  "divides the hypotenuse into q = 3.2 next to A and p = 1.8 next to B. It divides the "
+                  "square below it into the green rectangle c·q, as large as the square over b, and the "
+                  "red rectangle c·p, as large as the square over a. The Thales semicircle over AB "
+                  "passes through C."));
 }
 
-// Every description names all six lengths by their letters, in both views,
-// and only the leg-theorem view speaks of the two rectangles; the numbers
-// are distinct so that a number put in the wrong place shows.
+// The letter a caption of the text table ends in, as the screen shows it
+// (Russian in the display font's Cyrillic): "Seite a" a, "Katet b" б.
+QString CaptionLetter(Language language, int line)
+{
+    static const std::vector<std::string> table = LoadTextTable();
+    const QString caption =
+        DecodeWindows1252(table[std::size_t(kTextTableSectionLength * IndexOf(language) + line)]);
+    return (language == Language::Russian ? DisplayFontText(caption) : caption).right(1);
+}
+
+// Every description names all six lengths by their letters, the legs and
+// the segments by the letters their captions show (Russian "катете б",
+// "п", as "Катет б" and "Отрезок п"), in both views, and only the
+// leg-theorem view speaks of the two rectangles; the numbers are distinct
+// so that a number put in the wrong place shows.
 TEST(FigureText, DescriptionsCarryEveryLengthByItsLetter)
 {
     const FigureNumbers numbers{"6", "8", "10", "4,8", "6,4", "3,6"};
-    const QString expected[] = {"a = 6", "b = 8", "AB = 10", "h = 4,8", "p = 6,4", "q = 3,6"};
     for (const Language language : kLanguages) {
+        const QString a = CaptionLetter(language, 3), b = CaptionLetter(language, 4),
+                      p = CaptionLetter(language, 10), q = CaptionLetter(language, 11);
+        const QString expected[] = {a + " = 6", b + " = 8", "AB = 10", "h = 4,8", p + " = 6,4", q + " = 3,6"};
         for (bool legTheorem : {false, true}) {
             const FigureText text = DescribeFigure(language, numbers, legTheorem);
             for (const QString& part : expected)
                 EXPECT_TRUE(text.description.contains(part))
                     << "language " << LanguageCode(language) << (legTheorem ? ", leg theorem: " : ": ")
                     << part.toStdString() << " missing in " << text.description.toStdString();
-            EXPECT_EQ(text.description.contains(u"c·p") && text.description.contains(u"c·q"), legTheorem)
+            EXPECT_EQ(text.description.contains(QStringLiteral("c·") + p) && text.description.contains(QStringLiteral("c·") + q), legTheorem)
                 << "language " << LanguageCode(language);
+            EXPECT_EQ(text.name.contains(QStringLiteral("c·") + p), legTheorem) << text.name.toStdString();
             EXPECT_FALSE(text.name.contains(u'%') || text.description.contains(u'%'));
             // The legs and the hypotenuse in the name, in this order.
-            const qsizetype a = text.name.indexOf(u'6'), b = text.name.indexOf(u'8');
-            EXPECT_TRUE(a >= 0 && a < b && b < text.name.indexOf(QStringLiteral("10")))
+            const qsizetype at6 = text.name.indexOf(u'6'), at8 = text.name.indexOf(u'8');
+            EXPECT_TRUE(at6 >= 0 && at6 < at8 && at8 < text.name.indexOf(QStringLiteral("10")))
                 << text.name.toStdString();
         }
     }
@@ -118,21 +136,36 @@ TEST(FigureText, EveryLanguageHasItsOwnTexts)
         const FigureText none = DescribeNoFigure(language, false);
         const FigureText failed = DescribeNoFigure(language, true);
         for (const QString& t : {p.name, p.description, l.name, l.description, none.name,
-                                 failed.description, ArrowName(language, true), ArrowName(language, false)}) {
+                                 failed.description}) {
             EXPECT_FALSE(t.isEmpty()) << "language " << LanguageCode(language);
             EXPECT_FALSE(seen.contains(t)) << "twice: " << t.toStdString();
             seen.insert(t);
         }
     }
     const QRegularExpression cyrillicWord(QStringLiteral("^[\\x{0400}-\\x{04FF}]+$"));
-    for (const QString& t : {DescribeNoFigure(Language::Russian, false).name, ArrowName(Language::Russian, true), ArrowName(Language::Russian, false)})
-        EXPECT_TRUE(t.split(u' ').first().contains(cyrillicWord)) << t.toStdString();
-    EXPECT_EQ(DescribeNoFigure(Language::Russian, true).description, "Нет рисунка: последнее вычисление не удалось.");
+    const QString none = DescribeNoFigure(Language::Russian, false).name;
+    EXPECT_TRUE(none.split(u' ').first().contains(cyrillicWord)) << none.toStdString();
+    EXPECT_EQ(DescribeNoFigure(Language::Russian, true).description, "Нет рисунка. Последнее вычисление не удалось.");
+}
+
+// What a voice would speak as a sign at its usual punctuation level
+// (semicolons, colons, dashes) is in no figure text: short sentences.
+TEST(FigureText, NoPunctuationAVoiceSpeaks)
+{
+    const QRegularExpression spoken(QStringLiteral("[;:\\x{2013}\\x{2014}\"«»]| - "));
+    for (const Language language : kLanguages) {
+        for (const FigureText& t : {DescribeFigure(language, kNumbers34, false),
+                                    DescribeFigure(language, kNumbers34, true),
+                                    DescribeNoFigure(language, false), DescribeNoFigure(language, true)}) {
+            EXPECT_FALSE(t.name.contains(spoken)) << t.name.toStdString();
+            EXPECT_FALSE(t.description.contains(spoken)) << t.description.toStdString();
+        }
+    }
 }
 
 // Nothing drawn yet: only the name. After a failure the description says
-// why, beginning with the same words as the name. The arrows are two words.
-TEST(FigureText, NoFigureAndTheArrowsInEveryLanguage)
+// why, beginning with the same words as the name.
+TEST(FigureText, NoFigureInEveryLanguage)
 {
     const auto text = [](Language language, const char* source) {
         return Translate(language, "Accessibility", source);
@@ -144,17 +177,12 @@ TEST(FigureText, NoFigureAndTheArrowsInEveryLanguage)
         EXPECT_EQ(none.description, QString());
         const FigureText failed = DescribeNoFigure(language, true);
         EXPECT_EQ(failed.name, none.name);
-        EXPECT_EQ(failed.description, text(language, "No figure: the last calculation failed."));
+        EXPECT_EQ(failed.description, text(language, "No figure. The last calculation failed."));
         EXPECT_TRUE(failed.description.startsWith(none.name)) << failed.description.toStdString();
         EXPECT_TRUE(failed.description.endsWith(u'.')) << failed.description.toStdString();
-        EXPECT_EQ(ArrowName(language, true), text(language, "up"));
-        EXPECT_EQ(ArrowName(language, false), text(language, "down"));
-        EXPECT_NE(ArrowName(language, true), ArrowName(language, false));
     }
     EXPECT_EQ(DescribeNoFigure(Language::English, true),
-              (FigureText{"No figure", "No figure: the last calculation failed."}));
-    EXPECT_EQ(ArrowName(Language::English, true), "up");
-    EXPECT_EQ(ArrowName(Language::English, false), "down");
+              (FigureText{"No figure", "No figure. The last calculation failed."}));
 }
 
 // An index outside the language list is the one fallback language, English,
@@ -166,7 +194,6 @@ TEST(FigureText, ALanguageOutsideTheChoiceIsTheFallback)
         EXPECT_EQ(DescribeFigure(language, kNumbers34, true).name,
                   DescribeFigure(Language::English, kNumbers34, true).name);
         EXPECT_EQ(DescribeNoFigure(language, true).description, DescribeNoFigure(Language::English, true).description);
-        EXPECT_EQ(ArrowName(language, false), "down");
     }
 }
 

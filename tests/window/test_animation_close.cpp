@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Closing the window while the animation runs ends the program's message
-// loop at once: no tick runs after the close. (Its own binary: once the loop
-// has been told to end, no other loop of this process may start, and the
-// process counts as ending: no further tick of any timer is delivered.)
+// loop at once: no tick runs after the close. The end belongs to the
+// application object, so the fixture's next one (a repeated run in the same
+// process) starts unended and its ticks are delivered again.
 #include "window_fixture.h"
 
 #include <QTimer>

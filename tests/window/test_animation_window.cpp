@@ -54,16 +54,10 @@ std::vector<QString> ExpectedSwing(int hundredths, bool growing, int count)
 
 class AnimationWindowTest : public WindowTest {
 protected:
-    void SetUp() override
-    {
-        AnimationGrowing = false;
-        WindowTest::SetUp();
-    }
     void TearDown() override
     {
         if (form_)
             form_->Timer1->SetEnabled(false);
-        AnimationGrowing = false;
         WindowTest::TearDown();
     }
 
@@ -233,7 +227,7 @@ TEST_F(AnimationWindowTest, TypedStartsThroughTheWindow)
     ClickButton2();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.typed);
-        AnimationGrowing = row.growing;
+        form_->Animation().growing = row.growing;
         form_->Edit1->setFocus();
         QTest::keyClick(form_->Edit1, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(form_->Edit1, row.typed);
@@ -279,7 +273,7 @@ TEST_F(AnimationWindowTest, ClearingTheFieldWhileRunning)
     EXPECT_EQ(ReportTexts(), std::vector<QString>{"'' ist kein gültiger Gleitkommawert."});
     EXPECT_EQ(reports_[0].caption, "Rechtwinkliges Zuvazaz");
     EXPECT_EQ(form_->Edit1->Text(), "") << "no default put in by the tick";
-    EXPECT_FALSE(AnimationGrowing);
+    EXPECT_FALSE(form_->Animation().growing);
     EXPECT_EQ(Figure(), figure);
     EXPECT_EQ(ValueCaptions(), values);
     EXPECT_TRUE(form_->Timer1->Enabled());
@@ -325,7 +319,7 @@ TEST_P(TickFailureReports, AreReportedOncePerRunOfEqualFailures)
         Tick();
         if (*text == '\0' || *text == 'q') {
             EXPECT_EQ(form_->Edit1->Text(), QString::fromUtf8(text)) << "a failed tick changes nothing";
-            EXPECT_FALSE(AnimationGrowing);
+            EXPECT_FALSE(form_->Animation().growing);
         }
     }
     EXPECT_EQ(ReportTexts(), GetParam().reports);

@@ -5,6 +5,7 @@
 #include "language/windows1252.h"
 #include "window_fixture.h"
 
+#include <QCheckBox>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -64,7 +65,7 @@ TEST_F(WindowTest, ScaleFieldRecalculatesOnEveryChange)
     form_->Edit3->selectAll();
     QTest::keyClicks(form_->Edit3, "20");
     EXPECT_EQ(form_->UpDown1->Position(), 20);
-    EXPECT_EQ(Scale, 20);
+    EXPECT_EQ(LastScale(), 20);
     EXPECT_EQ(form_->Label10->Caption(), "10");
     // c = 10 at scale 20: x0 = R((791 - 200) / 2) = 296 (295.5, ties to even).
     EXPECT_EQ(AreaPixel({297, 330}), kBlue);
@@ -75,10 +76,10 @@ TEST_F(WindowTest, UpDownRecalculatesAndStopsAtItsEnds)
 {
     QTest::mouseClick(form_->UpDown1->UpButton(), Qt::LeftButton);
     EXPECT_EQ(form_->Edit3->Text(), "41");
-    EXPECT_EQ(Scale, 41);
+    EXPECT_EQ(LastScale(), 41);
 
     form_->Edit3->SetText("100");
-    EXPECT_EQ(Scale, 100);
+    EXPECT_EQ(LastScale(), 100);
     QTest::mouseClick(form_->UpDown1->UpButton(), Qt::LeftButton);
     EXPECT_EQ(form_->Edit3->Text(), "100");
     EXPECT_EQ(form_->UpDown1->Position(), 100);
@@ -91,13 +92,13 @@ TEST_F(WindowTest, UpDownRecalculatesAndStopsAtItsEnds)
     EXPECT_EQ(form_->Edit3->Text(), "5");
     QTest::keyClick(form_->Edit3, Qt::Key_Up);
     EXPECT_EQ(form_->Edit3->Text(), "6");
-    EXPECT_EQ(Scale, 6);
+    EXPECT_EQ(LastScale(), 6);
 }
 
 TEST_F(WindowTest, ScaleTextThatIsNoPositionKeepsTheLastScale)
 {
     form_->Edit3->SetText("x");
-    EXPECT_EQ(Scale, 40);
+    EXPECT_EQ(LastScale(), 40);
     EXPECT_TRUE(reports_.empty());
     EXPECT_EQ(ValueCaptions(), kValues34);
 }
@@ -115,10 +116,10 @@ TEST_F(WindowTest, RadioGroupClickSwitchesTheLanguage)
 
 TEST_F(WindowTest, ActivationChecksTheDisplayFontAndClosingReleasesIt)
 {
-    EXPECT_EQ(FontAdded, !FontFamilyInstalled(kDisplayFontFamily));
+    EXPECT_EQ(form_->DisplayFont().Added(), !FontFamilyInstalled(kDisplayFontFamily));
     form_->close();
     EXPECT_FALSE(form_->isVisible());
-    EXPECT_FALSE(FontAdded);
+    EXPECT_FALSE(form_->DisplayFont().Added());
     EXPECT_TRUE(reports_.empty());
 }
 
@@ -137,6 +138,100 @@ TEST_F(WindowTest, TabVisitsTheControlsInTheirOrder)
             << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
                                             : "nothing");
     }
+}
+
+// Where the figure's grab `marked` differs from `plain`: nowhere outside the
+// band of the focus mark, and somewhere inside it.
+::testing::AssertionResult MarkedInTheBandAlone(const QImage& plain, const QImage& marked, const QRegion& band)
+{
+    if (plain.size() != marked.size())
+        return ::testing::AssertionFailure() << "another size";
+    int inBand = 0;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            if (plain.pixel(x, y) == marked.pixel(x, y))
+                continue;
+            if (!band.contains(QPoint(x, y)))
+                return ::testing::AssertionFailure() << "differs at " << x << "," << y << ", outside the mark";
+            ++inBand;
+        }
+    }
+    if (inBand == 0)
+        return ::testing::AssertionFailure() << "no focus mark";
+    return ::testing::AssertionSuccess();
+}
+
+// Tab and Shift+Tab round the whole window, the figure included, and the
+// window going inactive and active again, are no events that recalculate: a
+// leg typed and not taken yet stays untaken, a text that is no number brings
+// no report. The figure shows its focus mark while it has the focus, and
+// the same figure without it afterwards. A zoom and back shows the same
+// figure at the new ratio, and takes no leg either.
+TEST_F(WindowTest, TabbingRoundTheWindowAndZoomingRecalculateNothing)
+{
+    const auto grab = [this] { return OnScreen(*form_->PaintBox1); };
+    const QImage figure = grab();
+    for (const char* typed : {"5", "abc"}) {
+        SCOPED_TRACE(typed);
+        form_->Edit1->setFocus();
+        form_->Edit1->selectAll();
+        QTest::keyClicks(form_->Edit1, typed);
+        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            int marks = 0;
+            for (int i = 0; i < 8; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), key);
+                QApplication::processEvents();
+                const QImage shown = grab();
+                if (QApplication::focusWidget() == form_->PaintBox1) {
+                    ++marks;
+                    EXPECT_TRUE(MarkedInTheBandAlone(figure, shown, form_->PaintBox1->FocusBand()));
+                } else {
+                    EXPECT_EQ(shown, figure) << "focus on " << QApplication::focusWidget()->objectName().toStdString();
+                }
+            }
+            EXPECT_EQ(marks, 1);
+            EXPECT_EQ(QApplication::focusWidget(), form_->Edit1);
+        }
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
+        form_->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+        QApplication::processEvents();
+
+        form_->SetZoom(1.25);
+        QApplication::processEvents();
+        EXPECT_EQ(form_->PaintBox1->Surface().devicePixelRatio(), 1.25) << "the figure was not drawn anew";
+        form_->SetZoom(1.0);
+        QApplication::processEvents();
+        EXPECT_EQ(form_->PaintBox1->Surface().devicePixelRatio(), 1.0) << "the figure was not drawn anew";
+
+        EXPECT_EQ(ValueCaptions(), kValues34);
+        EXPECT_EQ(ReportTexts(), std::vector<QString>{});
+        EXPECT_EQ(grab(), figure);
+        EXPECT_EQ(form_->Edit1->Text(), QString::fromLatin1(typed));
+    }
+    // The next event of the table takes the text typed.
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    EXPECT_EQ(ReportTexts(), std::vector<QString>{QStringLiteral("'abc' ist kein gültiger Gleitkommawert.")});
+}
+
+// The box and every language take a click anywhere in their place, also
+// right of the caption, where the caption's text ends long before the edge.
+TEST_F(WindowTest, ClicksRightOfTheCaptionsCount)
+{
+    QCheckBox& box = *form_->CheckBox1;
+    ASSERT_LT(box.fontMetrics().horizontalAdvance(box.text()) + 30, box.width());
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(box.width() - 3, box.height() / 2));
+    EXPECT_TRUE(form_->CheckBox1->Checked());
+    EXPECT_EQ(AreaPixel(kInSquareCLeft), kGreen);
+    for (int item : {3, 6, 0}) {
+        QRadioButton& button = *form_->RadioGroup1->ItemButton(item);
+        QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(button.width() - 3, button.height() / 2));
+        EXPECT_EQ(form_->RadioGroup1->ItemIndex(), item);
+    }
+    EXPECT_EQ(form_->Label1->Caption(), QStringLiteral("Seite a"));
 }
 
 TEST_F(WindowTest, MaximizingStretchesTheStripsAndTheDrawingArea)

@@ -28,7 +28,7 @@ TEST_F(WindowTest, FreshStartShowsTheGermanWindowAndTheFigureFor3And4)
 
     // The first paint has computed and drawn legs 3 and 4 at scale 40.
     EXPECT_EQ(ValueCaptions(), kValues34);
-    EXPECT_EQ(Scale, 40);
+    EXPECT_EQ(LastScale(), 40);
     EXPECT_EQ(AreaPixel(kInTriangle), kYellow);
     EXPECT_EQ(AreaPixel(kInSquareA), kRed);
     EXPECT_EQ(AreaPixel(kInSquareB), kGreen);
@@ -239,7 +239,6 @@ TEST_F(WindowTest, UpDownIsBoundToTheScaleField)
     EXPECT_EQ(form_->UpDown1->Associate(), form_->Edit3);
     EXPECT_EQ(form_->UpDown1->Min(), 5);
     EXPECT_EQ(form_->UpDown1->Max(), 100);
-    EXPECT_FALSE(form_->UpDown1->Wrap());
     EXPECT_EQ(form_->UpDown1->geometry().left(), form_->Edit3->geometry().right() + 1);
 }
 

@@ -254,6 +254,23 @@ TEST_F(WindowTest, MaximizedAtAZoomTheFigureTakesTheLargerAreaAndRestoringGivesT
     EXPECT_EQ(form_->PaintBox1->LayoutSize(), QSize(791, 612));
 }
 
+// A zoom shows the figure shown, the leg typed waits; maximizing at a zoom
+// is the window system's resize, whose repaint takes it as at 100 %.
+TEST_F(WindowTest, AZoomTakesNoLegTypedAndMaximizingAtAZoomDoes)
+{
+    form_->Edit1->SetText("5");
+    form_->SetZoom(0.8);
+    QApplication::processEvents();
+    EXPECT_EQ(ValueCaptions(), kValues34);
+    const QSize normal = form_->size();
+    form_->showMaximized();
+    for (int i = 0; i < 50 && form_->size() == normal; ++i)
+        QTest::qWait(10);
+    ASSERT_NE(form_->size(), normal) << "the platform did not maximize";
+    QApplication::processEvents();
+    EXPECT_EQ(form_->Label10->Caption(), QStringLiteral("6.403"));
+}
+
 TEST_F(WindowTest, ZoomKeysWorkFromAnyControlInSteps)
 {
     WindowZoom& zoom = InstallWindowZoom(*form_);
@@ -428,6 +445,17 @@ TEST(FitZoom, TheLargestHundredthThatFitsTheRoom)
             const QSize more = Zoomed(client, z + 0.01).grownBy(frame);
             EXPECT_TRUE(more.width() > c.room.width() || more.height() > c.room.height());
         }
+    }
+}
+
+TEST(CornerAround, TheFramesCornerAroundItsCentreComesBack)
+{
+    const QPoint corner(148, -7);
+    for (const QSize size : {QSize(984, 684), QSize(1083, 753), QSize(787, 547)}) {
+        const QPoint twice = 2 * corner + QPoint(size.width(), size.height());
+        EXPECT_EQ(zoom::CornerAround(twice, size), corner);
+        // Grown by an odd number of pixels: half a pixel left and up.
+        EXPECT_EQ(zoom::CornerAround(twice, size + QSize(99, 1)), corner - QPoint(50, 1));
     }
 }
 

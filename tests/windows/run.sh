@@ -5,22 +5,34 @@
 #   run.sh <build-windows> <zip> <setup.exe>
 #
 # 1. The Qt-free suites built for Windows, through CTest under wine64.
-# 2. The program from the zip: --version, --help and a refused option reach
-#    the standard streams and cmd.exe's console with their exit codes;
+# 2. The program from the zip: its version resource and manifest, the
+#    SOURCE.txt beside it; --version, --help and a refused option reach
+#    the standard streams and cmd.exe's console with their exit codes (typed,
+#    through `start /wait` and from a batch file);
 #    --export of the default figure as SVG gives the Linux build's document
 #    but for the letters' font, as PNG the Linux build's export in every pixel outside the three vertex
 #    letters (the Linux program: RZ_LINUX_PROGRAM, by default
 #    build/src/app/rechtwinkliges-zuvazaz of scripts/test.sh).
 # 3. Its window on a virtual X display under a window manager: the figure
 #    where the drawing area puts it, the hypotenuse "6.403" for a = 5 after
-#    "Berechnung" (read off the screen), the error report for "abc" that
-#    appears and closes; with the comma as the regional settings' decimal
-#    separator, values are written with it and "4,5" is read.
-# 4. The installer: silent for the user, for all users, the installed program
-#    starts, the uninstaller removes it.
+#    "Berechnung" (read off the screen); "Save figure as…" saves with the
+#    suggested name, its type's extension swapped by the dialog, and nothing
+#    lands in the registry; printing without a printer says so; the error
+#    report for "abc" that appears and closes; with the comma as the regional
+#    settings' decimal separator, values are written with it and "4,5" is
+#    read.
+# 4. The installer: its licence page goes on with "Next"; silent for the
+#    user, for all users, the Apps entry with publisher, version and size,
+#    the installed program starts, the uninstaller removes it and leaves no
+#    key.
+# 5. The window at 120 and 192 dots per inch on a 1366 x 768 screen: each
+#    field and button of the left panel with its right border and its
+#    caption whole inside it, the up-down with both arrows.
 #
-# Wine gets a prefix of its own in <build-windows>/wine (made afresh), the X
-# server the first free display of RZ_WINDOWS_DISPLAYS (default 180 to 189).
+# Wine gets a prefix of its own in <build-windows>/wine (made afresh), with a
+# home folder of its own (Wine links the user's Pictures and Documents to
+# HOME), the X server the first free display of RZ_WINDOWS_DISPLAYS (default
+# 180 to 189).
 # Screenshots go to <build-windows>/screenshots/.
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -46,13 +58,16 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 export LANG=C.UTF-8 LC_ALL=
 unset LC_MESSAGES
 rm -rf "$WINEPREFIX" "$shots"
-mkdir -p "$shots"
+mkdir -p "$shots" "$work/home"
+export HOME=$work/home
+texts_reader=$build/window_texts.exe
+project_version=$(sed -n 's/^project([A-Za-z]* VERSION \([0-9.]*\).*/\1/p' "$top/CMakeLists.txt")
 
-server_pid="" manager_pid="" program_pid=""
+server_pid="" manager_pid="" program_pid="" small_server_pid="" small_manager_pid=""
 finish() {
-  for p in $program_pid $manager_pid; do kill "$p" 2>/dev/null || true; done
+  for p in $program_pid $manager_pid $small_manager_pid; do kill "$p" 2>/dev/null || true; done
   wineserver -k 2>/dev/null || true
-  [[ -n "$server_pid" ]] && kill "$server_pid" 2>/dev/null || true
+  for p in $server_pid $small_server_pid; do kill "$p" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap finish EXIT
@@ -86,9 +101,41 @@ echo "made in $((SECONDS - start)) s"
 echo "== the Qt-free suites under wine64"
 ctest --test-dir "$build" --output-on-failure -j "${RZ_JOBS:-2}" || fail "the Qt-free suites"
 
-echo "== the program from the zip, its command line"
+echo "== the program from the zip: its file"
 unzip -q "$zip_file" -d "$work/zip"
 program=$(echo "$work"/zip/*/rechtwinkliges-zuvazaz.exe)
+# The version resource (Explorer's properties, Task Manager) and the
+# manifest, read out of the file by its format.
+version_info=$(/usr/bin/python3 "$here/pe_resources.py" version "$program") || fail "no version resource"
+field() { sed -n "s/^$1=//p" <<<"$version_info"; }
+check "ProductName" "Rechtwinkliges Zuvazaz" "$(field ProductName)"
+check "ProductVersion" "$project_version" "$(field ProductVersion)"
+check "FileVersion (fixed part)" "$project_version.0" "$(field 'FileVersion#')"
+check "CompanyName" "The Rechtwinkliges Zuvazaz developers" "$(field CompanyName)"
+check "FileDescription" "Rechtwinkliges Zuvazaz" "$(field FileDescription)"
+own_identity=$(/usr/bin/python3 "$here/pe_resources.py" manifest "$program" | /usr/bin/python3 -c '
+import sys, xml.etree.ElementTree as ET
+root = ET.fromstring(sys.stdin.buffer.read())
+ns = "{urn:schemas-microsoft-com:asm.v1}"
+own = root.find(ns + "assemblyIdentity")
+print(own.get("version"), own.get("processorArchitecture"), "/", root.find(ns + "description").text)') \
+  || fail "no manifest that reads as XML"
+check "the manifest's own identity" "$project_version.0 amd64 / Rechtwinkliges Zuvazaz" "$own_identity"
+# Where the source is, as the licences ask: the commit and Debian's source
+# packages with the versions the build used.
+source_txt=$(tr -d '\r' <"$(dirname "$program")/SOURCE.txt" 2>/dev/null || true)
+names_line() { grep -qxF -- "$1" <<<"$source_txt" && echo yes || echo no; }
+check "SOURCE.txt: the commit" yes \
+  "$(grep -q "^  commit: *$(git -C "$top" rev-parse HEAD)" <<<"$source_txt" && echo yes || echo no)"
+check "SOURCE.txt: Qt's source package" yes \
+  "$(names_line "  qt6-base $(dpkg-query -W -f='${source:Version}' qt6-base-dev)")"
+check "SOURCE.txt: the MinGW-w64 runtime's" yes \
+  "$(names_line "  $(dpkg-query -W -f='${source:Package} ${source:Version}' mingw-w64-x86-64-dev)")"
+check "SOURCE.txt: the GCC runtime's" yes \
+  "$(grep -q "^  $(dpkg-query -W -f='${source:Package} ${source:Version}' gcc-mingw-w64-x86-64-posix-runtime) (GCC " \
+      <<<"$source_txt" && echo yes || echo no)"
+
+echo "== the program from the zip, its command line"
 # Windows's text streams end lines with CR LF.
 run() { "$wine" "$program" "$@" | tr -d '\r'; return "${PIPESTATUS[0]}"; }
 version=$(run --version) || fail "--version: exit code $?"
@@ -116,18 +163,28 @@ fi
 # From cmd.exe in a console (a terminal for Wine's console): the program of
 # the window subsystem joins cmd's console, and cmd sees its exit code.
 windows_program=$("$wine" winepath -w "$program" 2>/dev/null | tr -d '\r')
-from_cmd() {  # from_cmd <variables> <arguments>: what cmd's console shows, CR removed
+in_cmd() {  # in_cmd <variables> <command line>: what cmd's console shows, CR removed, one line
+  { script -qec "$1 $wine cmd /c \"$2 & echo exit=%errorlevel%\"" /dev/null || true; } \
+    | sed 's/\x1b\[[?0-9;]*[a-zA-Z]//g' | tr -d '\r' | tr '\n' ' ' | sed 's/ *$//'
+}
+from_cmd() {  # from_cmd <variables> <arguments>
   local variables=$1
   shift
-  { script -qec "$variables $wine cmd /c \"$windows_program $* & echo exit=%errorlevel%\"" /dev/null || true; } \
-    | sed 's/\x1b\[[?0-9;]*[a-zA-Z]//g' | tr -d '\r'
+  in_cmd "$variables" "$windows_program $*"
 }
-shown=$(from_cmd "" --version)
-check "--version in cmd.exe's console" "rechtwinkliges-zuvazaz $(sed -n 's/^project([A-Za-z]* VERSION \([0-9.]*\).*/\1/p' "$top/CMakeLists.txt") exit=0" \
-  "$(tr '\n' ' ' <<<"$shown" | sed 's/ *$//')"
-shown=$(from_cmd LC_MESSAGES=nl_NL.UTF-8 --bogus)
+check "--version in cmd.exe's console" "rechtwinkliges-zuvazaz $project_version exit=0" "$(from_cmd "" --version)"
 check "a bad option in cmd.exe's console" "rechtwinkliges-zuvazaz: --bogus: onbekende optie exit=2" \
-  "$(tr '\n' ' ' <<<"$shown" | sed 's/ *$//')"
+  "$(from_cmd LC_MESSAGES=nl_NL.UTF-8 --bogus)"
+# The ways the README gives to wait for the window program: `start /wait`
+# (Wine's start hands the program no standard streams, only its console)
+# and a batch file.
+check "--version through start /wait" "rechtwinkliges-zuvazaz $project_version exit=0" \
+  "$(in_cmd "" "start /wait $windows_program --version")"
+check "a bad option through start /wait" "rechtwinkliges-zuvazaz: --bogus: unknown option exit=2" \
+  "$(in_cmd "" "start /wait $windows_program --bogus")"
+printf '@echo off\r\n%s --version\r\n' "$windows_program" >"$work/version.bat"
+check "--version from a batch file" "rechtwinkliges-zuvazaz $project_version exit=0" \
+  "$(in_cmd "" "$("$wine" winepath -w "$work/version.bat" 2>/dev/null | tr -d '\r')")"
 
 # The default figure as PNG, given as a Windows path.
 run --export "Z:${work//\//\\}\\windows.png" || fail "--export: exit code $?"
@@ -178,6 +235,55 @@ locate_area() {  # locate_area <shot name> <figure.png>
   return 1
 }
 
+# The program's second window of the caption (the error report), waited for
+# up to 10 s; its id, or nothing.
+second_window() {
+  local _ w
+  for _ in $(seq 100); do
+    for w in $(windows_named); do [[ "$w" != "$window" ]] && { echo "$w"; return 0; }; done
+    sleep 0.1
+  done
+}
+window_gone() {  # window_gone <id>: yes once it is gone, within 10 s
+  local _
+  for _ in $(seq 100); do
+    windows_named | grep -qx "$1" || { echo yes; return 0; }
+    sleep 0.1
+  done
+  echo no
+}
+wait_for_file() {  # wait_for_file <path>: up to 10 s for it to have content
+  local _
+  for _ in $(seq 100); do
+    [[ -s "$1" ]] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# What the controls of the shown dialog titled $1 say (window_texts.exe).
+dialog_texts() { "$wine" "$texts_reader" "$1" 2>/dev/null | tr -d '\r'; }
+save_caption="Figur speichern unter"
+# The text of the save dialog's name box (its one Edit control).
+name_box() { dialog_texts "$save_caption" | sed -n 's/^Edit\t//p' | head -n 1; }
+# Opens the save dialog with Ctrl+S and waits up to 20 s for it; checks the
+# name box holds $1.
+save_dialog_shows() {
+  local _
+  xdotool windowactivate --sync "$window" 2>/dev/null || true
+  xdotool key ctrl+s
+  for _ in $(seq 100); do
+    dialog_texts "$save_caption" | grep -q '^Edit' && break
+    sleep 0.2
+  done
+  if ! dialog_texts "$save_caption" | grep -q '^Edit'; then
+    fail "Ctrl+S: no dialog '$save_caption'"
+    return 1
+  fi
+  check "the name box holds a bare name" "$1" "$(name_box)"
+}
+# "absent" when the user's registry has no key of Qt's own settings.
+qt_key() { "$wine" reg query 'HKCU\Software\QtProject' >/dev/null 2>&1 && echo present || echo absent; }
+
 echo "== the window on a virtual display"
 if start_window "$program"; then
   if locate_area start "$work/linux.png"; then
@@ -205,6 +311,58 @@ if start_window "$program"; then
     read_off=$(tesseract "$shots/hypotenuse.png" - --psm 7 -c tessedit_char_whitelist=0123456789.,- 2>/dev/null \
       | tr -d ' \n')
     check "hypotenuse read off the screen" "6.403" "$read_off"
+
+    # "Save figure as…" (Ctrl+S): the system's dialog over the window, the
+    # suggested name bare in its name box, saved by Enter into Pictures.
+    pictures=$(readlink -f "$(ls -d "$WINEPREFIX"/drive_c/users/*/Pictures | grep -v /Public/ | head -n 1)")
+    if save_dialog_shows "zuvazaz.png"; then
+      shot save-dialog
+      xdotool key Return
+      if wait_for_file "$pictures/zuvazaz.png"; then
+        if /usr/bin/python3 "$here/figure_pixels.py" same "$work/linux-5.png" "$pictures/zuvazaz.png"; then
+          echo "ok:   saved with the suggested name: the figure for 5 and 4"
+        else
+          fail "the saved zuvazaz.png is not the figure for 5 and 4"
+        fi
+      else
+        fail "nothing saved as $pictures/zuvazaz.png"
+      fi
+      check "no report after saving" 1 "$(windows_named | wc -l)"
+    fi
+    # Another type swaps the extension of the name, and the file is of that
+    # type (the list: PNG, PNG twice, PNG four times, SVG, PDF).
+    if save_dialog_shows "zuvazaz.png"; then
+      xdotool key Tab Down Down Down
+      sleep 0.5
+      check "the name box after choosing SVG" "zuvazaz.svg" "$(name_box)"
+      xdotool key Return
+      if wait_for_file "$pictures/zuvazaz.svg"; then
+        check "saved as SVG" "svg" "$(grep -o '<svg' "$pictures/zuvazaz.svg" | head -n 1 | tr -d '<')"
+      else
+        fail "nothing saved as $pictures/zuvazaz.svg"
+      fi
+    fi
+    # Qt's file dialog would keep its state under QtProject; the program
+    # asks the system's dialog itself, and writes nothing.
+    check "no QtProject key in the registry after saving" absent "$(qt_key)"
+
+    # Printing without a printer (the prefix has none): the error report
+    # says that the printer cannot be used.
+    xdotool windowactivate --sync "$window" 2>/dev/null || true
+    xdotool key ctrl+p
+    box=$(second_window)
+    if [[ -n "$box" ]]; then
+      sleep 0.5
+      import -window "$box" "$shots/no-printer.png"
+      convert "$shots/no-printer.png" -colorspace gray -scale 300% "$work/no-printer-big.png"
+      said=$(tesseract "$work/no-printer-big.png" - --psm 6 2>/dev/null | tr '\n' ' ')
+      check "without a printer: the report" yes \
+        "$(grep -q 'Drucker kann nicht' <<<"$said" && echo yes || echo "no ($said)")"
+      xdotool key Return
+      check "the report closes" yes "$(window_gone "$box")"
+    else
+      fail "printing without a printer: no report"
+    fi
 
     # "abc", then "Berechnung": the error report, closed with Enter.
     xdotool mousemove $((X + 128)) $((Y + 63)) click 1
@@ -271,6 +429,28 @@ program_pid=""
 "$wine" reg delete "$international" /v sDecimal /f >/dev/null
 
 echo "== the installer"
+# Its licence page, shown for information: "Next", no "I Agree"; then
+# cancelled (Escape, and Enter to the question whether to quit).
+"$wine" "$setup" >/dev/null 2>&1 &
+setup_pid=$!
+setup_caption="Rechtwinkliges Zuvazaz Setup"
+for _ in $(seq 150); do
+  dialog_texts "$setup_caption" | grep -q '^Button' && break
+  sleep 0.2
+done
+licence_page=$(dialog_texts "$setup_caption")
+check "the licence page goes on with Next" yes "$(grep -qxF $'Button\t&Next >' <<<"$licence_page" && echo yes || echo no)"
+check "the licence page asks no acceptance" no "$(grep -qi 'agree' <<<"$licence_page" && echo yes || echo no)"
+check "the licence page says why" yes \
+  "$(grep -q 'Nothing needs accepting to use it' <<<"$licence_page" && echo yes || echo no)"
+setup_window=$(xdotool search --onlyvisible --name "^$setup_caption" 2>/dev/null | head -n 1 || true)
+[[ -n "$setup_window" ]] && import -window "$setup_window" "$shots/licence-page.png"
+[[ -n "$setup_window" ]] && xdotool windowactivate --sync "$setup_window" 2>/dev/null || true
+xdotool key Escape
+for _ in $(seq 50); do dialog_texts "$setup_caption" | grep -q '&Yes' && break; sleep 0.2; done
+xdotool key Return
+wait "$setup_pid" 2>/dev/null || true
+
 users_dir=$(ls -d "$WINEPREFIX"/drive_c/users/*/AppData/Local/Programs 2>/dev/null | head -n 1 || true)
 [[ -n "$users_dir" ]] || users_dir=$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Programs
 "$wine" "$setup" /S || fail "the silent installation: exit code $?"
@@ -278,14 +458,28 @@ per_user="$users_dir/Rechtwinkliges Zuvazaz"
 check "installed for the user" yes "$([[ -f "$per_user/rechtwinkliges-zuvazaz.exe" ]] && echo yes || echo no)"
 check "its Start-menu entry" yes \
   "$(find "$WINEPREFIX/drive_c/users" -name 'Rechtwinkliges Zuvazaz.lnk' | grep -q . && echo yes || echo no)"
-check "its uninstaller entry" yes \
-  "$("$wine" reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\RechtwinkligesZuvazaz' \
-      /v DisplayName 2>/dev/null | grep -q 'Rechtwinkliges Zuvazaz' && echo yes || echo no)"
+apps_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\RechtwinkligesZuvazaz'
+apps_value() { "$wine" reg query "$apps_key" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"; }
+check "its Apps entry" "Rechtwinkliges Zuvazaz" "$(apps_value DisplayName)"
+check "its publisher" "The Rechtwinkliges Zuvazaz developers" "$(apps_value Publisher)"
+check "its version" "$project_version" "$(apps_value DisplayVersion)"
+# The size in KiB, the installed files' (within 2 %: rounding per file).
+size=$(apps_value EstimatedSize)
+installed_kib=$(find "$per_user" -type f -printf '%s\n' | awk '{ s += $1 } END { print int(s / 1024) }')
+check "its size, the installed files'" yes \
+  "$( [[ -n "$size" ]] && (( $((size)) * 100 >= installed_kib * 98 && $((size)) * 100 <= installed_kib * 102 )) \
+      && echo yes || echo "no ($size for $installed_kib KiB)")"
+check "SOURCE.txt installed" yes "$([[ -f "$per_user/SOURCE.txt" ]] && echo yes || echo no)"
 if start_window "$per_user/rechtwinkliges-zuvazaz.exe"; then
   if locate_area installed "$work/linux.png"; then
     echo "ok:   the installed program starts and shows the figure"
   else
     fail "the installed program shows no figure"
+  fi
+  # The save dialog opened and cancelled leaves nothing either.
+  if save_dialog_shows "zuvazaz.png"; then
+    xdotool key Escape
+    for _ in $(seq 50); do dialog_texts "$save_caption" | grep -q . || break; sleep 0.2; done
   fi
   kill "$program_pid" 2>/dev/null || true
   wait "$program_pid" 2>/dev/null || true
@@ -297,6 +491,8 @@ for _ in $(seq 100); do [[ -e "$per_user" ]] || break; sleep 0.2; done
 check "uninstalled for the user" no "$([[ -e "$per_user" ]] && echo yes || echo no)"
 check "Start-menu entry removed" no \
   "$(find "$WINEPREFIX/drive_c/users" -name 'Rechtwinkliges Zuvazaz.lnk' | grep -q . && echo yes || echo no)"
+check "Apps entry removed" "" "$(apps_value DisplayName)"
+check "no QtProject key after the uninstallation" absent "$(qt_key)"
 
 "$wine" "$setup" /S /AllUsers || fail "the silent installation for all users: exit code $?"
 machine="$WINEPREFIX/drive_c/Program Files/Rechtwinkliges Zuvazaz"
@@ -306,6 +502,65 @@ check "the installed program runs" "rechtwinkliges-zuvazaz" \
 "$wine" "$machine/uninstall.exe" /S /AllUsers || true
 for _ in $(seq 100); do [[ -e "$machine" ]] || break; sleep 0.2; done
 check "uninstalled for all users" no "$([[ -e "$machine" ]] && echo yes || echo no)"
+
+echo "== 120 and 192 dots per inch on a 1366 x 768 screen"
+# The window fits itself to the screen; each control of the left panel must
+# keep its right border, its caption inside it (the "g" of "Berechnung"
+# too) and the up-down both arrows (tests/windows/control_pixels.py). Wine
+# runs afresh on a display of that size with the setting of the dots per
+# inch; the window's shots are dpi-120.png and dpi-192.png.
+wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
+small=""
+for n in $(seq ${RZ_WINDOWS_DISPLAYS:-180 189}); do
+  [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
+  small=$n
+  break
+done
+if [[ -z "$small" ]]; then
+  fail "no free display number for the 1366 x 768 screen"
+else
+  Xvfb ":$small" -noreset -screen 0 1366x768x24 >/dev/null 2>&1 &
+  small_server_pid=$!
+  export DISPLAY=:$small
+  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+  openbox >/dev/null 2>&1 &
+  small_manager_pid=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 0x && break
+    sleep 0.05
+  done
+  for dpi in 120 192; do
+    "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
+    wineserver -w 2>/dev/null || true
+    start_window "$program" || continue
+    # The window's size settles once it has fitted itself to the screen.
+    last=""
+    for _ in $(seq 50); do
+      geometry=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+                                                  /Width:/ {w = $2} END {print x, y, w}')
+      [[ "$geometry" == "$last" ]] && break
+      last=$geometry
+      sleep 0.2
+    done
+    read -r CX CY CW <<<"$geometry"
+    # The focus in the scale field, its caret and no selection (the field
+    # of leg a at start shows its text selected).
+    xdotool mousemove $((CX + 120 * CW / 984)) $((CY + 331 * CW / 984)) click 1
+    sleep 1
+    shot "dpi-$dpi"
+    results=$(/usr/bin/python3 "$here/control_pixels.py" "$shots/dpi-$dpi.png" "$CX" "$CY" "$CW" \
+                "$top/src/app/form_layout.cpp") && dpi_ok=1 || dpi_ok=0
+    sed "s/^\(ok:   \|FAIL: \)/\1$dpi dpi: /" <<<"$results"
+    ((dpi_ok)) || failures=$((failures + $(grep -c '^FAIL' <<<"$results" || echo 1)))
+    kill "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+    program_pid=""
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+  done
+  "$wine" reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null 2>&1 || true
+fi
 
 if ((failures)); then
   echo "$failures check(s) failed; screenshots in $shots"

@@ -13,8 +13,8 @@ namespace rz {
 
 namespace {
 
+// The application object while it exists (the program's, or a test's).
 TApplication* theApplication = nullptr;
-bool terminated = false;
 
 } // namespace
 
@@ -31,13 +31,14 @@ TApplication::~TApplication()
 
 void TApplication::Terminate()
 {
-    terminated = true;
+    if (theApplication != nullptr)
+        theApplication->terminated_ = true;
     QCoreApplication::quit();
 }
 
 bool TApplication::Terminated()
 {
-    return terminated;
+    return theApplication != nullptr && theApplication->terminated_;
 }
 
 TApplication& TApplication::Instance()

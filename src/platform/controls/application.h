@@ -69,8 +69,10 @@ public:
     ErrorReport SetErrorReport(ErrorReport report);
 
     // Ends the program: the message loop returns as soon as the event being
-    // handled is done, and from then on no timer tick is delivered, even one
-    // that fell due together with the event that ended the program.
+    // handled is done, and from then on, while this application object
+    // lives, no timer tick is delivered, even one that fell due together
+    // with the event that ended the program. The end belongs to the
+    // application object: a new one (the next test) starts unended.
     static void Terminate();
     static bool Terminated();
 
@@ -92,6 +94,7 @@ private:
     QStringList pending_;
     int reportDepth_ = 0;
     bool initialized_ = false;
+    bool terminated_ = false;
 };
 
 // The text a report shows for `message`: a full stop is appended when the

@@ -17,7 +17,6 @@ public:
 
     const std::vector<std::string>& Items() const { return items_; }
     void SetItems(std::vector<std::string> items) { items_ = std::move(items); }
-    void AddItem(std::string item) { items_.push_back(std::move(item)); }
     int Count() const { return static_cast<int>(items_.size()); }
     // Item `index` (0-based); throws rz::Exception "Listenindex überschreitet
     // das Maximum (n)" when out of range.

@@ -60,7 +60,8 @@ public:
             if (surface.isNull())
                 return;
             // Pixel for pixel: no blending, no scaling.
-            QPainter p(&surface);
+            QPainter p;
+            BeginImagePainting(p, surface);
             p.setCompositionMode(QPainter::CompositionMode_Source);
             p.drawImage(QPoint(x, y), image);
         }
@@ -75,7 +76,8 @@ private:
         if (surface.isNull())
             return;
         {
-            QPainter painter(&surface);
+            QPainter painter;
+            BeginImagePainting(painter, surface);
             QPainterCanvas canvas(painter, box_.LayoutSize());
             canvas.SetBrushColor(brushColor_);
             canvas.SetBrushStyle(brushStyle_);
@@ -117,13 +119,19 @@ TCanvas& TPaintBox::Canvas()
 
 void TPaintBox::paintEvent(QPaintEvent* event)
 {
-    if (!copyOnly_ && OnPaint) {
-        struct Painting {
-            bool& flag;
-            explicit Painting(bool& f) : flag(f) { flag = true; }
-            ~Painting() { flag = false; }
-        } painting(inPaint_);
-        OnPaint();
+    if (!copyOnly_) {
+        // The first paint at a new zoom draws the kept figure anew.
+        const bool redraw = redrawDue_ && OnRedraw && !surface_.isNull();
+        redrawDue_ = false;
+        const std::function<void()>& handler = redraw ? OnRedraw : OnPaint;
+        if (handler) {
+            struct Painting {
+                bool& flag;
+                explicit Painting(bool& f) : flag(f) { flag = true; }
+                ~Painting() { flag = false; }
+            } painting(inPaint_);
+            handler();
+        }
     }
     QPainter painter(this);
     const QColor background = palette().color(QPalette::Window);
@@ -160,16 +168,46 @@ void TPaintBox::paintEvent(QPaintEvent* event)
     }
 }
 
+// The mark: a dashed line 2 pixels wide, 2 pixels inside the edge.
+QRegion TPaintBox::FocusBand() const
+{
+    constexpr int kBand = 5;
+    return QRegion(rect()).subtracted(QRegion(rect().adjusted(kBand, kBand, -kBand, -kBand)));
+}
+
+// Showing or hiding the focus mark copies the kept figure under it again:
+// the paint handler does not run for it.
 void TPaintBox::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    update();
+    CopyNow(FocusBand());
 }
 
 void TPaintBox::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
-    update();
+    CopyNow(FocusBand());
+}
+
+bool TPaintBox::event(QEvent* event)
+{
+    // The area looks the same in an active and an inactive window (its mark
+    // needs the focus, whose changes come as focus events): nothing to paint.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
+        return true;
+    return QWidget::event(event);
+}
+
+void TPaintBox::changeEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+        // The area paints no text and nothing of a style.
+        return;
+    default:
+        QWidget::changeEvent(event);
+    }
 }
 
 // The kept figure, at least as large as the area, in the window's colour
@@ -184,7 +222,8 @@ QImage& TPaintBox::SurfaceForDrawing()
         grown.setDevicePixelRatio(ratio);
         grown.fill(palette().color(QPalette::Window));
         if (!surface_.isNull()) {
-            QPainter p(&grown);
+            QPainter p;
+            BeginImagePainting(p, grown);
             p.setCompositionMode(QPainter::CompositionMode_Source);
             p.drawImage(QPoint(0, 0), surface_);
         }
@@ -226,6 +265,10 @@ void TPaintBox::SetZoom(double zoom, QSize layoutSize)
 {
     if (zoom == zoom_ && layoutSize == layoutSize_)
         return;
+    // A new zoom is the window's own change; a new size alone (maximized or
+    // restored at a zoom) is the window system's, whose paint recalculates.
+    if (zoom != zoom_)
+        redrawDue_ = true;
     zoom_ = zoom;
     layoutSize_ = layoutSize;
     update();
@@ -235,10 +278,16 @@ void TPaintBox::SetZoom(double zoom, QSize layoutSize)
 // repaint that only copies the kept figure.
 void TPaintBox::ShowSurfaceNow()
 {
+    CopyNow(QRegion(rect()));
+}
+
+// A repaint of `region` at once that only copies the kept figure.
+void TPaintBox::CopyNow(const QRegion& region)
+{
     if (inPaint_ || !isVisible())
         return;
     copyOnly_ = true;
-    repaint();
+    repaint(region);
     copyOnly_ = false;
 }
 

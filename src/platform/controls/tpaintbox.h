@@ -2,6 +2,14 @@
 // A drawing area. Its paint event runs OnPaint, which draws a bitmap and
 // copies it onto the area with Canvas().Draw.
 //
+// OnPaint runs for the paints the window system and the window ask for (the
+// area shown, exposed, resized, or update() and repaint() called on it), not
+// for what only changes the area's own look: a change of its focus shows or
+// hides the focus mark by copying the kept figure with or without it; the
+// window becoming active or inactive and a new font or style repaint
+// nothing. After a new zoom the next paint runs OnRedraw instead, where it
+// is set and a figure is kept.
+//
 // The area keeps the last figure copied onto it: a paint whose OnPaint fails
 // or copies nothing shows that figure again (the window's white where nothing
 // was ever copied). A Draw made outside a paint event shows the new figure at
@@ -13,6 +21,7 @@
 #include "figure/canvas.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include <functional>
@@ -50,6 +59,12 @@ public:
     qreal FigureRatio() const { return devicePixelRatioF() * zoom_; }
 
     std::function<void()> OnPaint;
+    // Draws the figure last drawn anew (at the new zoom's ratio), without
+    // what OnPaint does besides; run by the first paint after SetZoom.
+    std::function<void()> OnRedraw;
+
+    // Where the focus mark is drawn: a band along the area's edge.
+    QRegion FocusBand() const;
 
 protected:
     // With the keyboard focus (which it takes only when given a focus
@@ -58,6 +73,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     class AreaCanvas;
@@ -66,11 +83,13 @@ private:
     void MatchRatio(qreal ratio);
     QImage& SurfaceForDrawing();
     void ShowSurfaceNow();
+    void CopyNow(const QRegion& region);
 
     std::unique_ptr<AreaCanvas> canvas_;
     QImage surface_;
     bool inPaint_ = false;
     bool copyOnly_ = false;
+    bool redrawDue_ = false;
     double zoom_ = 1.0;
     QSize layoutSize_;
 };

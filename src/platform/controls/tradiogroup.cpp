@@ -19,6 +19,19 @@ TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
+namespace {
+
+// An item: a click anywhere on its row counts, also right of its caption.
+class GroupItem final : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+} // namespace
+
 QStringList TRadioGroup::Items() const
 {
     QStringList items;
@@ -35,7 +48,7 @@ void TRadioGroup::SetItems(const QStringList& items)
     buttons_.clear();
     itemIndex_ = -1;
     for (int i = 0; i < items.size(); ++i) {
-        auto* button = new QRadioButton(items[i], this);
+        auto* button = new GroupItem(items[i], this);
         button->setAutoExclusive(true);
         connect(button, &QRadioButton::toggled, this,
                 [this, i](bool checked) { ButtonToggled(i, checked); });
@@ -104,14 +117,7 @@ void TRadioGroup::paintEvent(QPaintEvent*)
     QStylePainter painter(this);
     QStyleOptionGroupBox option;
     initStyleOption(&option);
-    QRect frame =
-        style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
-    // The line runs below the caption, as the style's own frame does.
-    if (!title().isEmpty()) {
-        const QRect label =
-            style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
-        frame.setTop(std::max(frame.top(), label.bottom() + 4));
-    }
+    const QRect frame = FrameLine(option);
     option.subControls &= ~QStyle::SC_GroupBoxFrame;
     painter.drawComplexControl(QStyle::CC_GroupBox, option);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -133,9 +139,23 @@ void TRadioGroup::changeEvent(QEvent* event)
         ArrangeButtons();
 }
 
+// Where the frame's line is drawn: the style's frame, its top below the
+// caption, as the style's own frame runs.
+QRect TRadioGroup::FrameLine(const QStyleOptionGroupBox& option) const
+{
+    QRect frame = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, this);
+    if (!title().isEmpty()) {
+        const QRect label = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+        frame.setTop(std::max(frame.top(), label.bottom() + 4));
+    }
+    return frame;
+}
+
 // One column: the buttons share the height inside the frame evenly, 8 pixels
 // in from the left edge, the remainder of the division split above and
-// below. The frame is where the style draws it, below or through the caption.
+// below. The frame is where the style draws it, below or through the caption;
+// the buttons start below its line also where the style's contents would
+// begin on it (some zoomed fonts).
 void TRadioGroup::ArrangeButtons()
 {
     const int count = ItemCount();
@@ -143,8 +163,8 @@ void TRadioGroup::ArrangeButtons()
         return;
     QStyleOptionGroupBox option;
     initStyleOption(&option);
-    const QRect inside =
-        style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this);
+    QRect inside = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this);
+    inside.setTop(std::max(inside.top(), FrameLine(option).top()));
     const int room = std::max(0, inside.height() - 2);
     const int buttonHeight = room / count;
     const int top = inside.top() + 1 + (room % count) / 2;

@@ -21,6 +21,8 @@
 
 class QRadioButton;
 
+class QStyleOptionGroupBox;
+
 namespace rz {
 
 class TRadioGroup : public QGroupBox, public TCaptionedControl {
@@ -56,6 +58,7 @@ protected:
 private:
     void ButtonToggled(int index, bool checked);
     void ArrangeButtons();
+    QRect FrameLine(const QStyleOptionGroupBox& option) const;
     void UpdateTabStops();
 
     std::vector<QRadioButton*> buttons_;

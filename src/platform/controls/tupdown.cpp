@@ -5,6 +5,8 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolButton>
 
 #include <algorithm>
@@ -38,9 +40,46 @@ bool ParseWholeNumber(const QString& text, int& value)
     return true;
 }
 
+// An arrow button. The styles draw the arrow inside a margin of two pixels
+// and nothing, or a dot, where that leaves less than five (the zoomed window
+// at a small size): there the button draws the arrow itself, a triangle as
+// wide as half the button, in the style's text colour.
+class ArrowButton final : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        constexpr int kStyleMargin = 2;
+        constexpr int kSmallestStyleArrow = 5;
+        if (std::min(width(), height()) - 2 * kStyleMargin >= kSmallestStyleArrow) {
+            QToolButton::paintEvent(event);
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        option.arrowType = Qt::NoArrow;
+        option.features &= ~QStyleOptionToolButton::Arrow;
+        painter.drawComplexControl(QStyle::CC_ToolButton, option);
+        const QRectF room = QRectF(rect()).adjusted(1, 1, -1, -1);
+        const qreal half = std::min(room.width() / 2, room.height()) / 2;
+        const QPointF centre = room.center();
+        const qreal tip = arrowType() == Qt::UpArrow ? -half / 2 : half / 2;
+        const QPointF corners[] = {{centre.x() - half, centre.y() - tip},
+                                   {centre.x() + half, centre.y() - tip},
+                                   {centre.x(), centre.y() + tip}};
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(option.palette.buttonText());
+        painter.drawPolygon(corners, 3);
+    }
+};
+
 QToolButton* MakeArrow(QWidget* parent, Qt::ArrowType arrow)
 {
-    auto* button = new QToolButton(parent);
+    auto* button = new ArrowButton(parent);
     button->setArrowType(arrow);
     button->setAutoRepeat(true);
     button->setFocusPolicy(Qt::NoFocus);
@@ -105,12 +144,8 @@ void TUpDown::SetPosition(int position)
 void TUpDown::Step(int steps)
 {
     SyncFromText();
-    long long next = static_cast<long long>(position_) + static_cast<long long>(steps) * increment_;
-    if (next > max_)
-        next = wrap_ ? min_ : max_;
-    else if (next < min_)
-        next = wrap_ ? max_ : min_;
-    SetPosition(static_cast<int>(next));
+    const long long next = static_cast<long long>(position_) + static_cast<long long>(steps) * kIncrement;
+    SetPosition(static_cast<int>(std::clamp<long long>(next, min_, max_)));
 }
 
 bool TUpDown::eventFilter(QObject* watched, QEvent* event)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A pair of vertical arrow buttons bound to a text field (its associate).
 //
-// The position lies in Min..Max and moves by Increment; without Wrap it stops
-// at either end, and a step beyond an end changes nothing. Every change of the
+// The position lies in Min..Max and moves by Increment (one); it stops at
+// either end (no wrapping), and a step beyond an end changes nothing. Every change of the
 // position writes it into the associate as decimal text (which raises the
 // associate's OnChange). The Up and Down keys step it while the associate has
 // the focus. Text typed into the associate that is a whole number within
@@ -35,10 +35,9 @@ public:
     int Max() const { return max_; }
     void SetMin(int min);
     void SetMax(int max);
-    int Increment() const { return increment_; }
-    void SetIncrement(int increment) { increment_ = increment; }
-    bool Wrap() const { return wrap_; }
-    void SetWrap(bool wrap) { wrap_ = wrap; }
+    // One step moves the position by one.
+    static constexpr int kIncrement = 1;
+    int Increment() const { return kIncrement; }
 
     // The position as a signed 16-bit value. Reads the associate's text first,
     // so a valid number typed there is seen even before its change event ends.
@@ -65,8 +64,6 @@ private:
     QToolButton* down_ = nullptr;
     int min_ = 0;
     int max_ = 100;
-    int increment_ = 1;
-    bool wrap_ = false;
     mutable int position_ = 0;
 };
 

@@ -86,7 +86,8 @@ void QImageBitmap::Resize(int width, int height)
     image.fill(Qt::white);
     if (!wasWhite) {
         // The old pixels where both sizes overlap.
-        QPainter p(&image);
+        QPainter p;
+        BeginImagePainting(p, image);
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(QPoint(0, 0), old);
     }
@@ -105,7 +106,7 @@ QPainter* QImageBitmap::BeginPainting()
         return nullptr;
     white_ = false;
     if (!painter_.isActive()) {
-        if (!painter_.begin(&image_))
+        if (!BeginImagePainting(painter_, image_))
             return nullptr;
         // Shapes are never antialiased; text keeps the system's smoothing.
         painter_.setRenderHint(QPainter::Antialiasing, false);
@@ -123,6 +124,16 @@ const QImage& QImageBitmap::Image() const
 {
     EndPainting();
     return image_;
+}
+
+bool BeginImagePainting(QPainter& painter, QImage& image)
+{
+    if (!painter.begin(&image))
+        return false;
+    const qreal ratio = image.devicePixelRatio();
+    if (ratio < 1)
+        painter.setWorldTransform(QTransform::fromScale(ratio, ratio));
+    return true;
 }
 
 const QImage& BitmapImage(const TBitmap& bitmap)

@@ -59,6 +59,14 @@ private:
     std::unique_ptr<ImageCanvas> canvas_;
 };
 
+// Begins `painter` on `image` so that it paints in the image's logical pixels
+// at every device pixel ratio. QPainter applies an image's ratio from 1 up
+// only; below 1 (a window zoomed out on a screen of ratio 1) it would paint
+// one device pixel for each logical one, the figure too large and off its
+// place, so the painter is scaled to the ratio instead. Every painter on an
+// image of this layer begins here. False when the painter cannot begin.
+bool BeginImagePainting(QPainter& painter, QImage& image);
+
 // The image of a bitmap made by QImageBitmapFactory; rz::EInternalError
 // for any other kind of bitmap.
 const QImage& BitmapImage(const TBitmap& bitmap);
