@@ -5,7 +5,9 @@
 # packages (the software Extended: WebAssembly's long double is not the x87
 # format).
 #
-#   scripts/web.sh              build the core and its suites (build-web/)
+#   scripts/web.sh              build the core and its suites (build-web/wasm/),
+#                               the site (build-web/site/) and the page in one
+#                               file (build-web/rechtwinkliges-zuvazaz.html)
 #   scripts/web.sh --test       the same, then the suites and every reference
 #                               table under node, the raster canvas's figure
 #                               against the desktop's export (of build/, built
@@ -195,6 +197,10 @@ start=$SECONDS
   || { cat "$build/configure.log" >&2; exit 1; }
 (cd "$top" && cmake --build --preset web -j "$jobs")
 log "core built in $(( SECONDS - start )) s"
+
+# ---- The site and the page in one file ----------------------------------------
+/usr/bin/python3 "$top/tools/web/make_site.py" "$top" "$build/src/web" "$top/build-web"
+log "the site in $top/build-web/site, the page in one file $top/build-web/rechtwinkliges-zuvazaz.html"
 [[ "$mode" == test ]] || exit 0
 
 test_jobs=$(( jobs < 4 ? jobs : 4 ))
@@ -219,5 +225,6 @@ log "the raster canvas's figures against the desktop's export"
 log "the core's suites and the reference tables in headless Chromium"
 (cd "$top/tests/web" && npm ci --no-audit --no-fund --ignore-scripts --loglevel=error)
 RZ_WEB_BUILD=$build RZ_WEB_ROOT=$top/build-web node --test \
-  "$top/tests/web/core_in_chromium.test.mjs" "$top/tests/web/figure_in_chromium.test.mjs"
+  "$top/tests/web/core_in_chromium.test.mjs" "$top/tests/web/figure_in_chromium.test.mjs" \
+  "$top/tests/web/page_in_chromium.test.mjs"
 }

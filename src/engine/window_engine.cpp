@@ -180,6 +180,11 @@ std::string_view LanguageFontFamily(int index)
     return index == IndexOf(Language::Russian) ? std::string_view("Kovrex7t") : std::string_view("Verdana");
 }
 
+std::string_view RunningAnimationCaption(int index)
+{
+    return index == IndexOf(Language::Russian) ? std::string_view("Ctop") : std::string_view("Stop");
+}
+
 char16_t Windows1252ToUnicode(unsigned char byte) noexcept
 {
     if (byte >= 0x80 && byte <= 0x9F)

@@ -144,6 +144,10 @@ struct LanguageCaptions {
 // The font family of the captions of language `index`.
 std::string_view LanguageFontFamily(int index);
 
+// Button2's caption while the animation runs, with language `index`
+// selected: "Stop", or "Ctop" in the display font's codes for Russian.
+std::string_view RunningAnimationCaption(int index);
+
 // The 23 captions of language `index` from the 169 lines of the text table
 // (Windows-1252 bytes, as stored). An index out of 0..6 or a table that is
 // too short gives nothing.

@@ -23,9 +23,10 @@ export function findChromium() {
   throw new Error('no chromium on PATH (scripts/deps.sh --web installs it)');
 }
 
-// A browser context with its own profile; close() ends the browser and
-// removes the profile.
-export async function launchChromium() {
+// A browser context with its own profile (`options` as playwright's
+// launchPersistentContext takes them: locale, viewport, ...); close() ends the
+// browser and removes the profile.
+export async function launchChromium(options = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'rz-chromium-'));
   const args = [
     '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
@@ -39,6 +40,7 @@ export async function launchChromium() {
       executablePath: findChromium(),
       headless: true,
       args,
+      ...options,
     });
   } catch (error) {
     fs.rmSync(profile, { recursive: true, force: true });

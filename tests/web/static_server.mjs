@@ -30,7 +30,8 @@ export function serve(root, pages = {}) {
       response.end(page);
       return;
     }
-    const file = path.resolve(base, '.' + decodeURIComponent(url.pathname));
+    const wanted = url.pathname.endsWith('/') ? url.pathname + 'index.html' : url.pathname;
+    const file = path.resolve(base, '.' + decodeURIComponent(wanted));
     if (file !== base && !file.startsWith(base + path.sep)) {
       response.writeHead(403).end();
       return;
