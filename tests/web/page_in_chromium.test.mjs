@@ -164,3 +164,18 @@ test('the page in one file works from file://', async () => {
   assert.match(await text(page, 'Label10'), /^5[.,]831$/);
   await page.close();
 });
+
+test('the page passes an accessibility check (axe-core), in German and in Russian', async () => {
+  const { page } = await open();
+  const axe = path.join(top, 'tests/web/node_modules/axe-core/axe.min.js');
+  await page.addScriptTag({ path: axe });
+  for (const language of ['0', '4']) {
+    await page.locator(`input[name=language][value="${language}"]`).check();
+    const violations = await page.evaluate(async () => {
+      const result = await window.axe.run(document, { resultTypes: ['violations'] });
+      return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+    });
+    assert.deepEqual(violations, [], `language ${language}`);
+  }
+  await page.close();
+});
