@@ -83,7 +83,8 @@
     if (page.ok())
       drawFigure();
     if (!page.ok()) {
-      showReport(page.message());
+      if (page.report())
+        showReport(page.message());
       return;
     }
     announceValues(page.animating());

@@ -5,6 +5,7 @@
 // event recalculates, the defaults, the animation's step and direction, the
 // error report's text, the captions of a language) is the engine's.
 #include "engine/value_rows.h"
+#include "errors/repeated_failure.h"
 #include "engine/window_engine.h"
 #include "figure/figure.h"
 #include "raster/raster_canvas.h"
@@ -115,11 +116,27 @@ public:
         const WindowEvent event = EventNamed(name);
         if (!Recalculates(event))
             return false;
-        outcome_ = event == WindowEvent::AnimationTick ? engine_.Tick() : engine_.Recalculate();
+        const bool tick = event == WindowEvent::AnimationTick;
+        outcome_ = tick ? engine_.Tick() : engine_.Recalculate();
+        // As in the window: a click's failure is always reported; a tick's
+        // or a repaint's only when it is the first, a changed one or the
+        // first after a success (a field that keeps holding no number would
+        // otherwise bring the report back every 25 ms).
+        RepeatedFailure& kind = tick ? ticks_ : repaints_;
+        if (outcome_.Ok()) {
+            ticks_.Succeeded();
+            repaints_.Succeeded();
+            report_ = false;
+        } else {
+            const bool repeatable = tick || event == WindowEvent::AreaPaint;
+            report_ = kind.Failed(outcome_.message) || !repeatable;
+        }
         return true;
     }
     bool Ok() const { return outcome_.Ok(); }
     std::string Message() const { return outcome_.message; }
+    // Whether the last failure is to be shown in the error report.
+    bool Report() const { return report_; }
 
     // The value labels' texts, in the window's order (c, area, alpha, beta,
     // h, p, q), and their keys.
@@ -193,6 +210,8 @@ private:
     std::vector<std::string> table_;
     WindowEngine engine_;
     Outcome outcome_;
+    RepeatedFailure ticks_, repaints_;
+    bool report_ = false;
     std::vector<unsigned char> rgba_;
 };
 
@@ -215,6 +234,7 @@ EMSCRIPTEN_BINDINGS(rechtwinkliges_zuvazaz)
         .function("handle", &Page::Handle)
         .function("ok", &Page::Ok)
         .function("message", &Page::Message)
+        .function("report", &Page::Report)
         .function("shown", &Page::Shown)
         .function("key", &Page::Key)
         .function("caption", &Page::Caption)

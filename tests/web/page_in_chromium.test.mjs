@@ -140,6 +140,34 @@ test('an error report is a modal alert dialog, and the focus comes back after it
   await page.close();
 });
 
+test('a field that keeps holding no number during the animation is reported once', async () => {
+  const { page } = await open();
+  await page.locator('#Button2').click();
+  await page.locator('#Edit1').fill('x');
+  await page.waitForFunction(() => document.getElementById('report').open);
+  assert.equal(await text(page, 'reportText'), '\'x\' ist kein gültiger Gleitkommawert.');
+  await page.keyboard.press('Enter');
+  // Ticks go on every 25 ms and fail alike: the report stays closed.
+  const reopened = await page.evaluate(() => new Promise((done) => {
+    let frames = 0;
+    const poll = () => {
+      if (document.getElementById('report').open || ++frames > 30)
+        done(document.getElementById('report').open);
+      else
+        requestAnimationFrame(poll);
+    };
+    poll();
+  }));
+  assert.equal(reopened, false);
+  await page.locator('#Edit1').fill('2');  // a good tick, then a new failure is reported again
+  await page.waitForFunction(() => document.getElementById('Edit1').value !== '2');
+  await page.locator('#Edit1').fill('y');
+  await page.waitForFunction(() => document.getElementById('report').open);
+  await page.keyboard.press('Enter');
+  await page.locator('#Button2').click();
+  await page.close();
+});
+
 test('after the first visit the site works offline', async () => {
   const { page, browser } = await open();
   const target = browser.context;
