@@ -90,23 +90,38 @@
     announceValues(page.animating());
   }
 
+  // Writes a caption into an element. A Russian caption is shown in the
+  // display font's codes and given to assistive technology in the Cyrillic
+  // letters the font shows.
+  function setCaption(element, codes, russian) {
+    element.classList.toggle('russian', russian);
+    if (!russian) {
+      element.textContent = codes;
+      return;
+    }
+    const shown = document.createElement('span');
+    shown.setAttribute('aria-hidden', 'true');
+    shown.textContent = codes;
+    const read = document.createElement('span');
+    read.className = 'visually-hidden';
+    read.textContent = page.reading(codes);
+    element.replaceChildren(shown, read);
+  }
+
   // A language's captions, as the language switch applies them.
   function applyLanguage(index) {
     const caption = (which) => page.caption(index, which);
     const russian = caption('fontFamily') === 'Kovrex7t';
-    const set = (element, text) => {
-      element.textContent = text;
-      element.classList.toggle('russian', russian);
-    };
-    set($('Panel2'), caption('panel2'));
-    set($('Panel3'), caption('panel3'));
+    const set = (element, which) => setCaption(element, caption(which), russian);
+    set($('Panel2'), 'panel2');
+    set($('Panel3'), 'panel3');
     for (let n = 0; n <= 9; ++n)
-      set($('Label' + n), caption('label' + n));
-    set($('RadioGroup1Caption'), caption('radioGroup'));
-    radios.forEach((radio, n) => set(radio.nextElementSibling, caption('item' + n)));
-    set($('CheckBox1Caption'), caption('checkBox'));
-    set(button1, caption('button1'));
-    set(button2, caption('button2'));
+      set($('Label' + n), 'label' + n);
+    set($('RadioGroup1Caption'), 'radioGroup');
+    radios.forEach((radio, n) => set(radio.nextElementSibling, 'item' + n));
+    set($('CheckBox1Caption'), 'checkBox');
+    set(button1, 'button1');
+    set(button2, 'button2');
     document.documentElement.lang = codes[index] ?? 'de';
   }
 
@@ -131,7 +146,7 @@
     page.setAnimating(!page.animating());
     handle('animation');
     if (page.animating()) {
-      button2.textContent = page.runningCaption();
+      setCaption(button2, page.runningCaption(), button2.classList.contains('russian'));
       timer = setInterval(tick, 25);
     } else {
       clearInterval(timer);

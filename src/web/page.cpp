@@ -172,6 +172,10 @@ public:
         return "";
     }
 
+    // What a caption in the display font's codes reads as, for assistive
+    // technology (the Russian captions in Cyrillic letters).
+    std::string Reading(const std::string& codes) const { return DisplayFontReading(codes); }
+
     // The animation: whether it runs (the page's timer follows it).
     bool Animating() const { return engine_.Animating(); }
     void SetAnimating(bool on) { engine_.SetAnimating(on); }
@@ -238,6 +242,7 @@ EMSCRIPTEN_BINDINGS(rechtwinkliges_zuvazaz)
         .function("shown", &Page::Shown)
         .function("key", &Page::Key)
         .function("caption", &Page::Caption)
+        .function("reading", &Page::Reading)
         .function("animating", &Page::Animating)
         .function("setAnimating", &Page::SetAnimating)
         .function("runningCaption", &Page::RunningCaption)

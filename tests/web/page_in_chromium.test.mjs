@@ -94,6 +94,17 @@ test('a language switch applies that language\'s captions', async () => {
   await page.close();
 });
 
+test('the Russian captions are shown in the display font and read in Cyrillic', async () => {
+  const { page } = await open();
+  await page.locator('input[name=language][value="4"]').check();
+  const button = page.getByRole('button', { name: 'Вычисление' });
+  assert.equal(await button.count(), 1);
+  assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('Button1')).fontFamily
+    .startsWith('Kovrex7t')), true);
+  assert.equal(await page.locator('#Label0 [aria-hidden=true]').textContent(), captionLine(4, 12));
+  await page.close();
+});
+
 test('the animation steps leg a from 3 down by 0.05 every 25 ms and stops', async () => {
   const { page } = await open({ locale: 'en-US' });
   await page.locator('#Button2').click();
