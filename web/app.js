@@ -45,6 +45,10 @@
     const at = page.figure(canvas.width, canvas.height);
     if (!at)
       return false;
+    // Printed at true size: one unit of length is one centimetre, so the
+    // area's pixels at the scale of this drawing.
+    canvas.style.setProperty('--print-width', `${canvas.width / page.scale()}cm`);
+    canvas.style.setProperty('--print-height', `${canvas.height / page.scale()}cm`);
     const size = canvas.width * canvas.height * 4;
     const pixels = new ImageData(new Uint8ClampedArray(module.HEAPU8.buffer, at, size).slice(),
                                  canvas.width, canvas.height);

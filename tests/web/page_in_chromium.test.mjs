@@ -105,6 +105,21 @@ test('the Russian captions are shown in the display font and read in Cyrillic', 
   await page.close();
 });
 
+test('printing shows the figure alone at true size: one unit of length is one centimetre', async () => {
+  const { page } = await open();
+  await page.locator('#Edit3').fill('50');
+  await page.emulateMedia({ media: 'print' });
+  const seen = await page.evaluate(() => ({
+    width: document.getElementById('figure').getBoundingClientRect().width,
+    panel: getComputedStyle(document.getElementById('Panel1')).display,
+  }));
+  // 791 pixels at 50 pixels per unit: 15.82 units, so 15.82 cm of 96 / 2.54 CSS pixels.
+  assert.ok(Math.abs(seen.width - 15.82 * 96 / 2.54) < 0.5, `width ${seen.width}`);
+  assert.equal(seen.panel, 'none');
+  await page.emulateMedia({ media: 'screen' });
+  await page.close();
+});
+
 test('the animation steps leg a from 3 down by 0.05 every 25 ms and stops', async () => {
   const { page } = await open({ locale: 'en-US' });
   await page.locator('#Button2').click();
