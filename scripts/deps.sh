@@ -4,6 +4,7 @@
 # This is the one list of packages: the run and test commands both call it.
 #   scripts/deps.sh             what the Linux build, its tests and tools need
 #   scripts/deps.sh --windows   that and what the Windows edition needs besides
+#   scripts/deps.sh --web       that and what the browser edition needs besides
 set -euo pipefail
 
 packages=(
@@ -31,8 +32,23 @@ windows_packages=(
   debian-archive-keyring ninja-build perl
   nsis zip unzip wine wine64 tesseract-ocr
 )
+# The browser edition (scripts/web.sh): emscripten and its node, the tools
+# that fetch, unpack and configure Debian's source packages of GMP, MPFR and
+# GoogleTest (m4 for GMP's configure), and Chromium for the page's tests.
+# npm comes with Debian's nodejs or, where the machine's nodejs is another
+# build that carries npm itself, from that; its packages are pinned in
+# tests/web/package-lock.json.
+web_packages=(
+  emscripten nodejs node-acorn binaryen
+  debian-archive-keyring dpkg-dev m4 ninja-build
+  chromium
+)
 if [[ "${1:-}" == "--windows" ]]; then
   packages+=("${windows_packages[@]}")
+fi
+if [[ "${1:-}" == "--web" ]]; then
+  packages+=("${web_packages[@]}")
+  command -v npm >/dev/null 2>&1 || packages+=(npm)
 fi
 
 missing=()

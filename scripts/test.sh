@@ -34,6 +34,7 @@ if [[ "${1:-}" == "--soft-extended" ]]; then
     -DRZ_BUILD_BENCH=OFF
   cmake --build "$build" -j "$jobs" --target errors_tests test_numtext test_fpu \
     test_triangle_values test_numref test_extended figure_tests test_animation_step test_window_engine \
+    raster_tests \
     number_reference_test replay_strtofloat replay_floattostr
   ctest --test-dir "$build" --output-on-failure -j "$jobs" -L core
   exit 0

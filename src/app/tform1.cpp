@@ -676,8 +676,7 @@ void TForm1::Button2Click(QObject* sender)
 {
     Timer1->SetEnabled(!Timer1->Enabled());
     if (Timer1->Enabled()) {
-        Button2->SetCaption(RadioGroup1->ItemIndex() == kRussianLanguage ? QStringLiteral("Ctop")
-                                                                         : QStringLiteral("Stop"));
+        Button2->SetCaption(FromUtf8(RunningAnimationCaption(RadioGroup1->ItemIndex())));
         accessibility_->CaptionsChanged();
         accessibility_->SetAnimating(true);
     } else {

@@ -70,8 +70,13 @@ void AppendUtf8(std::string& out, char32_t c)
     } else if (c < 0x800) {
         out += static_cast<char>(0xC0 | (c >> 6));
         out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
+    } else if (c < 0x10000) {
         out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
         out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
@@ -178,6 +183,58 @@ Outcome WindowEngine::Tick() noexcept
 std::string_view LanguageFontFamily(int index)
 {
     return index == IndexOf(Language::Russian) ? std::string_view("Kovrex7t") : std::string_view("Verdana");
+}
+
+namespace {
+
+// The Latin codes and the Cyrillic letters the font draws at them, the same
+// assignment the font generator gives its character map. q stays Latin.
+constexpr char32_t kDisplayLatin[] = U"abcdefghijklmnoprstuvwxyzäóéèëöüß"
+                                     U"ABCDEFGHIJKLMNOPRSTUVWXYZÄÓÉÈËÖÜ";
+constexpr char32_t kDisplayCyrillic[] = U"абсдефгжийклмнопрзтушвхчцяьщъёэюы"
+                                        U"АБСДЕФГЖИЙКЛМНОПРЗТУШВХЧЦЯЬЩЪЁЭЮ";
+static_assert(sizeof kDisplayLatin == sizeof kDisplayCyrillic);
+
+std::u32string DecodeUtf8(std::string_view text)
+{
+    std::u32string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+        char32_t cp = extra ? (c & (0x3F >> extra)) : c;
+        for (int k = 1; k <= extra && i + k < text.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        out.push_back(cp);
+        i += 1 + static_cast<std::size_t>(extra);
+    }
+    return out;
+}
+
+} // namespace
+
+std::string DisplayFontReading(std::string_view codes)
+{
+    const std::u32string in = DecodeUtf8(codes);
+    std::string out;
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        char32_t shown = in[i];
+        if (in[i] == U'B' && i + 1 < in.size() && in[i + 1] == U'ß') {
+            shown = U'В';
+        } else {
+            for (std::size_t k = 0; kDisplayLatin[k] != 0; ++k)
+                if (kDisplayLatin[k] == in[i]) {
+                    shown = kDisplayCyrillic[k];
+                    break;
+                }
+        }
+        AppendUtf8(out, shown);
+    }
+    return out;
+}
+
+std::string_view RunningAnimationCaption(int index)
+{
+    return index == IndexOf(Language::Russian) ? std::string_view("Ctop") : std::string_view("Stop");
 }
 
 char16_t Windows1252ToUnicode(unsigned char byte) noexcept

@@ -144,6 +144,18 @@ struct LanguageCaptions {
 // The font family of the captions of language `index`.
 std::string_view LanguageFontFamily(int index);
 
+// What a caption in the display font's codes reads as (UTF-8 in and out):
+// every letter the font draws as a Cyrillic one becomes that letter, B
+// before ß becomes В (the font's contextual alternate, elsewhere B is Б), and
+// everything else (q, digits, blanks, punctuation) stays as it is. What hands
+// a Russian caption to assistive technology hands it over in these letters.
+//     DisplayFontReading("Macvtab") == "Масштаб";  DisplayFontReading("Bßcota") == "Высота"
+std::string DisplayFontReading(std::string_view codes);
+
+// Button2's caption while the animation runs, with language `index`
+// selected: "Stop", or "Ctop" in the display font's codes for Russian.
+std::string_view RunningAnimationCaption(int index);
+
 // The 23 captions of language `index` from the 169 lines of the text table
 // (Windows-1252 bytes, as stored). An index out of 0..6 or a table that is
 // too short gives nothing.

@@ -274,13 +274,13 @@ Extended::operator double() const
     if (IsNan(*this)) {
         if (IsSignaling(*this))
             RaiseSoft(fpu::kInvalid);
-        return std::bit_cast<double>(sign | (0x7FFULL << 52) | (1ULL << 51) |
+        return BitCast<double>(sign | (0x7FFULL << 52) | (1ULL << 51) |
                                      ((significand_ >> 11) & ((1ULL << 52) - 1)));
     }
     if (IsInf(*this))
-        return std::bit_cast<double>(sign | (0x7FFULL << 52));
+        return BitCast<double>(sign | (0x7FFULL << 52));
     if (IsZero(*this))
-        return std::bit_cast<double>(sign);
+        return BitCast<double>(sign);
     const Unpacked u = Unpack(*this);
     const std::uint64_t inf = sign | (0x7FFULL << 52);
     bool inexact = false;
@@ -295,9 +295,9 @@ Extended::operator double() const
             RaiseSoft(fpu::kInexact);
         if (e > 1023) {
             RaiseSoft(fpu::kOverflow | fpu::kInexact);
-            return std::bit_cast<double>(inf);
+            return BitCast<double>(inf);
         }
-        return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(e + 1023) << 52) |
+        return BitCast<double>(sign | (static_cast<std::uint64_t>(e + 1023) << 52) |
                                      (m & ((1ULL << 52) - 1)));
     }
     // Below the normal range: multiples of 2^-1074. A carry into bit 52
@@ -305,7 +305,7 @@ Extended::operator double() const
     const std::uint64_t q = RoundShift(u.m, 63 - 1074 - u.e, inexact);
     if (inexact)
         RaiseSoft(fpu::kInexact | fpu::kUnderflow);
-    return std::bit_cast<double>(sign | q);
+    return BitCast<double>(sign | q);
 }
 
 Extended::operator long double() const

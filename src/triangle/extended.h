@@ -35,6 +35,15 @@
 
 namespace rz {
 
+// std::bit_cast, which the C++ library of the WebAssembly build (libc++ 13)
+// lacks; the compilers' builtin is what it is made of.
+template <class To, class From>
+constexpr To BitCast(const From& from) noexcept
+{
+    static_assert(sizeof(To) == sizeof(From));
+    return __builtin_bit_cast(To, from);
+}
+
 #if !RZ_SOFT_EXTENDED
 
 static_assert(LDBL_MANT_DIG == 64, "the hardware Extended needs the x87 80-bit long double");
@@ -173,7 +182,7 @@ private:
     }
     static constexpr Extended FromDouble(double v) noexcept
     {
-        const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
+        const std::uint64_t bits = BitCast<std::uint64_t>(v);
         const std::uint16_t sign = (bits >> 63) ? 0x8000u : 0u;
         const int exponent = static_cast<int>((bits >> 52) & 0x7FF);
         const std::uint64_t fraction = bits & ((1ULL << 52) - 1);

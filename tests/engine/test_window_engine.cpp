@@ -253,3 +253,12 @@ TEST(LanguageCaptions, Windows1252InUtf8)
 
 } // namespace
 } // namespace rz
+
+TEST(DisplayFontReading, TheLettersTheFontShowsAndTheRestUnchanged)
+{
+    EXPECT_EQ(rz::DisplayFontReading("Macvtab"), "Масштаб");
+    EXPECT_EQ(rz::DisplayFontReading("Bßcota"), "Высота");  // B before ß is В
+    EXPECT_EQ(rz::DisplayFontReading("Beta"), "Бета");
+    EXPECT_EQ(rz::DisplayFontReading("Otresok q"), "Отрезок q");  // q stays Latin
+    EXPECT_EQ(rz::DisplayFontReading("1,5 \xF0\x9F\x99\x82"), "1,5 \xF0\x9F\x99\x82");
+}

@@ -69,8 +69,16 @@ TEST(CheckedNumberTexts, WriteIntoTheirBufferOrFailAsTheProgramsFault)
     char small[3];
     EXPECT_EQ(ToChars(small, 999), "999");
     EXPECT_THROW(ToChars(small, 1000), EInternalError);
+}
+
+TEST(CheckedNumberTexts, WriteFloatingPointRecords)
+{
+#if defined(__cpp_lib_to_chars)
     char record[32];
     EXPECT_EQ(ToChars(record, 1.5, std::chars_format::scientific, 3), "1.500e+00");
+#else
+    GTEST_SKIP() << "this C++ library has no std::to_chars for floating point (the core does not use it here)";
+#endif
 }
 
 TEST(CheckedNumberTexts, ReadOnlyAWholeNumberOfTheRange)
@@ -111,11 +119,13 @@ TEST(StartupFailure, OneLineWithTheMessageAndExitCodeOne)
               std::make_pair(1, std::string("rechtwinkliges-zuvazaz: cannot start: unknown error\n")));
 }
 
+#if GTEST_HAS_DEATH_TEST
 TEST(StartupFailureDeathTest, EndAtStartupExitsWithOneAfterItsLine)
 {
     EXPECT_EXIT(EndAtStartup("cannot open the display :9"), ::testing::ExitedWithCode(1),
                 "^rechtwinkliges-zuvazaz: cannot open the display :9\n$");
 }
+#endif
 
 TEST(ErrorTexts, OutOfMemoryAndTheResourceError)
 {

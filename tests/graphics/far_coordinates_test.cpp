@@ -6,7 +6,7 @@
 // painter (shapes cut to a guard rectangle in floating point first) on a
 // device it does not own and on a bitmap at ratio 2.
 #include "exact_geometry.h"
-#include "platform/graphics/guard_clip.h"
+#include "raster/guard_clip.h"
 #include "platform/graphics/qimage_bitmap.h"
 #include "platform/graphics/qt_canvas.h"
 

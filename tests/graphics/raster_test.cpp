@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The exact integer rasterizer of the canvas's line pixels.
 #include "exact_geometry.h"
-#include "platform/graphics/line_pixels.h"
+#include "raster/line_pixels.h"
 
 #include <gtest/gtest.h>
 

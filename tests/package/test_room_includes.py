@@ -25,6 +25,9 @@ LEVELS = {
     "triangle": 1,
     "figure": 2,
     "animation": 2,
+    # Between the figure and the canvases over Qt: the pixel rules that the
+    # desktop's canvas shares, and the raster canvas over the figure's.
+    "raster": 2.5,
     "engine": 3,
     "platform/graphics": 3,
     "platform/controls": 4,
@@ -34,6 +37,8 @@ LEVELS = {
     "cli": 6,
     "desktop": 6,
     "app": 7,
+    # The browser edition's front end over the engine and the raster canvas.
+    "web": 7,
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt_canvas.h"
 
-#include "line_pixels.h"
+#include "raster/line_pixels.h"
+#include "raster/pixel_rules.h"
 #include "qimage_bitmap.h"
 #include "errors/errors.h"
 
@@ -37,22 +38,11 @@ using graphics::PointD;
 
 namespace {
 
-// How far the guard reaches beyond the device, in logical pixels: more than
-// the pen's width and the half pixel lines are moved by at ratios above 1, so
-// that the guard's own border never shows.
-constexpr double kGuardMargin = 4;
-
-// Chords of a flattened arc stay this close to the curve, in device pixels.
-constexpr double kArcTolerance = 0.2;
-
-// The canvas's pixel (x, y) is centred on the point (x, y); the raster
-// engine's pixel (x, y) is the square from (x, y) to (x + 1, y + 1). Curves and
-// widened lines are handed over moved by half a pixel. Fills are moved by a
-// little less, so that a pixel centre exactly on an edge belongs to the shape
-// on its left and top edges and not on its right and bottom ones (and the
-// polygon (0, 0), (10, 0), (10, 10), (0, 10) fills the pixels 0 to 9).
-constexpr double kCurveShift = 0.5;
-constexpr double kFillShift = 0.5 - 1.0 / 256;
+// The pixel rules (guard, arc tolerance, shifts) are raster/pixel_rules.h's.
+using graphics::kArcTolerance;
+using graphics::kCurveShift;
+using graphics::kFillShift;
+using graphics::kGuardMargin;
 
 QGuiApplication* GuiApp()
 {
@@ -76,7 +66,7 @@ void UsePen(QPainter& p, Qt::PenCapStyle cap, Qt::PenJoinStyle join)
 }
 
 // The 1-pixel black pen. At ratio 1 lines are drawn as their own pixels (see
-// line_pixels.h); above 1 they are widened to one logical pixel and drawn with
+// raster/line_pixels.h); above 1 they are widened to one logical pixel and drawn with
 // square caps between the centres of their first and last pixel.
 void UseLinePen(QPainter& p)
 {

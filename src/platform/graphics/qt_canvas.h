@@ -12,7 +12,7 @@
 //   the outermost of them are the outline, the rest are filled.
 // - LineTo: one pixel per step along the longer axis from the pen position
 //   up to the point, the pixel nearest the line, the end point itself left
-//   out (line_pixels.h).
+//   out (raster/line_pixels.h).
 // - Arc: the curve through the bounding rectangle's corners' columns and rows,
 //   counter-clockwise on the screen from the direction of the start point to
 //   the direction of the end point (a whole ellipse when they coincide).
@@ -37,7 +37,7 @@
 #pragma once
 
 #include "figure/canvas.h"
-#include "guard_clip.h"
+#include "raster/guard_clip.h"
 
 #include <QColor>
 #include <QFont>

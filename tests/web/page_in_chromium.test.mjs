@@ -1,0 +1,235 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page of the browser edition in headless Chromium: the site of
+// build-web/site/ from a server on the loopback address, and the page in one
+// file (build-web/rechtwinkliges-zuvazaz.html) opened from file://.
+//
+//     node --test tests/web/
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { launchChromium } from './chromium.mjs';
+import { serve } from './static_server.mjs';
+
+const top = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const root = path.resolve(process.env.RZ_WEB_ROOT ?? path.join(top, 'build-web'));
+const shots = path.join(root, 'screenshots');
+// The captions of the text table, as its maintainers keep them (UTF-8).
+const table = fs.readFileSync(path.join(top, 'resources/texttable/lines.txt'), 'utf-8').split('\n');
+const captionLine = (language, line) => table[language * 24 + line];
+
+let server;
+const browsers = [];
+
+before(async () => {
+  server = await serve(path.join(root, 'site'));
+  fs.mkdirSync(shots, { recursive: true });
+});
+
+after(async () => {
+  for (const browser of browsers)
+    await browser.close();
+  await server?.close();
+});
+
+// A browser of its own (a fresh profile: no service worker, no cache) with
+// `options` (locale, viewport), at `url` until the page says it is ready.
+async function open(options = {}, url = server.url + '/') {
+  const browser = await launchChromium({ locale: 'en-US', viewport: { width: 1280, height: 760 }, ...options });
+  browsers.push(browser);
+  const page = browser.context.pages()[0] ?? await browser.context.newPage();
+  const started = Date.now();
+  await page.goto(url);
+  await page.waitForSelector('body[data-ready=true]', { timeout: 60_000 });
+  return { page, browser, readyMs: Date.now() - started };
+}
+
+const text = (page, id) => page.locator('#' + id).textContent();
+
+test('the page is ready with the values of legs 3 and 4 and the figure drawn', async () => {
+  const { page, readyMs } = await open();
+  console.log(`# ready after ${readyMs} ms`);
+  assert.equal(await text(page, 'Label10'), '5');
+  assert.equal(await text(page, 'Label11'), '6');
+  const yellow = await page.evaluate(() => {
+    const d = document.getElementById('figure').getContext('2d').getImageData(405, 300, 1, 1).data;
+    return [d[0], d[1], d[2]];
+  });
+  assert.deepEqual(yellow, [255, 255, 0]);
+  await page.setViewportSize({ width: 1280, height: 760 });
+  await page.screenshot({ path: path.join(shots, 'page-desktop.png') });
+  await page.setViewportSize({ width: 390, height: 844 });
+  await page.screenshot({ path: path.join(shots, 'page-narrow.png'), fullPage: true });
+  await page.close();
+});
+
+test('typing a leg changes nothing until an event that recalculates', async () => {
+  const { page } = await open();
+  await page.locator('#Edit1').fill('5');
+  assert.equal(await text(page, 'Label10'), '5');
+  await page.locator('#Button1').click();
+  const c = await text(page, 'Label10');
+  assert.match(c, /^6[.,]403$/);
+  await page.close();
+});
+
+test('the values use the decimal separator of the browser locale (de-DE)', async () => {
+  const { page } = await open({ locale: 'de-DE' });
+  assert.equal(await text(page, 'Label12'), '36,87°');
+  await page.locator('#Edit1').fill('2,5');
+  await page.locator('#Button1').click();
+  assert.equal(await text(page, 'Label10'), '4,717');
+  await page.close();
+});
+
+test('a language switch applies that language\'s captions', async () => {
+  const { page } = await open();
+  await page.locator('input[name=language][value="2"]').check();
+  assert.equal(await text(page, 'Label1'), captionLine(2, 3));
+  assert.equal(await text(page, 'Button1'), captionLine(2, 22));
+  assert.equal(await text(page, 'Label0'), captionLine(2, 12));
+  assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+  assert.equal(await text(page, 'Label10'), '5');  // captions only, no recalculation
+  await page.close();
+});
+
+test('the Russian captions are shown in the display font and read in Cyrillic', async () => {
+  const { page } = await open();
+  await page.locator('input[name=language][value="4"]').check();
+  const button = page.getByRole('button', { name: 'Вычисление' });
+  assert.equal(await button.count(), 1);
+  assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('Button1')).fontFamily
+    .startsWith('Kovrex7t')), true);
+  assert.equal(await page.locator('#Label0 [aria-hidden=true]').textContent(), captionLine(4, 12));
+  await page.close();
+});
+
+test('printing shows the figure alone at true size: one unit of length is one centimetre', async () => {
+  const { page } = await open();
+  await page.locator('#Edit3').fill('50');
+  await page.emulateMedia({ media: 'print' });
+  const seen = await page.evaluate(() => ({
+    width: document.getElementById('figure').getBoundingClientRect().width,
+    panel: getComputedStyle(document.getElementById('Panel1')).display,
+  }));
+  // 791 pixels at 50 pixels per unit: 15.82 units, so 15.82 cm of 96 / 2.54 CSS pixels.
+  assert.ok(Math.abs(seen.width - 15.82 * 96 / 2.54) < 0.5, `width ${seen.width}`);
+  assert.equal(seen.panel, 'none');
+  await page.emulateMedia({ media: 'screen' });
+  await page.close();
+});
+
+test('the animation steps leg a from 3 down by 0.05 every 25 ms and stops', async () => {
+  const { page } = await open({ locale: 'en-US' });
+  await page.locator('#Button2').click();
+  assert.equal(await text(page, 'Button2'), 'Stop');
+  const seen = await page.evaluate(() => new Promise((done) => {
+    const values = [];
+    const edit = document.getElementById('Edit1');
+    const poll = () => {
+      if (values[values.length - 1] !== edit.value)
+        values.push(edit.value);
+      if (values.length >= 4)
+        done(values);
+      else
+        requestAnimationFrame(poll);
+    };
+    poll();
+  }));
+  await page.locator('#Button2').click();
+  assert.equal(await text(page, 'Button2'), captionLine(0, 23));
+  // The field as the ticks wrote it: no value may be skipped between two seen.
+  const expected = ['3', '2.95', '2.9', '2.85', '2.8', '2.75', '2.7', '2.65', '2.6'];
+  const at = seen.map((v) => expected.indexOf(v));
+  assert.ok(at.every((i) => i >= 0), `seen ${seen}`);
+  assert.ok(at.every((i, k) => k === 0 || i > at[k - 1]), `seen ${seen}`);
+  const a = await page.locator('#Edit1').inputValue();
+  assert.equal(await text(page, 'Label10'),
+               await page.evaluate((v) => String(Math.round(Math.hypot(Number(v), 4) * 1000) / 1000), a));
+  await page.close();
+});
+
+test('an error report is a modal alert dialog, and the focus comes back after it', async () => {
+  const { page } = await open();
+  await page.locator('#Edit1').fill('abc');
+  await page.locator('#Button1').click();
+  const dialog = page.locator('#report');
+  assert.equal(await dialog.getAttribute('role'), 'alertdialog');
+  assert.equal(await page.evaluate(() => document.getElementById('report').open), true);
+  assert.equal(await text(page, 'reportText'), '\'abc\' ist kein gültiger Gleitkommawert.');
+  assert.equal(await text(page, 'reportTitle'), 'Rechtwinkliges Zuvazaz');
+  assert.equal(await text(page, 'Label10'), '5');  // no value changed
+  await page.keyboard.press('Enter');
+  assert.equal(await page.evaluate(() => document.getElementById('report').open), false);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'Button1');
+  await page.close();
+});
+
+test('a field that keeps holding no number during the animation is reported once', async () => {
+  const { page } = await open();
+  await page.locator('#Button2').click();
+  await page.locator('#Edit1').fill('x');
+  await page.waitForFunction(() => document.getElementById('report').open);
+  assert.equal(await text(page, 'reportText'), '\'x\' ist kein gültiger Gleitkommawert.');
+  await page.keyboard.press('Enter');
+  // Ticks go on every 25 ms and fail alike: the report stays closed.
+  const reopened = await page.evaluate(() => new Promise((done) => {
+    let frames = 0;
+    const poll = () => {
+      if (document.getElementById('report').open || ++frames > 30)
+        done(document.getElementById('report').open);
+      else
+        requestAnimationFrame(poll);
+    };
+    poll();
+  }));
+  assert.equal(reopened, false);
+  await page.locator('#Edit1').fill('2');  // a good tick, then a new failure is reported again
+  await page.waitForFunction(() => document.getElementById('Edit1').value !== '2');
+  await page.locator('#Edit1').fill('y');
+  await page.waitForFunction(() => document.getElementById('report').open);
+  await page.keyboard.press('Enter');
+  await page.locator('#Button2').click();
+  await page.close();
+});
+
+test('after the first visit the site works offline', async () => {
+  const { page, browser } = await open();
+  const target = browser.context;
+  await page.evaluate(async () => { await navigator.serviceWorker.ready; });
+  await page.reload();
+  await page.waitForSelector('body[data-ready=true]');
+  assert.equal(await page.evaluate(() => navigator.serviceWorker.controller !== null), true);
+  await target.setOffline(true);
+  await page.reload();
+  await page.waitForSelector('body[data-ready=true]', { timeout: 30_000 });
+  assert.equal(await text(page, 'Label10'), '5');
+  await target.setOffline(false);
+  await page.close();
+});
+
+test('the page in one file works from file://', async () => {
+  const file = pathToFileURL(path.join(root, 'rechtwinkliges-zuvazaz.html')).href;
+  const { page } = await open({}, file);
+  assert.equal(await text(page, 'Label10'), '5');
+  await page.locator('#Edit2').fill('5');
+  await page.locator('#CheckBox1').check();
+  assert.match(await text(page, 'Label10'), /^5[.,]831$/);
+  await page.close();
+});
+
+test('the page passes an accessibility check (axe-core), in German and in Russian', async () => {
+  const { page } = await open();
+  const axe = path.join(top, 'tests/web/node_modules/axe-core/axe.min.js');
+  await page.addScriptTag({ path: axe });
+  for (const language of ['0', '4']) {
+    await page.locator(`input[name=language][value="${language}"]`).check();
+    const violations = await page.evaluate(async () => {
+      const result = await window.axe.run(document, { resultTypes: ['violations'] });
+      return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+    });
+    assert.deepEqual(violations, [], `language ${language}`);
+  }
+  await page.close();
+});

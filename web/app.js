@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Binds the page's elements to the browser edition's module. Everything the
+// window decides (which event recalculates, the defaults written back, the
+// values' texts, the animation's step and direction, the error report's
+// text, a language's captions) is the module's engine; this file only reads
+// the fields, hands on the events and shows what the engine says.
+'use strict';
+
+(async () => {
+  const $ = (id) => document.getElementById(id);
+  const edit1 = $('Edit1'), edit2 = $('Edit2'), edit3 = $('Edit3'), check = $('CheckBox1');
+  const button1 = $('Button1'), button2 = $('Button2'), canvas = $('figure');
+  const report = $('report'), reportText = $('reportText'), announce = $('announce');
+  const radios = Array.from(document.querySelectorAll('input[name=language]'));
+  // The value labels in the order of the engine's table: c, area, alpha, beta, h, p, q.
+  const values = ['Label10', 'Label11', 'Label12', 'Label13', 'Label14', 'Label15', 'Label16'].map($);
+  const codes = ['de', 'fr', 'en', 'la', 'ru', 'nl', 'es'];
+
+  const module = await RechtwinkligesZuvazaz();
+  const page = new module.Page();
+
+  // The decimal separator of the browser's locale.
+  const decimal = new Intl.NumberFormat(navigator.language).formatToParts(1.5)
+    .find((part) => part.type === 'decimal');
+  if (decimal)
+    page.setSeparator(decimal.value);
+
+  // The scale as the up-down holds it: 5 to 100, the last valid one kept.
+  let scale = 40;
+  function readScale() {
+    const n = Number.parseInt(edit3.value, 10);
+    if (Number.isInteger(n))
+      scale = Math.min(100, Math.max(5, n));
+    return scale;
+  }
+
+  function readInputs() {
+    page.setLeg(0, edit1.value);
+    page.setLeg(1, edit2.value);
+    page.setScale(readScale());
+    page.setLegTheorem(check.checked);
+  }
+
+  function drawFigure() {
+    const at = page.figure(canvas.width, canvas.height);
+    if (!at)
+      return false;
+    // Printed at true size: one unit of length is one centimetre, so the
+    // area's pixels at the scale of this drawing.
+    canvas.style.setProperty('--print-width', `${canvas.width / page.scale()}cm`);
+    canvas.style.setProperty('--print-height', `${canvas.height / page.scale()}cm`);
+    const size = canvas.width * canvas.height * 4;
+    const pixels = new ImageData(new Uint8ClampedArray(module.HEAPU8.buffer, at, size).slice(),
+                                 canvas.width, canvas.height);
+    canvas.getContext('2d').putImageData(pixels, 0, 0);
+    return true;
+  }
+
+  let lastAnnounced = 0;
+  function announceValues(calm) {
+    const now = performance.now();
+    if (calm && now - lastAnnounced < 1000)
+      return;
+    lastAnnounced = now;
+    const rows = ['Label3', 'Label4', 'Label5', 'Label6', 'Label7', 'Label8', 'Label9'];
+    announce.textContent = rows.map((id, i) => `${$(id).textContent} ${values[i].textContent}`).join(', ');
+  }
+
+  function showReport(message) {
+    if (report.open)
+      return;
+    const back = document.activeElement;
+    reportText.textContent = message;
+    report.addEventListener('close', () => { if (back && back.focus) back.focus(); }, { once: true });
+    report.showModal();
+    $('reportOk').focus();
+  }
+
+  // One of the window's events: the engine says whether it recalculates.
+  function handle(name) {
+    readInputs();
+    if (!page.handle(name))
+      return;
+    edit1.value = page.leg(0);
+    edit2.value = page.leg(1);
+    values.forEach((label, i) => { label.textContent = page.shown(i); });
+    if (page.ok())
+      drawFigure();
+    if (!page.ok()) {
+      if (page.report())
+        showReport(page.message());
+      return;
+    }
+    announceValues(page.animating());
+  }
+
+  // Writes a caption into an element. A Russian caption is shown in the
+  // display font's codes and given to assistive technology in the Cyrillic
+  // letters the font shows.
+  function setCaption(element, codes, russian) {
+    element.classList.toggle('russian', russian);
+    if (!russian) {
+      element.textContent = codes;
+      return;
+    }
+    const shown = document.createElement('span');
+    shown.setAttribute('aria-hidden', 'true');
+    shown.textContent = codes;
+    const read = document.createElement('span');
+    read.className = 'visually-hidden';
+    read.textContent = page.reading(codes);
+    element.replaceChildren(shown, read);
+  }
+
+  // A language's captions, as the language switch applies them.
+  function applyLanguage(index) {
+    const caption = (which) => page.caption(index, which);
+    const russian = caption('fontFamily') === 'Kovrex7t';
+    const set = (element, which) => setCaption(element, caption(which), russian);
+    set($('Panel2'), 'panel2');
+    set($('Panel3'), 'panel3');
+    for (let n = 0; n <= 9; ++n)
+      set($('Label' + n), 'label' + n);
+    set($('RadioGroup1Caption'), 'radioGroup');
+    radios.forEach((radio, n) => set(radio.nextElementSibling, 'item' + n));
+    set($('CheckBox1Caption'), 'checkBox');
+    set(button1, 'button1');
+    set(button2, 'button2');
+    document.documentElement.lang = codes[index] ?? 'de';
+  }
+
+  let timer = 0;
+  function tick() {
+    if (report.open)
+      return;  // held back while the report is open
+    handle('tick');
+  }
+
+  button1.addEventListener('click', () => handle('calculate'));
+  check.addEventListener('change', () => handle('legTheorem'));
+  edit3.addEventListener('input', () => handle('scale'));
+  edit1.addEventListener('input', () => handle('legTyped'));
+  edit2.addEventListener('input', () => handle('legTyped'));
+  radios.forEach((radio) => radio.addEventListener('change', () => {
+    page.setLanguage(Number(radio.value));
+    handle('language');
+    applyLanguage(page.language());
+  }));
+  button2.addEventListener('click', () => {
+    page.setAnimating(!page.animating());
+    handle('animation');
+    if (page.animating()) {
+      setCaption(button2, page.runningCaption(), button2.classList.contains('russian'));
+      timer = setInterval(tick, 25);
+    } else {
+      clearInterval(timer);
+      applyLanguage(page.language());
+    }
+  });
+
+  // The drawing area's first paint.
+  handle('paint');
+  document.body.dataset.ready = 'true';
+})();
+
+// Offline after the first visit: the site's files kept by the service worker
+// (not for the page in one file, opened from a disk).
+if ('serviceWorker' in navigator && location.protocol.startsWith('http'))
+  navigator.serviceWorker.register('sw.js');
