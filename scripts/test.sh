@@ -2,7 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, configures, builds and runs every test through CTest.
 #   scripts/test.sh              normal build in build/
-#   scripts/test.sh --sanitize   AddressSanitizer + LeakSanitizer + UBSan build in build-asan/
+#   scripts/test.sh --sanitize   AddressSanitizer + LeakSanitizer + UBSan build in build-asan/:
+#                                every suite but those labelled "outside" (the
+#                                window managers' and the screen reader's runs,
+#                                whose subject is the outside program; they run
+#                                in the plain suite), deadlines times 3
 #   scripts/test.sh --soft-extended
 #                                the software Extended forced on this machine
 #                                (RZ_SOFT_EXTENDED=ON) in build-soft/: only the
@@ -27,6 +31,8 @@ if [[ "${1:-}" == "--sanitize" ]]; then
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi
 jobs=$(nproc)
+select=()
+[[ "${1:-}" == "--sanitize" ]] && select=(-LE outside)
 
 if [[ "${1:-}" == "--soft-extended" ]]; then
   build="$top/build-soft"
@@ -35,10 +41,10 @@ if [[ "${1:-}" == "--soft-extended" ]]; then
   cmake --build "$build" -j "$jobs" --target errors_tests test_numtext test_fpu \
     test_triangle_values test_numref test_extended figure_tests test_animation_step \
     number_reference_test replay_strtofloat replay_floattostr
-  ctest --test-dir "$build" --output-on-failure -j "$jobs" -L core
+  ctest --test-dir "$build" --output-on-failure -j "$jobs" "${select[@]}" -L core
   exit 0
 fi
 
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${extra[@]}"
 cmake --build "$build" -j "$jobs"
-ctest --test-dir "$build" --output-on-failure -j "$jobs"
+ctest --test-dir "$build" --output-on-failure -j "$jobs" "${select[@]}"
