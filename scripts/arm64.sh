@@ -23,8 +23,7 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 jobs=${RZ_JOBS:-$(nproc)}
 build="$top/build-arm64"
-cmake -S "$top" -B "$build" --toolchain "$top/cmake/aarch64-linux-gnu.cmake" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRZ_BUILD_BENCH=OFF
+cmake -S "$top" --preset arm64 -B "$build"
 # Everything the suites need; not the soak driver and the measuring tools.
 cmake --build "$build" -j "$jobs"
 status=0

@@ -20,9 +20,7 @@ build=${RZ_FUZZ_BUILD:-$top/build-fuzz}
 jobs=${RZ_FUZZ_JOBS:-$(nproc)}
 (( jobs > 4 )) && jobs=4
 
-CC=clang CXX=clang++ cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DRZ_BUILD_FUZZERS=ON -DRZ_BUILD_TESTS=OFF -DRZ_BUILD_BENCH=OFF -DRZ_SANITIZE=ON \
-  -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
+cmake -S "$top" --preset fuzz -B "$build" >/dev/null
 
 targets=("$@")
 if [[ ${#targets[@]} -eq 0 ]]; then

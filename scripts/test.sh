@@ -13,17 +13,25 @@
 #                                suites labelled "core" (number core, figure
 #                                layout, animation step, errors, reference
 #                                tables and the software type against the x87)
+# Each is a preset of CMakePresets.json (configure, build and test: plain,
+# sanitize, soft-extended), which a developer can also run alone, e.g.
+#   cmake --preset sanitize && cmake --build --preset sanitize && ctest --preset sanitize
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/deps.sh"
 
-build="$top/build"
-extra=()
-if [[ "${1:-}" == "--sanitize" ]]; then
-  build="$top/build-asan"
-  extra=(-DRZ_SANITIZE=ON -DRZ_BUILD_BENCH=OFF)
+preset=plain
+case "${1:-}" in
+  "") ;;
+  --sanitize) preset=sanitize ;;
+  --soft-extended) preset=soft-extended ;;
+  *) echo "usage: scripts/test.sh [--sanitize | --soft-extended]" >&2; exit 2 ;;
+esac
+if [[ $preset == sanitize ]]; then
   # What the sanitizers report and how; what is suppressed, and why, is in
-  # the suppression file. No strict_string_checks: with it the strndup
+  # the suppression file (the test preset sets the same for ctest run alone;
+  # the build needs them too, since it lists the GoogleTest cases by running
+  # the programs). No strict_string_checks: with it the strndup
   # interceptor reads the whole length it is given, and Qt's xcb platform
   # (through libxkbcommon-x11) hands strndup lengths beyond its buffers' ends.
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1
@@ -31,20 +39,8 @@ if [[ "${1:-}" == "--sanitize" ]]; then
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi
 jobs=$(nproc)
-select=()
-[[ "${1:-}" == "--sanitize" ]] && select=(-LE outside)
 
-if [[ "${1:-}" == "--soft-extended" ]]; then
-  build="$top/build-soft"
-  cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRZ_SOFT_EXTENDED=ON \
-    -DRZ_BUILD_BENCH=OFF
-  cmake --build "$build" -j "$jobs" --target errors_tests test_numtext test_fpu \
-    test_triangle_values test_numref test_extended figure_tests test_animation_step \
-    number_reference_test replay_strtofloat replay_floattostr
-  ctest --test-dir "$build" --output-on-failure -j "$jobs" "${select[@]}" -L core
-  exit 0
-fi
-
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${extra[@]}"
-cmake --build "$build" -j "$jobs"
-ctest --test-dir "$build" --output-on-failure -j "$jobs" "${select[@]}"
+cd "$top"
+cmake --preset "$preset"
+cmake --build --preset "$preset" -j "$jobs"
+ctest --preset "$preset" -j "$jobs"

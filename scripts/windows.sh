@@ -167,7 +167,12 @@ build_gtest() {
 
 build_qt
 build_gtest
-[[ "$mode" == qt ]] && exit 0
+if [[ "$mode" == qt ]]; then
+  # For the preset "windows" of CMakePresets.json, run alone.
+  echo "RZ_WINDOWS_QT=$qt_prefix"
+  echo "RZ_WINDOWS_GTEST=$gtest_prefix"
+  exit 0
+fi
 
 # ---- The program ------------------------------------------------------------
 version=$(sed -n 's/^project([A-Za-z]* VERSION \([0-9.]*\).*/\1/p' "$top/CMakeLists.txt")
@@ -183,12 +188,8 @@ export SOURCE_DATE_EPOCH
 log "building the program $version for Windows in $build"
 # Qt's toolchain file names Qt and the host's tools and then loads ours.
 mkdir -p "$build"
-cmake -S "$top" -B "$build" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
-  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
-  -DCMAKE_BUILD_TYPE=Release \
-  -DRZ_BUILD_BENCH=OFF -DRZ_BUILD_TESTS=$tests \
-  -DGTest_DIR="$gtest_prefix/lib/cmake/GTest" >"$build/configure.log" \
+RZ_WINDOWS_QT=$qt_prefix RZ_WINDOWS_GTEST=$gtest_prefix \
+  cmake -S "$top" --preset windows -B "$build" -DRZ_BUILD_TESTS=$tests >"$build/configure.log" \
   || { cat "$build/configure.log" >&2; exit 1; }
 cmake --build "$build" -j "$jobs"
 
