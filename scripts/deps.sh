@@ -19,6 +19,7 @@ packages=(
   dpkg-dev file lintian appstream desktop-file-utils man-db git devscripts strace
   dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   orca speech-dispatcher espeak-ng speech-dispatcher-espeak-ng
+  stress-ng
 )
 # The Windows edition (scripts/windows.sh): the MinGW-w64 cross compiler,
 # the tools that fetch and unpack Debian's source packages of Qt and
