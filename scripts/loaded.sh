@@ -36,7 +36,7 @@ for run in $(seq "$runs"); do
     [[ $suite == sanitize ]] && args=(--sanitize)
     start=$SECONDS
     if taskset -c "$cores" "$top/scripts/test.sh" "${args[@]}" >"$logs/run-$run-$suite.log" 2>&1; then
-      echo "run $run, $suite: passed in $((SECONDS - start)) s ($(grep -o '[0-9]* tests passed.*' "$logs/run-$run-$suite.log" | tail -1))"
+      echo "run $run, $suite: passed in $((SECONDS - start)) s ($(grep -o '[0-9]*% tests passed.*' "$logs/run-$run-$suite.log" | tail -1))"
     else
       ok=0
       echo "run $run, $suite: FAILED in $((SECONDS - start)) s:"
