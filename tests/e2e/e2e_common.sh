@@ -20,6 +20,11 @@
 # through CTest): a deadline costs nothing when the awaited thing comes, so
 # they are generous, and a timeout says what was awaited and what was seen.
 
+# The run of the suite this test belongs to: the process id of the CTest
+# that started the outermost script (tools/virtual-display/leftovers.py
+# counts only this run's processes, not those of another run beside it).
+export RZ_E2E_RUN=${RZ_E2E_RUN:-$PPID}
+
 # A program built for another processor (the arm64 build on an x86-64
 # machine, whose test suites run under qemu-user) cannot be started from here
 # unless the kernel hands such programs to an emulator (binfmt_misc): the

@@ -7,7 +7,8 @@ running, ends them, and fails when there were any.
 
 CTest gives every end-to-end test RZ_E2E_SUITE=<build directory> in its
 environment (tests/e2e/CMakeLists.txt), and whatever a test starts inherits
-it, so a process is the suite's when its environment holds that entry. Run
+it, so a process is the suite's when its environment holds that entry (and,
+where it has one, the RZ_E2E_RUN of the CTest that runs this check). Run
 after the last of them (CTest's fixture cleanup). Processes of other users,
 whose environment cannot be read, are none of ours.
 """
@@ -17,6 +18,10 @@ import sys
 import time
 
 mark = f"RZ_E2E_SUITE={sys.argv[1]}".encode()
+# The scripts mark their processes with the CTest that runs them, this
+# test's parent too (e2e_common.sh); another run's processes are not ours.
+run = b"RZ_E2E_RUN="
+this_run = f"RZ_E2E_RUN={os.getppid()}".encode()
 
 
 def parent_of(pid):
@@ -47,7 +52,11 @@ for entry in os.listdir("/proc"):
         continue
     try:
         with open(f"/proc/{entry}/environ", "rb") as environ:
-            if mark not in environ.read().split(b"\0"):
+            variables = environ.read().split(b"\0")
+            if mark not in variables:
+                continue
+            runs = [v for v in variables if v.startswith(run)]
+            if runs and this_run not in runs:
                 continue
         with open(f"/proc/{entry}/cmdline", "rb") as cmdline:
             args = [a.decode(errors="replace") for a in cmdline.read().split(b"\0") if a]
