@@ -5,13 +5,13 @@
 # four displays; a run that leaves a process behind, one that ignores SIGTERM
 # and holds the caller's output pipe, fails and ends that process within
 # seconds, so the caller's read of the pipe ends; a run that leaves nothing
-# keeps its command's exit status.
+# keeps its command's exit status. And e2e_stop (e2e_common.sh) ends a helper
+# that ignores SIGTERM, and the child it started, within seconds.
 #   display_helper.sh
 set -uo pipefail
 helper="$(dirname "$0")/../../tools/virtual-display/on-virtual-display"
 command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed (scripts/deps.sh installs xvfb)"; exit 77; }
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/e2e_common.sh"   # e2e_until, e2e_stop, e2e_alive, fail
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -40,6 +40,19 @@ else
 fi
 left=$(sed -n 's/^started //p' <<<"$out")
 [[ -n "$left" ]] && kill -0 "$left" 2>/dev/null && fail "the process left running ($left) still runs"
+
+bash -c 'trap "" TERM; sleep 600 & wait' &
+stubborn=$!
+e2e_until 5 "the stubborn helper's child" pgrep -P "$stubborn" >/dev/null
+child=$(pgrep -P "$stubborn" || true)
+start=$SECONDS
+e2e_stop "$stubborn"
+took=$((SECONDS - start))
+if ! e2e_alive "$stubborn" && [[ -n "$child" ]] && ! e2e_alive "$child" && ((took <= 5)); then
+  echo "ok:   e2e_stop ended a helper that ignores SIGTERM and its child in $took s"
+else
+  fail "e2e_stop: helper $stubborn or its child '$child' still runs after $took s"
+fi
 
 "$helper" --no-server sh -c 'exit 3'
 status=$?
