@@ -21,6 +21,7 @@ packages=(
   dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   orca speech-dispatcher espeak-ng speech-dispatcher-espeak-ng locales
   dosfstools e2fsprogs xfsprogs fusefat fuse3 pngcheck acl attr util-linux
+  stress-ng
 )
 # The Windows edition (scripts/windows.sh): the MinGW-w64 cross compiler,
 # the tools that fetch and unpack Debian's source packages of Qt and

@@ -3,6 +3,10 @@
 # Builds the libFuzzer targets with clang (ASan + UBSan) and runs each one for
 # a bounded time, starting from its seed corpus.
 #   scripts/fuzz.sh [SECONDS] [TARGET...]   default 60 seconds, every target
+#   scripts/fuzz.sh --replay [TARGET...]    each seed and regression input once,
+#                                           through the clang build (CI: the
+#                                           inputs under clang's sanitizers; the
+#                                           suites replay them with g++ too)
 # Environment:
 #   RZ_FUZZ_BUILD   build folder (default build-fuzz/)
 #   RZ_FUZZ_JOBS    parallel compile jobs (default: number of CPUs, at most 4)
@@ -14,15 +18,15 @@ set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 seconds=${1:-60}
 shift || true
+replay=0
+[[ "$seconds" == --replay ]] && replay=1
 "$top/scripts/deps.sh"
 
 build=${RZ_FUZZ_BUILD:-$top/build-fuzz}
 jobs=${RZ_FUZZ_JOBS:-$(nproc)}
 (( jobs > 4 )) && jobs=4
 
-CC=clang CXX=clang++ cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DRZ_BUILD_FUZZERS=ON -DRZ_BUILD_TESTS=OFF -DRZ_BUILD_BENCH=OFF -DRZ_SANITIZE=ON \
-  -DCMAKE_C_FLAGS=-fsanitize=fuzzer-no-link -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
+cmake -S "$top" --preset fuzz -B "$build" >/dev/null
 
 targets=("$@")
 if [[ ${#targets[@]} -eq 0 ]]; then
@@ -46,6 +50,18 @@ for t in "${targets[@]}"; do
   # A target's own options, one per line, in fuzz/<target>.options.
   options=()
   [[ -f "$top/fuzz/$t.options" ]] && mapfile -t options < <(grep -v '^#' "$top/fuzz/$t.options")
+  if ((replay)); then
+    mapfile -t inputs < <(find "${seeds[@]}" -type f | LC_ALL=C sort)
+    if "$build/fuzz/fuzz_$t" "${options[@]}" -rss_limit_mb=2048 -timeout=10 "${inputs[@]}" >"$log" 2>&1; then
+      echo "fuzz_$t: ${#inputs[@]} inputs replayed, no failure"
+      passed=$((passed + 1))
+    else
+      failed=$((failed + 1))
+      echo "fuzz_$t: FAILED on a replayed input, see $log" >&2
+      grep -E -A6 'PROPERTY FAILED|ERROR: (AddressSanitizer|libFuzzer)|runtime error' "$log" | head -40 >&2 || true
+    fi
+    continue
+  fi
   # Only the first folder receives new inputs; the committed seeds stay as they are.
   if "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 "${options[@]}" \
        -rss_limit_mb=2048 -artifact_prefix="$artifacts" "$corpus" "${seeds[@]}" >"$log" 2>&1; then

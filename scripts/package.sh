@@ -61,8 +61,7 @@ export SOURCE_DATE_EPOCH
 export LC_ALL=C.UTF-8 TZ=UTC
 umask 022
 
-cmake -S "$top" -B "$build" "${cross[@]}" -DCMAKE_BUILD_TYPE=Release \
-  -DRZ_BUILD_TESTS=OFF -DRZ_BUILD_BENCH=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
+cmake -S "$top" --preset package -B "$build" "${cross[@]}"
 cmake --build "$build" -j "$(nproc)" --target rechtwinkliges-zuvazaz rz_linux_docs
 cpack --config "$build/CPackConfig.cmake" -B "$build/package"
 

@@ -91,7 +91,12 @@ qt_version=$(dpkg-query -W -f='${source:Version}\n' qt6-base-dev | head -1)
 # platform plugin. OpenGL stays on (the Windows plugin needs it), and so does
 # Direct2D (without it Qt Gui leaves out the DirectWrite font engine that
 # Qt PrintSupport uses); the tablet header is not in Debian's source; no
-# FreeType (Windows draws text itself).
+# FreeType (Windows draws text itself). Widgets, dialogs and formats that
+# nothing of the program uses are left out (the graphics view, which only
+# the print preview needs; the MDI area, dock widgets, colour and
+# font dialogs, wizard, undo view; Markdown and ODF text; animated images;
+# the session manager and tray icon; shared memory and system semaphores):
+# less to compile, a smaller zip.
 qt_options=(
   -DCMAKE_BUILD_TYPE=Release
   -DBUILD_SHARED_LIBS=ON
@@ -107,6 +112,12 @@ qt_options=(
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF
   -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF
   -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF
+  -DFEATURE_graphicsview=OFF -DFEATURE_printpreviewwidget=OFF -DFEATURE_printpreviewdialog=OFF
+  -DFEATURE_mdiarea=OFF -DFEATURE_dockwidget=OFF
+  -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF -DFEATURE_wizard=OFF -DFEATURE_undoview=OFF
+  -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
+  -DFEATURE_movie=OFF -DFEATURE_sessionmanager=OFF -DFEATURE_systemtrayicon=OFF
+  -DFEATURE_sharedmemory=OFF -DFEATURE_systemsemaphore=OFF
 )
 qt_key=$(printf '%s\n' "$qt_version" "${qt_options[@]}" "$toolchain_key" | key_of)
 qt_prefix=$cache/qt-${qt_version%%+*}-$qt_key
@@ -168,7 +179,12 @@ build_gtest() {
 
 build_qt
 build_gtest
-[[ "$mode" == qt ]] && exit 0
+if [[ "$mode" == qt ]]; then
+  # For the preset "windows" of CMakePresets.json, run alone.
+  echo "RZ_WINDOWS_QT=$qt_prefix"
+  echo "RZ_WINDOWS_GTEST=$gtest_prefix"
+  exit 0
+fi
 
 # ---- The program ------------------------------------------------------------
 version=$(sed -n 's/^project([A-Za-z]* VERSION \([0-9.]*\).*/\1/p' "$top/CMakeLists.txt")
@@ -182,14 +198,15 @@ fi
 export SOURCE_DATE_EPOCH
 
 log "building the program $version for Windows in $build"
-# Qt's toolchain file names Qt and the host's tools and then loads ours.
+# Qt's toolchain file names Qt and the host's tools and then loads ours. A
+# build folder made against another Qt (other options, another cache) starts
+# afresh: its cache would keep that Qt's folders.
 mkdir -p "$build"
-cmake -S "$top" -B "$build" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
-  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
-  -DCMAKE_BUILD_TYPE=Release \
-  -DRZ_BUILD_BENCH=OFF -DRZ_BUILD_TESTS=$tests \
-  -DGTest_DIR="$gtest_prefix/lib/cmake/GTest" >"$build/configure.log" \
+if [[ -f "$build/CMakeCache.txt" ]] && ! grep -qF "Qt6_DIR:PATH=$qt_prefix/" "$build/CMakeCache.txt"; then
+  rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
+RZ_WINDOWS_QT=$qt_prefix RZ_WINDOWS_GTEST=$gtest_prefix \
+  cmake -S "$top" --preset windows -B "$build" -DRZ_BUILD_TESTS=$tests >"$build/configure.log" \
   || { cat "$build/configure.log" >&2; exit 1; }
 cmake --build "$build" -j "$jobs"
 

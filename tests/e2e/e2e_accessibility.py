@@ -29,6 +29,8 @@ from gi.repository import Atspi, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
 PROGRAM, OUT = sys.argv[1], pathlib.Path(sys.argv[2])
+# Deadlines are multiplied by it (the sanitizer build's is larger).
+FACTOR = float(os.environ.get("RZ_TIME_FACTOR") or 1)
 TITLE = "Rechtwinkliges Zuvazaz"
 
 # The window's expected tree in German, shared with the window tests; it
@@ -96,7 +98,7 @@ def pump():
 
 def wait_for(condition, timeout=5.0):
     """The first true value of condition() within timeout seconds, else None."""
-    end = time.monotonic() + timeout
+    end = time.monotonic() + timeout * FACTOR
     while True:
         pump()
         try:
@@ -310,15 +312,16 @@ def main():
     if os.environ.get("DBUS_SESSION_BUS_ADDRESS") in (None, "", os.environ.get("RZ_OUTER_BUS")):
         fail("not on a session bus of its own")
         return 1
-    program = subprocess.Popen([PROGRAM], env=env)
+    program = subprocess.Popen([PROGRAM], env=env, stdin=subprocess.DEVNULL)
     try:
         run(program)
     finally:
         program.terminate()
         try:
-            program.wait(10)
+            program.wait(1)
         except subprocess.TimeoutExpired:
             program.kill()
+            program.wait()
     print(f"{failures} failed checks" if failures else "all checks passed")
     return 1 if failures else 0
 

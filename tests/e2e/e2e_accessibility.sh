@@ -16,10 +16,6 @@ out=$2
 source "$(dirname "$0")/e2e_common.sh"
 e2e_on_virtual_display "xdotool import dbus-run-session /usr/libexec/at-spi-bus-launcher" "$@"
 
-for _ in $(seq 100); do
-  xdpyinfo >/dev/null 2>&1 && break
-  sleep 0.05
-done
 # Found, not imported: importing pyatspi would talk to whatever session bus
 # this shell has, before the test's own bus exists.
 if ! /usr/bin/python3 -c 'import gi, importlib.util, sys; gi.require_version("Atspi", "2.0")
@@ -29,5 +25,12 @@ sys.exit(importlib.util.find_spec("pyatspi") is None)' 2>/dev/null; then
 fi
 rm -f "$out"/accessible-tree-*.txt
 # The bus daemons' chatter (activations, the refused fd limit) is no result.
-RZ_OUTER_BUS=${DBUS_SESSION_BUS_ADDRESS:-} exec dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/e2e_accessibility.py" "$program" "$out" \
-  2> >(grep -v -e '^dbus-daemon' -e 'SpiRegistry daemon is running' >&2)
+# It goes to a file, filtered once the session has ended: no process of the
+# session holds a pipe that a filter would wait on.
+bus_log=$(mktemp)
+status=0
+RZ_OUTER_BUS=${DBUS_SESSION_BUS_ADDRESS:-} dbus-run-session -- /usr/bin/python3 \
+  "$(dirname "$0")/e2e_accessibility.py" "$program" "$out" </dev/null 2>"$bus_log" || status=$?
+grep -v -e '^dbus-daemon' -e 'SpiRegistry daemon is running' "$bus_log" >&2 || true
+rm -f "$bus_log"
+exit $status

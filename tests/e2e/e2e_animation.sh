@@ -38,44 +38,43 @@ label0()  { area "$1" 16 324 74 14; }
 edit1()   { area "$1" 88 52 81 22; }
 
 # Waits until the first paint has drawn the figure (the yellow triangle).
-for _ in $(seq 100); do
-  shot start
-  [[ "$(convert "$shots/start.png" -crop "1x1+$((X + 193 + 410))+$((Y + 36 + 300))" +repage txt:- |
-        grep -o '#[0-9A-F]\{6\}' | head -n 1)" == "#FFFF00" ]] && break
-  sleep 0.05
-done
+shot_until start "$(ax 410)" "$(ay 300)" "#FFFF00"
 button_before=$(button2 start)
 label_before=$(label0 start)
 field_before=$(edit1 start)
 
 # Start: a click on "Animation".
 click_button2
-changed=no
-for _ in $(seq 100); do
+started() {
   shot running
-  if [[ "$(button2 running)" != "$button_before" && "$(edit1 running)" != "$field_before" ]]; then
-    changed=yes
-    break
-  fi
-  sleep 0.05
-done
+  e2e_seen="button $(button2 running), field $(edit1 running)"
+  [[ "$(button2 running)" != "$button_before" && "$(edit1 running)" != "$field_before" ]]
+}
+changed=no
+e2e_until 10 "the button's caption and the field to change from button $button_before, field $field_before" \
+  started && changed=yes
 check "button caption and field change once started" yes "$changed"
-sleep 0.1
-shot running2
-[[ "$(edit1 running2)" != "$(edit1 running)" ]] && moving=yes || moving=no
+# Moving: the field shows yet another value, and then another (a tick is
+# 25 ms; the swing has moved on from where it started).
+field_moved_from() {  # field_moved_from <fingerprint> <name>
+  shot "$2"
+  e2e_seen="field $(edit1 "$2")"
+  [[ "$(edit1 "$2")" != "$1" ]]
+}
+moving=no
+e2e_until 10 "the field to move on from $(edit1 running)" field_moved_from "$(edit1 running)" running2 &&
+  moving=yes
 check "field moves while running" yes "$moving"
-
-sleep 1
+e2e_until 10 "the field to move on from $(edit1 running2)" field_moved_from "$(edit1 running2)" running3 ||
+  true
 # Stop: a second click.
 click_button2
+caption_back() { shot stopped; e2e_seen="button $(button2 stopped)"; [[ "$(button2 stopped)" == "$button_before" ]]; }
 back=no
-for _ in $(seq 100); do
-  shot stopped
-  [[ "$(button2 stopped)" == "$button_before" ]] && { back=yes; break; }
-  sleep 0.05
-done
+e2e_until 10 "the button's caption back to $button_before" caption_back && back=yes
 check "button caption back once stopped" yes "$back"
-sleep 0.3
+# Standing still is an absence: the time given for a tick to show itself.
+e2e_observe 0.3
 shot stopped2
 check "field stands still once stopped" "$(edit1 stopped)" "$(edit1 stopped2)"
 [[ "$(label0 stopped2)" != "$label_before" ]] && relabelled=yes || relabelled=no
@@ -85,11 +84,8 @@ check "scale label relabelled by the language (Maßstab)" yes "$relabelled"
 xdotool mousemove $((X + 128)) $((Y + 63)) click 1
 xdotool key ctrl+a ctrl+c
 value=""
-for _ in $(seq 40); do
-  value=$(xclip -o -selection clipboard 2>/dev/null || true)
-  [[ -n "$value" ]] && break
-  sleep 0.05
-done
+copied() { value=$(xclip -o -selection clipboard 2>/dev/null || true); [[ -n "$value" ]]; }
+e2e_until 5 "the clipboard to hold the field's text" copied || true
 echo "field copied: '$value'"
 if [[ "$value" =~ ^([0-9]+)([.,]([0-9]{1,2}))?$ ]]; then
   frac=${BASH_REMATCH[3]:-0}
@@ -111,19 +107,14 @@ shot before-close
 field_stopped=$(edit1 before-close)
 click_button2
 running=no
-for _ in $(seq 100); do
-  shot running-again
-  [[ "$(edit1 running-again)" != "$field_stopped" ]] && { running=yes; break; }
-  sleep 0.05
-done
+e2e_until 10 "the field to move on from $field_stopped" field_moved_from "$field_stopped" running-again &&
+  running=yes
 check "running again" yes "$running"
 closed_at=$(now_ms)
 /usr/bin/python3 "$here/close_window.py" "$window" || fail "could not send the close request"
 ended=no
-for _ in $(seq 300); do
-  kill -0 $pid 2>/dev/null || { ended=yes; break; }
-  sleep 0.01
-done
+program_ended() { e2e_seen="the program $pid still runs"; ! e2e_alive "$pid"; }
+e2e_until 3 "the program to end after the close request" program_ended && ended=yes
 if [[ $ended == yes ]]; then
   took=$(($(now_ms) - closed_at))
   status=0
@@ -132,7 +123,7 @@ if [[ $ended == yes ]]; then
   echo "ok:   the program ended ${took} ms after the close request"
   trap - EXIT
 else
-  fail "the program still runs 3 s after the close request"
+  fail "the program still runs $(awk -v f="$e2e_factor" 'BEGIN { print 3 * f }') s after the close request"
 fi
 
 if ((failures > 0)); then

@@ -53,22 +53,22 @@ measure() {
   IFS=, read -r FL FR FT FB <<<"${ext:-0,0,0,0}"
   FX=$((CX - FL)) FY=$((CY - FT)) FW=$((CW + FL + FR)) FH=$((CH + FT + FB))
 }
-# Waits up to 5 s until the client area of window $1 is $2 (WxH).
-wait_size() {
-  for _ in $(seq 100); do
-    measure "$1"
-    [[ "${CW}x${CH}" == "$2" ]] && return 0
-    sleep 0.05
-  done
-  return 0
-}
-wait_not_size() {
-  for _ in $(seq 100); do
-    measure "$1"
-    [[ "${CW}x${CH}" != "$2" ]] && return 0
-    sleep 0.05
-  done
-  return 0
+# Waits up to 10 s until the client area of window $1 is (is not) $2 (WxH).
+size_is() { measure "$1"; e2e_seen="${CW}x${CH}"; [[ "${CW}x${CH}" == "$2" ]]; }
+size_is_not() { measure "$1"; e2e_seen="${CW}x${CH}"; [[ "${CW}x${CH}" != "$2" ]]; }
+wait_size() { e2e_until 10 "the client area of $1 to be $2" size_is "$1" "$2" || true; }
+wait_not_size() { e2e_until 10 "the client area of $1 to change from $2" size_is_not "$1" "$2" || true; }
+# True when the screenshot <name> differs from <before> in the square of
+# 300 x 300 at the frame's top left corner (FX, FY): a menu opened there.
+region_changed() {  # region_changed <before> <name>
+  local changed
+  shot "$2"
+  convert "$shots/$manager-$1.png" -crop "300x300+$FX+$FY" +repage "$shots/$manager-$1-corner.png"
+  convert "$shots/$manager-$2.png" -crop "300x300+$FX+$FY" +repage "$shots/$manager-$2-corner.png"
+  changed=$(compare -metric AE "$shots/$manager-$1-corner.png" "$shots/$manager-$2-corner.png" null: 2>&1 ||
+    true)
+  e2e_seen="${changed:-?} pixels changed"
+  [[ "$changed" =~ ^[0-9]+$ ]] && ((changed > 100))
 }
 
 shot_prefix="$manager-"
@@ -143,9 +143,9 @@ restored_check "restore by the title bar"
 if ((${#menu_maximize[@]} > 0)); then
   measure "$window"
   xdotool windowactivate --sync "$window" 2>/dev/null || true
+  shot before-menu
   xdotool key alt+space
-  sleep 0.4
-  shot menu
+  e2e_until 10 "the window menu at the frame's top left corner" region_changed before-menu menu || true
   xdotool mousemove $((FX + menu_maximize[0])) $((FY + menu_maximize[1])) click 1
   maximized_check "maximize by the window menu" menu
   wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
@@ -168,7 +168,7 @@ e2e_wait_for_report
 if [[ -z "$box" ]]; then
   fail "no error report after the click"
 else
-  sleep 0.3
+  e2e_wait_settled "$box"
   measure "$window"
   main_cx=$((FX + FW / 2)) main_cy=$((FY + FH / 2))
   measure "$box"
@@ -189,16 +189,13 @@ else
   # A click on the window's check box while the report is open does nothing.
   measure "$window"
   xdotool mousemove $((CX + 30)) $((CY + 404)) click 1
-  sleep 0.3
+  e2e_observe 0.3
   kill -0 $pid 2>/dev/null || fail "the program ended at the click behind the report"
   xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null | grep -qx "$box" ||
     fail "the report went away at the click behind it"
   xdotool windowactivate --sync "$box" 2>/dev/null || true
   xdotool key Return
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null | grep -qx "$box" || break
-    sleep 0.05
-  done
+  e2e_until 10 "the report $box to close; windows named '$caption'" e2e_window_gone "$box" || true
   # Leg a back to 3 and "Berechnung": had the click behind the report
   # reached the check box, the rectangle c*q would now be drawn in green.
   xdotool mousemove $((CX + 128)) $((CY + 63)) click 1
@@ -216,18 +213,24 @@ measure "$window"
 gx=$((FX + FW + grip)) gy=$((FY + FH + grip))
 xdotool mousemove "$gx" "$gy" sleep 0.2 mousedown 1 sleep 0.2 mousemove $((gx + 30)) $((gy + 30)) \
   sleep 0.2 mousemove $((gx + 60)) $((gy + 60)) sleep 0.2 mouseup 1
-sleep 0.5
+# A refusal is an absence: the time given for a change to show itself.
+if [[ $drag == allowed ]]; then
+  wait_not_size "$window" 984x684
+else
+  e2e_observe 0.5
+fi
 measure "$window"
 if [[ "${CW}x${CH}" == 984x684 ]]; then dragged=refused; else dragged=allowed; fi
 check "dragging the frame's corner (client area now ${CW}x${CH})" "$drag" "$dragged"
 
 # --- Closing by the frame's close button and by Alt+F4 ----------------------
+program_ended() { e2e_seen="the program $pid still runs"; ! e2e_alive "$pid"; }
 wait_end() {  # wait_end <how>
-  for _ in $(seq 100); do
-    kill -0 $pid 2>/dev/null || { echo "ok:   $1 ends the program"; return 0; }
-    sleep 0.05
-  done
-  fail "$1 did not end the program"
+  if e2e_until 10 "the program to end" program_ended; then
+    echo "ok:   $1 ends the program"
+  else
+    fail "$1 did not end the program"
+  fi
 }
 measure "$window"
 click_title "${close_at[@]}"

@@ -34,17 +34,15 @@ menu_region_change() {
   convert "$shots/$1.png" -crop "300x90+$(ax 45)+$(ay 45)" +repage "$shots/$1-region.png"
   compare -metric AE "$shots/start-region.png" "$shots/$1-region.png" null: 2>&1 || true
 }
-shot_until_menu() {  # shot_until_menu <name> <open|closed>
+menu_is() {  # menu_is <name> <open|closed>
   local changed
-  for _ in $(seq 40); do
-    shot "$1"
-    changed=$(menu_region_change "$1")
-    if [[ "$2" == open && "$changed" -gt 1000 ]] || [[ "$2" == closed && "$changed" == 0 ]]; then
-      return 0
-    fi
-    sleep 0.05
-  done
-  return 0
+  shot "$1"
+  changed=$(menu_region_change "$1")
+  e2e_seen="$changed pixels differ from the start"
+  [[ "$2" == open && "$changed" -gt 1000 ]] || [[ "$2" == closed && "$changed" == 0 ]]
+}
+shot_until_menu() {  # shot_until_menu <name> <open|closed>
+  e2e_until 10 "the menu to be $2 (screenshot $1)" menu_is "$1" "$2" || true
 }
 
 # The command line draws the very image the area shows at start, letters
@@ -69,7 +67,8 @@ check "menu closed by Escape (differing pixels)" "0" "$(menu_region_change menu-
 # Button1), four steps down.
 xdotool mousemove $((X + 128)) $((Y + 63)) click 1   # into Edit1
 xdotool key Tab Tab Tab Down Down Down Down
-sleep 0.3
+# No wait: the server hands the keys and the click below to the program in
+# this order, and it switches the language within the key's handling.
 xdotool mousemove "$(ax 40)" "$(ay 40)" click 3
 shot_until_menu menu-russian open
 check "menu open (Russian)" "yes" "$( (($(menu_region_change menu-russian) > 1000)) && echo yes || echo no)"
@@ -80,26 +79,25 @@ check "Russian menu differs from the German one" "yes" \
 # "Save figure as…", the second entry, by the keyboard; then the dialog.
 xdotool key Down Down Return
 dialog=""
-for _ in $(seq 100); do
+dialog_shown() {
   dialog=$(xdotool search --onlyvisible --name "^Сохранить фигуру как\$" 2>/dev/null | head -n 1 || true)
-  [[ -n "$dialog" ]] && break
-  sleep 0.05
-done
+  [[ -n "$dialog" ]]
+}
+e2e_until 10 "a window named 'Сохранить фигуру как'" dialog_shown || true
+# Outside the program's own temporary folder, which must stay empty.
 out=$(mktemp -d /tmp/e2e-figure-menu.XXXXXX)
-trap 'kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true; e2e_show_log; rm -rf "$out" "$home"' EXIT
+trap 'e2e_stop $pid; e2e_show_log; rm -rf "$out" "$home"' EXIT
 if [[ -z "$dialog" ]]; then
   fail "no file dialog named 'Сохранить фигуру как'"
 else
-  sleep 0.3
+  e2e_wait_settled "$dialog"
   shot save-dialog
   xdotool windowfocus --sync "$dialog"
   xdotool key ctrl+a
   xdotool type --delay 10 "$out/saved-figure.png"
   xdotool key Return
-  for _ in $(seq 100); do
-    [[ -s "$out/saved-figure.png" ]] && break
-    sleep 0.05
-  done
+  saved() { [[ -s "$out/saved-figure.png" ]]; }
+  e2e_until 10 "the file $out/saved-figure.png" saved || true
   if [[ ! -s "$out/saved-figure.png" ]]; then
     fail "no file $out/saved-figure.png after the dialog"
     shot after-dialog
@@ -117,10 +115,8 @@ kill -0 $pid 2>/dev/null || fail "the program ended on its own"
 
 # Closed as the close button does; then nothing of the dialog's is left.
 /usr/bin/python3 "$(dirname "$0")/close_window.py" "$window" || fail "could not send the close request"
-for _ in $(seq 100); do
-  kill -0 $pid 2>/dev/null || break
-  sleep 0.05
-done
+program_ended() { ! kill -0 $pid 2>/dev/null; }
+e2e_until 5 "the program to end on the close request" program_ended || true
 if kill -0 $pid 2>/dev/null; then
   fail "the program did not end on the close request"
 else

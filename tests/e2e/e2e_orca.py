@@ -27,6 +27,8 @@ LOG = pathlib.Path(os.environ["RZ_ORCA_SPEECH_LOG"])
 OUT = pathlib.Path(os.environ["RZ_ORCA_OUT"])
 HERE = pathlib.Path(__file__).resolve().parent
 TITLE = "Rechtwinkliges Zuvazaz"
+# Deadlines are multiplied by it (the sanitizer build's is larger).
+FACTOR = float(os.environ.get("RZ_TIME_FACTOR") or 1)
 
 failures = 0
 
@@ -58,6 +60,7 @@ class Speech:
         """The first line after the mark whose text matches `pattern`, as
         (language, text, seconds waited), or None."""
         start = time.monotonic()
+        timeout *= FACTOR
         regex = re.compile(pattern)
         while True:
             for line in self.since_mark():
@@ -69,7 +72,7 @@ class Speech:
 
     def quiet(self, seconds=0.6, timeout=8.0):
         """Waits until nothing new was spoken for `seconds`."""
-        end = time.monotonic() + timeout
+        end = time.monotonic() + timeout * FACTOR
         count, since = len(self.lines()), time.monotonic()
         while time.monotonic() < end:
             time.sleep(0.1)
@@ -118,7 +121,7 @@ def start_speech():
         server = subprocess.Popen(["speech-dispatcher", "--run-single", "--timeout", "600"],
                                   env=env, stdout=subprocess.DEVNULL,
                                   stderr=open(OUT / f"speechd-{ORDER}.stderr", "w"))
-        end = time.monotonic() + 10
+        end = time.monotonic() + 10 * FACTOR
         while time.monotonic() < end and server.poll() is None:
             if socket.exists():
                 return server
@@ -150,11 +153,12 @@ def start_orca(locale, voice, attempts=3):
 
 
 def stop(process):
+    """SIGTERM, SIGKILL a second later, then waited for."""
     if process is None or process.poll() is not None:
         return
     process.terminate()
     try:
-        process.wait(10)
+        process.wait(1)
     except subprocess.TimeoutExpired:
         process.kill()
         process.wait()
@@ -175,7 +179,7 @@ def start_program(locale, attempts=2):
     for attempt in range(1, attempts + 1):
         program = subprocess.Popen([PROGRAM], env=env,
                                    stderr=open(OUT / f"program-{ORDER}.stderr", "w"))
-        end = time.monotonic() + 10
+        end = time.monotonic() + 10 * FACTOR
         while time.monotonic() < end and program.poll() is None:
             window = window_id()
             if window:

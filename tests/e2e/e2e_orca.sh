@@ -94,14 +94,15 @@ for code in de en fr la ru nl es; do
     >>"$XDG_CONFIG_HOME/speech-dispatcher/modules/logger.conf"
 done
 
-openbox >"$home/openbox.log" 2>&1 &
+openbox </dev/null >"$home/openbox.log" 2>&1 &
 e2e_manager_pid=$!
 e2e_manager_log=$home/openbox.log
 export RZ_ORCA_SPEECH_LOG=$speech_log RZ_ORCA_OUT=$out RZ_ORCA_HOME=$home
 # The bus daemons' chatter (activations, the refused fd limit) is no result.
-set +e
+# It goes to a file, filtered once the session has ended: no process of the
+# session holds a pipe that a filter would wait on.
+status=0
 dbus-run-session -- /usr/bin/python3 "$here/e2e_orca.py" "$program" "$order" \
-  2> >(grep -v -e '^dbus-daemon' -e 'SpiRegistry daemon is running' >&2)
-status=$?
-set -e
+  </dev/null 2>"$home/bus.log" || status=$?
+grep -v -e '^dbus-daemon' -e 'SpiRegistry daemon is running' "$home/bus.log" >&2 || true
 exit $status

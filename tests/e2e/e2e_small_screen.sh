@@ -93,27 +93,35 @@ check_figure() {  # check_figure <what>
   fi
 }
 
-# Until the first figure is there: blue in a row two thirds down.
+# A screenshot `name` shows the figure: blue in a row two thirds down.
+figure_shown() {  # figure_shown <name>
+  local first
+  shot "$1"
+  read -r first _ < <(blue_span "$shots/${shot_prefix}$1.png" $((CY + CH * 2 / 3)))
+  e2e_seen="first blue column $first"
+  ((first >= 0))
+}
 measure
-for _ in $(seq 100); do
-  shot opened
-  read -r first _ < <(blue_span "$shots/${shot_prefix}opened.png" $((CY + CH * 2 / 3)))
-  ((first >= 0)) && break
-  sleep 0.05
-done
+e2e_until 10 "the first figure" figure_shown opened || fail "no figure shown after the start"
 if ((CW >= 984)); then fail "the window did not zoom itself to fit (${CW}x$CH)"; fi
 check_figure opened
 
 xdotool windowactivate --sync "$window" key ctrl+minus
 before=$CW
-for _ in $(seq 100); do
-  measure
-  ((CW != before)) && break
-  sleep 0.05
-done
+window_resized() { measure; e2e_seen="client ${CW}x$CH"; ((CW != before)); }
+e2e_until 10 "the window to take its new zoom" window_resized || true
 check "Ctrl+Minus: 80 %" "787x547" "${CW}x${CH}"
-sleep 0.3
-shot zoomed-out
+# The figure at the new zoom: the square over c 200 x zoom wide in its row.
+figure_at_zoom() {
+  local z row first last
+  shot zoomed-out
+  z=$(awk -v w="$CW" 'BEGIN {printf "%.4f", w / 984}')
+  row=$((CY + $(awk -v z="$z" 'BEGIN {printf "%d", 36 * z + 0.5}') + $(awk -v z="$z" 'BEGIN {printf "%d", 427 * z + 0.5}')))
+  read -r first last < <(blue_span "$shots/${shot_prefix}zoomed-out.png" "$row")
+  e2e_seen="blue from $first to $last in row $row"
+  ((first >= 0)) && (( $(awk -v w="$((last - first + 2))" -v z="$z" 'BEGIN {d = w - 200 * z; print (d >= -2 && d <= 2)}') ))
+}
+e2e_until 10 "the figure drawn at the new zoom" figure_at_zoom || true
 check_figure zoomed-out
 
 kill -0 $pid 2>/dev/null || fail "the program ended on its own"

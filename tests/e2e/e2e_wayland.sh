@@ -23,8 +23,8 @@ socket=rz-wayland-$$
 log=$(mktemp)
 weston_pid="" pid=""
 end() {
-  [[ -n "$pid" ]] && { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
-  [[ -n "$weston_pid" ]] && { kill "$weston_pid" 2>/dev/null; wait "$weston_pid" 2>/dev/null; }
+  [[ -n "$pid" ]] && e2e_stop "$pid"
+  [[ -n "$weston_pid" ]] && e2e_stop "$weston_pid"
   [[ -s "$log" ]] && sed 's/^/program: /' "$log" >&2
   rm -rf "$runtime" "$log"
 }
@@ -32,19 +32,17 @@ trap end EXIT
 export XDG_RUNTIME_DIR=$runtime
 # --debug lets a client take screenshots.
 weston --backend=headless-backend.so --use-pixman --width=1280 --height=1024 --socket="$socket" \
-  --debug --idle-time=0 >"$runtime/weston.log" 2>&1 &
+  --debug --idle-time=0 </dev/null >"$runtime/weston.log" 2>&1 &
 weston_pid=$!
-for _ in $(seq 100); do
-  [[ -S "$runtime/$socket" ]] && break
-  sleep 0.05
-done
+socket_there() { [[ -S "$runtime/$socket" ]]; }
+e2e_until 10 "weston's socket $runtime/$socket" socket_there || true
 [[ -S "$runtime/$socket" ]] || { echo "FAIL: weston did not start:"; cat "$runtime/weston.log"; exit 1; }
 
-env -u DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE WAYLAND_DISPLAY="$socket" "$program" 2>"$log" &
+env -u DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE WAYLAND_DISPLAY="$socket" "$program" </dev/null 2>"$log" &
 pid=$!
 # The triangle for legs 3 and 4 at scale 40 covers some 9000 yellow pixels.
 yellow=0
-for _ in $(seq 50); do
+for _ in $(seq $((50 * ${e2e_factor%.*}))); do
   if ! kill -0 "$pid" 2>/dev/null; then
     echo "FAIL: the program ended on Wayland (what it wrote follows)"
     exit 1

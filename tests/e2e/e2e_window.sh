@@ -157,16 +157,13 @@ else
   check "report caption" "$caption" "$(xdotool getwindowname "$box")"
   check "report belongs to the window" "$window" \
     "$(printf '%d' "$(xprop -id "$box" WM_TRANSIENT_FOR | grep -o '0x[0-9a-f]*')")"
-  sleep 0.3
+  e2e_wait_settled "$box"
   shot error
   # Close it with its OK button's key; the repaint it causes fails the same
   # way and must not open another report.
   xdotool windowfocus --sync "$box" key Return
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null | grep -qx "$box" || break
-    sleep 0.05
-  done
-  sleep 0.5   # time enough for a second report to appear, if one would
+  e2e_until 10 "the report $box to close; windows named '$caption'" e2e_window_gone "$box" || true
+  e2e_observe 0.5   # time enough for a second report to appear, if one would
   count=$(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null | wc -l)
   check "windows after closing the report" "1" "$count"
   shot_until after-report "$(ax 410)" "$(ay 300)" "#FFFF00"

@@ -27,8 +27,15 @@ if [[ "${RZ_E2E_BUS:-}" != 1 ]]; then
     echo "FAIL: pyatspi is missing (scripts/deps.sh installs python3-pyatspi and gir1.2-atspi-2.0)"
     exit 1
   fi
-  RZ_E2E_BUS=1 exec dbus-run-session -- "$0" "$@" \
-    2> >(grep -v -e '^dbus-daemon' -e 'SpiRegistry daemon is running' >&2)
+  # The bus daemons' chatter (activations, the refused fd limit) is no
+  # result. It goes to a file, filtered once the session has ended: no
+  # process of the session holds a pipe that a filter would wait on.
+  bus_log=$(mktemp)
+  status=0
+  RZ_E2E_BUS=1 dbus-run-session -- "$0" "$@" </dev/null 2>"$bus_log" || status=$?
+  grep -v -e '^dbus-daemon' -e 'SpiRegistry daemon is running' "$bus_log" >&2 || true
+  rm -f "$bus_log"
+  exit $status
 fi
 
 SW=${screen%x*}
@@ -54,14 +61,31 @@ measure() {
   FX=$((CX - FL)) FY=$((CY - FT)) FW=$((CW + FL + FR)) FH=$((CH + FT + FB))
 }
 maximized() { xprop -id "$window" _NET_WM_STATE | grep -c '_NET_WM_STATE_MAXIMIZED_VERT' || true; }
-# Waits up to 5 s until the client area's size is not $1 (WxH).
-wait_size_change() {
-  for _ in $(seq 100); do
-    measure
-    [[ "${CW}x${CH}" != "$1" ]] && return 0
-    sleep 0.05
-  done
-  return 0
+# Waits up to 10 s until the client area's size is not $1 (WxH).
+size_is_not() { measure; e2e_seen="${CW}x${CH}"; [[ "${CW}x${CH}" != "$1" ]]; }
+wait_size_change() { e2e_until 10 "the client area to change from $1" size_is_not "$1" || true; }
+# Until the window stands still: the same place and size in two measures
+# 0.1 s apart (the manager may move it in steps after a state change).
+last_place=""
+place_settled() {
+  local now
+  measure
+  now="$CX,$CY ${CW}x${CH} $FL,$FR,$FT,$FB"
+  e2e_seen=$now
+  [[ "$now" == "$last_place" ]] && return 0
+  last_place=$now
+  sleep 0.1
+  return 1
+}
+wait_settled() { last_place=""; e2e_until 10 "the window to stand still ($1)" place_settled || true; }
+# The first figure: yellow pixels of the triangle on the screen.
+figure_shown() {
+  local yellow
+  shot opened
+  yellow=$(convert "$shots/${shot_prefix}opened.png" -format %c histogram:info:- | grep -i '#FFFF00' |
+    grep -o '^ *[0-9]*' | tr -d ' ' || true)
+  e2e_seen="${yellow:-0} yellow pixels"
+  ((${yellow:-0} > 1000))
 }
 # The frame inside the screen, then every control inside the client area and
 # on the screen; the last language's item in LX, LY, LW, LH.
@@ -90,7 +114,8 @@ click_last_language() {  # click_last_language <what>
 }
 
 # Until the first figure is there.
-sleep 0.5
+e2e_until 10 "the first figure" figure_shown || true
+wait_settled "as opened"
 check "opens not maximized" 0 "$(maximized)"
 check_places "as opened"
 normal="${CW}x${CH}"
@@ -100,11 +125,8 @@ click_last_language "as opened"
 # Zooming out goes down to 80 %; a window fitted below that stays.
 xdotool windowactivate --sync "$window" key ctrl+minus
 # A window fitted below 80 % keeps its size: a short wait for a change.
-for _ in $(seq 20); do
-  measure
-  [[ "${CW}x${CH}" != "$normal" ]] && break
-  sleep 0.05
-done
+e2e_until 1 "a change of the size (none is right for a window fitted below 80 %)" \
+  size_is_not "$normal" 2>/dev/null || true
 smaller="${CW}x${CH}"
 if ((CW <= ${normal%x*} && CH <= ${normal#*x})); then
   echo "ok:   Ctrl+Minus: $normal -> $smaller"
@@ -120,14 +142,14 @@ check "Ctrl+0: the size that fits" "$normal" "${CW}x${CH}"
 wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
 wait_size_change "$normal"
 check "maximized" 1 "$(maximized)"
-sleep 0.3
+wait_settled "maximized"
 check_places "maximized"
 shot maximized
 click_last_language "maximized"
 
 wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
 wait_size_change "${CW}x${CH}"
-sleep 0.3
+wait_settled "restored"
 check "restored" 0 "$(maximized)"
 check "restored size" "$normal" "${CW}x${CH}"
 check_places "restored"

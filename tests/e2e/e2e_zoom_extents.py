@@ -9,7 +9,7 @@
         as "last <x> <y> <w> <h> <name>" (the screen's pixels). Exit status:
         the number of failed checks (at most 100).
     e2e_zoom_extents.py checked
-        Waits up to 5 s until the last item of the language group is
+        Waits up to 10 s (times RZ_TIME_FACTOR) until the last item of the language group is
         checked; exit status 0 when it is.
 
 Run by e2e_zoom.sh, with the program started with Qt's accessibility bridge
@@ -17,6 +17,7 @@ on, on the same session bus. Extents come in the units Qt hands to AT-SPI;
 they are turned into the screen's pixels by the ratio of the client area's
 width on the screen to the window's width over AT-SPI.
 """
+import os
 import sys
 import time
 
@@ -28,6 +29,8 @@ import pyatspi  # noqa: E402
 
 APP = "rechtwinkliges-zuvazaz"
 LANGUAGES = 7
+# Deadlines are multiplied by it (the sanitizer build's is larger).
+FACTOR = float(os.environ.get("RZ_TIME_FACTOR") or 1)
 
 
 def pump():
@@ -37,7 +40,7 @@ def pump():
 
 
 def frame_of_app():
-    end = time.monotonic() + 15
+    end = time.monotonic() + 15 * FACTOR
     while time.monotonic() < end:
         pump()
         desktop = pyatspi.Registry.getDesktop(0)
@@ -121,7 +124,7 @@ def checked():
     frame = frame_of_app()
     if frame is None:
         return 1
-    end = time.monotonic() + 5
+    end = time.monotonic() + 10 * FACTOR
     while time.monotonic() < end:
         pump()
         frame.clear_cache()

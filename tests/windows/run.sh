@@ -31,10 +31,16 @@
 #
 # Wine gets a prefix of its own in <build-windows>/wine (made afresh), with a
 # home folder of its own (Wine links the user's Pictures and Documents to
-# HOME), the X server the first free display of RZ_WINDOWS_DISPLAYS (default
-# 180 to 189).
-# Screenshots go to <build-windows>/screenshots/.
+# HOME), the script a virtual X display of its own
+# (tools/virtual-display/on-virtual-display, which also ends whatever Wine
+# leaves running), and the checks at 120 and 192 dots per inch a second one
+# of 1366 x 768 that Xvfb numbers itself (-displayfd). Deadlines are
+# multiplied by RZ_TIME_FACTOR (1). Screenshots go to <build-windows>/screenshots/.
 set -euo pipefail
+if [[ "${RZ_WINDOWS_INSIDE:-}" != 1 ]]; then
+  RZ_WINDOWS_INSIDE=1 exec "$(dirname "${BASH_SOURCE[0]}")/../../tools/virtual-display/on-virtual-display" \
+    --new "$0" "$@"
+fi
 build=$(cd "$1" && pwd)
 zip_file=$2
 setup=$3
@@ -63,34 +69,47 @@ export HOME=$work/home
 texts_reader=$build/window_texts.exe
 project_version=$(sed -n 's/^project([A-Za-z]* VERSION \([0-9.]*\).*/\1/p' "$top/CMakeLists.txt")
 
-server_pid="" manager_pid="" program_pid="" small_server_pid="" small_manager_pid=""
+factor=${RZ_TIME_FACTOR:-1}
+# Ends a process and what it started: SIGTERM, SIGKILL a second later, waited for.
+stop() {
+  local pids p end
+  [[ -n "${1:-}" ]] || return 0
+  pids=($1 $(pgrep -P "$1" 2>/dev/null || true))
+  kill -TERM "${pids[@]}" 2>/dev/null || true
+  end=$((SECONDS + 1))
+  while ((SECONDS <= end)); do
+    alive=0
+    for p in "${pids[@]}"; do if kill -0 "$p" 2>/dev/null; then alive=1; fi; done
+    ((alive)) || break
+    sleep 0.05
+  done
+  kill -KILL "${pids[@]}" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
+manager_pid="" program_pid="" small_server_pid="" small_manager_pid=""
 finish() {
-  for p in $program_pid $manager_pid $small_manager_pid; do kill "$p" 2>/dev/null || true; done
+  stop "$program_pid"
+  # Every Wine process of the prefix, and its server.
   wineserver -k 2>/dev/null || true
-  for p in $server_pid $small_server_pid; do kill "$p" 2>/dev/null || true; done
+  wineserver -w 2>/dev/null || true
+  stop "$small_manager_pid"
+  stop "$manager_pid"
+  stop "$small_server_pid"
   rm -rf "$work"
 }
 trap finish EXIT
 
-# The display first: Wine's desktop process, started by the first program,
-# stays for the later ones and must have a display to draw on.
-display=""
-for n in $(seq ${RZ_WINDOWS_DISPLAYS:-180 189}); do
-  [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
-  display=$n
-  break
-done
-[[ -n "$display" ]] || { fail "no free display number"; exit 1; }
-Xvfb ":$display" -noreset -screen 0 1280x1024x24 >/dev/null 2>&1 &
-server_pid=$!
-export DISPLAY=:$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-openbox >/dev/null 2>&1 &
+# The display came with the script (on-virtual-display): Wine's desktop
+# process, started by the first program, stays for the later ones and must
+# have a display to draw on.
+openbox </dev/null >"$work/openbox.log" 2>&1 &
 manager_pid=$!
-for _ in $(seq 100); do
+for _ in $(seq $((200 * factor))); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 0x && break
   sleep 0.05
 done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 0x ||
+  { fail "openbox did not take over the display within $((10 * factor)) s"; cat "$work/openbox.log"; }
 
 echo "== the Wine prefix"
 start=$SECONDS
@@ -207,23 +226,24 @@ windows_named() { xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/nul
 # Starts the program $1 and waits up to 60 s (Wine's first start of a
 # program is slow) for its window, whose id goes to `window`.
 start_window() {
-  "$wine" "$1" >"$work/program.log" 2>&1 &
+  "$wine" "$1" </dev/null >"$work/program.log" 2>&1 &
   program_pid=$!
   window=""
-  for _ in $(seq 600); do
+  for _ in $(seq $((600 * factor))); do
     window=$(windows_named | head -n 1)
     [[ -n "$window" ]] && return 0
     kill -0 "$program_pid" 2>/dev/null || { fail "the program ended before showing its window"; return 1; }
     sleep 0.1
   done
-  fail "no window named '$caption' within 60 s"
+  fail "no window named '$caption' within $((60 * factor)) s; visible windows:" \
+    "$(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' ',' || true)"
   return 1
 }
 # Waits until the drawing area shows the figure of <figure.png>, at most
 # 10 s; its top-left corner on the screen goes to AX, AY.
 locate_area() {  # locate_area <shot name> <figure.png>
   local _ at
-  for _ in $(seq 20); do
+  for _ in $(seq $((20 * factor))); do
     shot "$1"
     if at=$(/usr/bin/python3 "$here/figure_pixels.py" locate "$shots/$1.png" "$2" 2>"$work/locate.log"); then
       read -r AX AY <<<"$at"
@@ -370,19 +390,26 @@ if start_window "$program"; then
     xdotool type --delay 30 abc
     xdotool mousemove $((X + 92)) $((Y + 120)) click 1
     box=""
-    for _ in $(seq 100); do
+    for _ in $(seq $((100 * factor))); do
       for w in $(windows_named); do [[ "$w" != "$window" ]] && box=$w; done
       [[ -n "$box" ]] && break
       sleep 0.1
     done
     if [[ -n "$box" ]]; then
       echo "ok:   the error report appears"
-      sleep 0.5
+      # Until the report stands still (Wine maps it, then places it).
+      last="" now=""
+      for _ in $(seq $((50 * factor))); do
+        now=$(xwininfo -id "$box" 2>/dev/null | awk '/Absolute|Width:|Height:|Map State:/ {print $NF}' | tr '\n' ' ')
+        [[ -n "$now" && "$now" == "$last" ]] && break
+        last=$now
+        sleep 0.1
+      done
       shot error-report
       # The box has the focus: Enter presses its OK button.
       xdotool key Return
       gone=no
-      for _ in $(seq 100); do
+      for _ in $(seq $((100 * factor))); do
         windows_named | grep -qx "$box" || { gone=yes; break; }
         sleep 0.1
       done
@@ -395,8 +422,7 @@ if start_window "$program"; then
   else
     fail "the figure for 3 and 4 is not on the screen where the drawing area puts it"
   fi
-  kill "$program_pid" 2>/dev/null || true
-  wait "$program_pid" 2>/dev/null || true
+  stop "$program_pid"
   program_pid=""
 fi
 
@@ -423,8 +449,7 @@ if start_window "$program" && locate_area comma-start "$work/linux.png"; then
     fail "'4,5' did not give the figure for b = 4.5 with the comma as separator"
   fi
 fi
-kill "$program_pid" 2>/dev/null || true
-wait "$program_pid" 2>/dev/null || true
+stop "$program_pid"
 program_pid=""
 "$wine" reg delete "$international" /v sDecimal /f >/dev/null
 
@@ -481,13 +506,12 @@ if start_window "$per_user/rechtwinkliges-zuvazaz.exe"; then
     xdotool key Escape
     for _ in $(seq 50); do dialog_texts "$save_caption" | grep -q . || break; sleep 0.2; done
   fi
-  kill "$program_pid" 2>/dev/null || true
-  wait "$program_pid" 2>/dev/null || true
+  stop "$program_pid"
   program_pid=""
 fi
 # The uninstaller copies itself away and returns at once: wait for its work.
 "$wine" "$per_user/uninstall.exe" /S || fail "the silent uninstallation: exit code $?"
-for _ in $(seq 100); do [[ -e "$per_user" ]] || break; sleep 0.2; done
+for _ in $(seq $((100 * factor))); do [[ -e "$per_user" ]] || break; sleep 0.2; done
 check "uninstalled for the user" no "$([[ -e "$per_user" ]] && echo yes || echo no)"
 check "Start-menu entry removed" no \
   "$(find "$WINEPREFIX/drive_c/users" -name 'Rechtwinkliges Zuvazaz.lnk' | grep -q . && echo yes || echo no)"
@@ -500,7 +524,7 @@ check "installed for all users" yes "$([[ -f "$machine/rechtwinkliges-zuvazaz.ex
 check "the installed program runs" "rechtwinkliges-zuvazaz" \
   "$("$wine" "$machine/rechtwinkliges-zuvazaz.exe" --version | tr -d '\r' | cut -d' ' -f1)"
 "$wine" "$machine/uninstall.exe" /S /AllUsers || true
-for _ in $(seq 100); do [[ -e "$machine" ]] || break; sleep 0.2; done
+for _ in $(seq $((100 * factor))); do [[ -e "$machine" ]] || break; sleep 0.2; done
 check "uninstalled for all users" no "$([[ -e "$machine" ]] && echo yes || echo no)"
 
 echo "== 120 and 192 dots per inch on a 1366 x 768 screen"
@@ -511,22 +535,26 @@ echo "== 120 and 192 dots per inch on a 1366 x 768 screen"
 # inch; the window's shots are dpi-120.png and dpi-192.png.
 wineserver -k 2>/dev/null || true
 wineserver -w 2>/dev/null || true
+# Xvfb writes the display number it took into the file once it listens.
+: >"$work/small-display"
+Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1366x768x24 3>"$work/small-display" \
+  </dev/null >/dev/null 2>&1 &
+small_server_pid=$!
 small=""
-for n in $(seq ${RZ_WINDOWS_DISPLAYS:-180 189}); do
-  [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
-  small=$n
-  break
+for _ in $(seq $((200 * factor))); do
+  small=$(tr -dc 0-9 <"$work/small-display")
+  [[ -n "$small" ]] && break
+  kill -0 "$small_server_pid" 2>/dev/null || break
+  sleep 0.05
 done
 if [[ -z "$small" ]]; then
-  fail "no free display number for the 1366 x 768 screen"
+  fail "the 1366 x 768 screen did not start"
 else
-  Xvfb ":$small" -noreset -screen 0 1366x768x24 >/dev/null 2>&1 &
-  small_server_pid=$!
   export DISPLAY=:$small
-  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-  openbox >/dev/null 2>&1 &
+  for _ in $(seq $((100 * factor))); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+  openbox </dev/null >/dev/null 2>&1 &
   small_manager_pid=$!
-  for _ in $(seq 100); do
+  for _ in $(seq $((100 * factor))); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 0x && break
     sleep 0.05
   done
@@ -553,8 +581,7 @@ else
                 "$top/src/app/form_layout.cpp") && dpi_ok=1 || dpi_ok=0
     sed "s/^\(ok:   \|FAIL: \)/\1$dpi dpi: /" <<<"$results"
     ((dpi_ok)) || failures=$((failures + $(grep -c '^FAIL' <<<"$results" || echo 1)))
-    kill "$program_pid" 2>/dev/null || true
-    wait "$program_pid" 2>/dev/null || true
+    stop "$program_pid"
     program_pid=""
     wineserver -k 2>/dev/null || true
     wineserver -w 2>/dev/null || true
