@@ -42,9 +42,11 @@ try {
     QApplication qtApplication(qtArgc, argv);
     startingQt.reset();
     QGuiApplication::setDesktopFileName(QString::fromLatin1(rz::kProgramName));
-    // The icon read as the PNG it is: asked to find the format itself, Qt
-    // would load every image format plugin before the window shows.
+    // The icon read as the PNG it is, by Qt's own reader: detecting the
+    // format (even with the format given) would load every image format
+    // plugin before the window shows.
     QImageReader iconReader(QStringLiteral(":/icons/rechtwinkliges-zuvazaz.png"), "png");
+    iconReader.setAutoDetectImageFormat(false);
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(iconReader.read())));
     rz::TApplication application;
     application.SetTitle(QString::fromUtf8(rz::layout::kCaption));
