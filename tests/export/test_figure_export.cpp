@@ -3,6 +3,7 @@
 // drawing area shows: PNG pixel for pixel, SVG with the very vertices the
 // drawing made, PDF and the printed page in the figure's colours; failures
 // write nothing.
+#include "print/printer_page.h"
 #include "export_fixture.h"
 #include "process_start.h"
 
@@ -177,7 +178,8 @@ TEST_F(ExportTest, PrintingPutsTheFigureFittedAndCentredOnThePage)
     printer.setOutputFileName(Path(QStringLiteral("printed.pdf")));
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageMargins(QMarginsF(10, 20, 30, 40), QPageLayout::Millimeter);
-    ASSERT_TRUE(menu_->PrintFigureOn(printer));
+    PrinterPage printerPage(printer);
+    ASSERT_TRUE(menu_->PrintFigureOn(printerPage));
     const QImage page = Render(printer.outputFileName(), Path(QStringLiteral("printed")), 72);
     ASSERT_EQ(page.size(), QSize(595, 842));
 
