@@ -6,7 +6,7 @@
 # program target.
 #
 #   <bindir>/rechtwinkliges-zuvazaz            no RUNPATH (stripped in the package)
-#   <libdir>/rechtwinkliges-zuvazaz/rechtwinkliges-zuvazaz-print.so   the printing
+#   lib/<arch>/rechtwinkliges-zuvazaz/rechtwinkliges-zuvazaz-print.so   the printing
 #                                              module (not on Windows), loaded at the first print
 #   <datadir>/applications/rechtwinkliges-zuvazaz.desktop
 #   <datadir>/icons/hicolor/<N>x<N>/apps/rechtwinkliges-zuvazaz.png   every size of
@@ -21,7 +21,7 @@ include(GNUInstallDirs)
 install(TARGETS rechtwinkliges-zuvazaz RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(NOT WIN32)
   # A library, not a program: read-only like every shared library.
-  install(TARGETS rz_print LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/rechtwinkliges-zuvazaz
+  install(TARGETS rz_print LIBRARY DESTINATION ${RZ_PRIVATE_LIBDIR}
           PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
   set_target_properties(rz_print PROPERTIES INSTALL_RPATH "")
 endif()
@@ -67,7 +67,7 @@ install(CODE "
     if(NOT \"${WIN32}\")
       execute_process(
         COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
-                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/rechtwinkliges-zuvazaz/rechtwinkliges-zuvazaz-print${CMAKE_SHARED_MODULE_SUFFIX}\"
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${RZ_PRIVATE_LIBDIR}/rechtwinkliges-zuvazaz-print${CMAKE_SHARED_MODULE_SUFFIX}\"
         COMMAND_ERROR_IS_FATAL ANY)
     endif()
   endif()")
