@@ -22,11 +22,8 @@ PrintWithDialogFunction PrintModule()
 
 #else
 
-namespace {
-
-PrintWithDialogFunction LoadPrintModule()
+PrintWithDialogFunction LoadPrintModule(const QString& here)
 {
-    const QString here = QCoreApplication::applicationDirPath();
     const QString name = QStringLiteral(RZ_PRINT_MODULE_NAME);
     // Absolute paths only: the dynamic linker searches no folder for them.
     for (const QString& path : {here + u'/' + name,
@@ -44,11 +41,9 @@ PrintWithDialogFunction LoadPrintModule()
     return nullptr;
 }
 
-} // namespace
-
 PrintWithDialogFunction PrintModule()
 {
-    static const PrintWithDialogFunction entry = LoadPrintModule();
+    static const PrintWithDialogFunction entry = LoadPrintModule(QCoreApplication::applicationDirPath());
     return entry;
 }
 

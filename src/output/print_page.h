@@ -37,4 +37,10 @@ using PrintWithDialogFunction = void (*)(QWidget* parent, const QString& objectN
 // loaded. In the Windows edition the printing code is linked in.
 PrintWithDialogFunction PrintModule();
 
+#if !defined(_WIN32)
+// The module's entry as PrintModule finds it for a program in `programFolder`
+// (an absolute path); loaded anew (the dynamic linker keeps one copy).
+PrintWithDialogFunction LoadPrintModule(const QString& programFolder);
+#endif
+
 } // namespace rz
