@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
 
@@ -111,6 +112,60 @@ TEST_F(PaintBoxTest, DrawOutsideAPaintShowsAtOnceWithoutPaintingAgain)
     EXPECT_EQ(box_->Surface().pixelColor(10, 10), QColor(255, 0, 0));
     box_->removeEventFilter(&counter);
     EXPECT_EQ(ShownAt(*box_, {100, 75}), QColor(255, 0, 0));
+}
+
+// A new figure of the area's size is shown by repainting only the rows
+// where it differs from the one shown; the screen then holds every pixel of
+// the new figure, as after a whole repaint.
+TEST_F(PaintBoxTest, ANewFigureRepaintsOnlyTheRowsThatChanged)
+{
+    box_->OnPaint = [] {};
+    DrawFilled(*box_, clWhite);
+    QApplication::processEvents();
+    struct PaintRegions : QObject {
+        QList<QRegion> regions;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                regions << static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } painted;
+    box_->installEventFilter(&painted);
+
+    QImageBitmapFactory factory(box_->devicePixelRatioF());
+    std::unique_ptr<TBitmap> bitmap = factory.CreateBitmap();
+    bitmap->SetWidth(box_->width());
+    bitmap->SetHeight(box_->height());
+    bitmap->Canvas().SetBrushColor(clBlue);
+    bitmap->Canvas().Rectangle(30, 40, 90, 61);  // rows 40 to 60
+    box_->Canvas().Draw(0, 0, *bitmap);
+    box_->removeEventFilter(&painted);
+
+    const bool ratioOne = box_->devicePixelRatioF() == 1.0;
+    ASSERT_EQ(painted.regions.size(), 1);
+    if (ratioOne)
+        EXPECT_EQ(painted.regions[0], QRegion(0, 40, box_->width(), 21));
+    else
+        EXPECT_EQ(painted.regions[0], QRegion(box_->rect()));
+    const QImage shown = OnScreen(*box_).convertToFormat(QImage::Format_RGB32);
+    const QImage figure = box_->Surface().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), figure.size());
+    EXPECT_EQ(shown, figure);
+
+    // The same figure again: nothing to repaint, the screen unchanged.
+    painted.regions.clear();
+    box_->installEventFilter(&painted);
+    std::unique_ptr<TBitmap> same = factory.CreateBitmap();
+    same->SetWidth(box_->width());
+    same->SetHeight(box_->height());
+    same->Canvas().SetBrushColor(clBlue);
+    same->Canvas().Rectangle(30, 40, 90, 61);
+    box_->Canvas().Draw(0, 0, *same);
+    box_->removeEventFilter(&painted);
+    if (ratioOne)
+        EXPECT_TRUE(painted.regions.isEmpty());
+    EXPECT_EQ(OnScreen(*box_).convertToFormat(QImage::Format_RGB32), figure);
 }
 
 // Drawing during a paint must not ask for another paint, or the area would

@@ -9,6 +9,7 @@
 #include <QPen>
 #include <QtMath>
 
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -54,6 +55,9 @@ public:
         const QImage& image = BitmapImage(source);
         if (image.isNull())
             return;
+        // Where the new figure differs from the one shown, when that can be
+        // told row by row: only there does the screen need it.
+        const std::optional<QRect> changed = box_.ChangedRows(QPoint(x, y), image);
         if (!box_.ShareFigure(QPoint(x, y), image)) {
             box_.MatchRatio(image.devicePixelRatio());
             QImage& surface = box_.SurfaceForDrawing();
@@ -65,7 +69,10 @@ public:
             p.setCompositionMode(QPainter::CompositionMode_Source);
             p.drawImage(QPoint(x, y), image);
         }
-        box_.ShowSurfaceNow();
+        if (changed)
+            box_.CopyNow(QRegion(*changed));
+        else
+            box_.ShowSurfaceNow();
     }
 
 private:
@@ -247,6 +254,33 @@ bool TPaintBox::ShareFigure(QPoint at, const QImage& image)
         return false;
     surface_ = image;
     return true;
+}
+
+// The rows of the area where `image`, about to be shared as the kept figure
+// at `at`, differs from the kept figure, as a rectangle of the area's width;
+// empty where both are equal. Nothing where that cannot be told this way:
+// another place, size, format or device pixel ratio, a zoom, no kept figure.
+// Rows outside it stay on the screen as they are, the same pixels a whole
+// repaint would give them.
+std::optional<QRect> TPaintBox::ChangedRows(QPoint at, const QImage& image) const
+{
+    if (at != QPoint(0, 0) || zoom_ != 1.0 || surface_.isNull() || image.devicePixelRatio() != 1.0 ||
+        surface_.devicePixelRatio() != 1.0 || image.format() != QImage::Format_RGB32 ||
+        surface_.format() != QImage::Format_RGB32 || image.size() != surface_.size() ||
+        image.size() != size() || image.constBits() == surface_.constBits())
+        return std::nullopt;
+    const int rows = image.height();
+    const auto bytes = static_cast<std::size_t>(image.width()) * 4;
+    auto same = [&](int y) { return std::memcmp(image.constScanLine(y), surface_.constScanLine(y), bytes) == 0; };
+    int top = 0;
+    while (top < rows && same(top))
+        ++top;
+    if (top == rows)
+        return QRect();
+    int bottom = rows - 1;
+    while (bottom > top && same(bottom))
+        --bottom;
+    return QRect(0, top, image.width(), bottom - top + 1);
 }
 
 // A bitmap made at another device pixel ratio (the window moved to another

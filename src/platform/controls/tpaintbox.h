@@ -13,7 +13,9 @@
 // The area keeps the last figure copied onto it: a paint whose OnPaint fails
 // or copies nothing shows that figure again (the window's white where nothing
 // was ever copied). A Draw made outside a paint event shows the new figure at
-// once, by a repaint that only copies it and does not run OnPaint again. A
+// once, by a repaint that only copies it and does not run OnPaint again (of
+// the rows where it differs from the figure shown, when the two are alike in
+// size and place at zoom 1; of the whole area otherwise). A
 // bitmap that covers the whole area becomes the kept figure itself, its image
 // shared rather than copied.
 #pragma once
@@ -26,6 +28,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace rz {
 
@@ -80,6 +83,7 @@ private:
     class AreaCanvas;
     friend class AreaCanvas;
     bool ShareFigure(QPoint at, const QImage& image);
+    std::optional<QRect> ChangedRows(QPoint at, const QImage& image) const;
     void MatchRatio(qreal ratio);
     QImage& SurfaceForDrawing();
     void ShowSurfaceNow();
