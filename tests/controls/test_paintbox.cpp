@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
 
@@ -114,58 +113,52 @@ TEST_F(PaintBoxTest, DrawOutsideAPaintShowsAtOnceWithoutPaintingAgain)
     EXPECT_EQ(ShownAt(*box_, {100, 75}), QColor(255, 0, 0));
 }
 
-// A new figure of the area's size is shown by repainting only the rows
-// where it differs from the one shown; the screen then holds every pixel of
-// the new figure, as after a whole repaint.
-TEST_F(PaintBoxTest, ANewFigureRepaintsOnlyTheRowsThatChanged)
+// At rest the kept figure is packed into 8-bit indices and unpacked, the
+// same pixels, by whatever needs it; showing the focus mark then still runs
+// no paint handler.
+TEST_F(PaintBoxTest, AtRestTheFigureIsPackedAndComesBackTheSame)
 {
-    box_->OnPaint = [] {};
-    DrawFilled(*box_, clWhite);
-    QApplication::processEvents();
-    struct PaintRegions : QObject {
-        QList<QRegion> regions;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            if (e->type() == QEvent::Paint)
-                regions << static_cast<QPaintEvent*>(e)->region();
-            return false;
-        }
-    } painted;
-    box_->installEventFilter(&painted);
-
+    int handlerRuns = 0;
+    box_->OnPaint = [&] { ++handlerRuns; };
     QImageBitmapFactory factory(box_->devicePixelRatioF());
     std::unique_ptr<TBitmap> bitmap = factory.CreateBitmap();
     bitmap->SetWidth(box_->width());
     bitmap->SetHeight(box_->height());
     bitmap->Canvas().SetBrushColor(clBlue);
-    bitmap->Canvas().Rectangle(30, 40, 90, 61);  // rows 40 to 60
+    bitmap->Canvas().Rectangle(30, 40, 90, 61);
+    bitmap->Canvas().SetFontSize(12);
+    bitmap->Canvas().TextOut(100, 80, "a = 3");  // smoothed letters: more colours
     box_->Canvas().Draw(0, 0, *bitmap);
-    box_->removeEventFilter(&painted);
+    bitmap.reset();
+    const QImage figure = box_->Surface().copy();
+    QApplication::processEvents();
+    const int runsBefore = handlerRuns;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box_->FigurePackedAtRest(); }, 10000))
+        << "not packed after 10 s at rest";
 
-    const bool ratioOne = box_->devicePixelRatioF() == 1.0;
-    ASSERT_EQ(painted.regions.size(), 1);
-    if (ratioOne)
-        EXPECT_EQ(painted.regions[0], QRegion(0, 40, box_->width(), 21));
-    else
-        EXPECT_EQ(painted.regions[0], QRegion(box_->rect()));
+    box_->setFocusPolicy(Qt::StrongFocus);
+    box_->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(handlerRuns, runsBefore) << "the focus mark ran the paint handler";
+    EXPECT_FALSE(box_->FigurePackedAtRest());
+    EXPECT_EQ(box_->Surface(), figure);
+    // Inside the band the mark, beyond it the figure as it was.
     const QImage shown = OnScreen(*box_).convertToFormat(QImage::Format_RGB32);
-    const QImage figure = box_->Surface().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(shown.size(), figure.size());
-    EXPECT_EQ(shown, figure);
-
-    // The same figure again: nothing to repaint, the screen unchanged.
-    painted.regions.clear();
-    box_->installEventFilter(&painted);
-    std::unique_ptr<TBitmap> same = factory.CreateBitmap();
-    same->SetWidth(box_->width());
-    same->SetHeight(box_->height());
-    same->Canvas().SetBrushColor(clBlue);
-    same->Canvas().Rectangle(30, 40, 90, 61);
-    box_->Canvas().Draw(0, 0, *same);
-    box_->removeEventFilter(&painted);
-    if (ratioOne)
-        EXPECT_TRUE(painted.regions.isEmpty());
-    EXPECT_EQ(OnScreen(*box_).convertToFormat(QImage::Format_RGB32), figure);
+    const QRect inner = box_->rect().adjusted(5, 5, -5, -5);
+    if (box_->devicePixelRatioF() == 1.0)
+        EXPECT_EQ(shown.copy(inner), figure.convertToFormat(QImage::Format_RGB32).copy(inner));
+    // A figure of more than 256 colours is kept as it is.
+    std::unique_ptr<TBitmap> many = factory.CreateBitmap();
+    many->SetWidth(box_->width());
+    many->SetHeight(box_->height());
+    for (int i = 0; i < 300; ++i) {
+        many->Canvas().SetBrushColor(static_cast<TColor>(0x010203 * i));
+        many->Canvas().Rectangle(i % 30 * 6, i / 30 * 6, i % 30 * 6 + 6, i / 30 * 6 + 6);
+    }
+    box_->Canvas().Draw(0, 0, *many);
+    many.reset();
+    QTest::qWait(1500);
+    EXPECT_FALSE(box_->FigurePackedAtRest());
 }
 
 // Drawing during a paint must not ask for another paint, or the area would

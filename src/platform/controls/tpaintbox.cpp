@@ -4,14 +4,19 @@
 #include "platform/graphics/qimage_bitmap.h"
 #include "platform/graphics/qt_canvas.h"
 
+#include <QHash>
+#include <QList>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
 #include <QtMath>
 
-#include <cstring>
 #include <optional>
 #include <string>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace rz {
 
@@ -55,9 +60,6 @@ public:
         const QImage& image = BitmapImage(source);
         if (image.isNull())
             return;
-        // Where the new figure differs from the one shown, when that can be
-        // told row by row: only there does the screen need it.
-        const std::optional<QRect> changed = box_.ChangedRows(QPoint(x, y), image);
         if (!box_.ShareFigure(QPoint(x, y), image)) {
             box_.MatchRatio(image.devicePixelRatio());
             QImage& surface = box_.SurfaceForDrawing();
@@ -69,10 +71,7 @@ public:
             p.setCompositionMode(QPainter::CompositionMode_Source);
             p.drawImage(QPoint(x, y), image);
         }
-        if (changed)
-            box_.CopyNow(QRegion(*changed));
-        else
-            box_.ShowSurfaceNow();
+        box_.ShowSurfaceNow();
     }
 
 private:
@@ -115,6 +114,9 @@ TPaintBox::TPaintBox(QWidget* parent)
     // The paint event covers every pixel of the area itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
+    restTimer_.setSingleShot(true);
+    restTimer_.setInterval(1000);
+    connect(&restTimer_, &QTimer::timeout, this, &TPaintBox::PackAtRest);
 }
 
 TPaintBox::~TPaintBox() = default;
@@ -124,8 +126,70 @@ TCanvas& TPaintBox::Canvas()
     return *canvas_;
 }
 
+const QImage& TPaintBox::Surface() const
+{
+    Unpack();
+    return surface_;
+}
+
+void TPaintBox::Unpack() const
+{
+    if (packed_.isNull())
+        return;
+    QImage unpacked = packed_.convertToFormat(QImage::Format_RGB32);
+    unpacked.setDevicePixelRatio(packed_.devicePixelRatio());
+    surface_ = std::move(unpacked);
+    packed_ = QImage();
+}
+
+// The kept figure as 8-bit indices into a table of its colours, where it has
+// at most 256 and no one else holds its image; the memory freed goes back
+// to the system.
+void TPaintBox::PackAtRest()
+{
+    if (surface_.isNull() || surface_.format() != QImage::Format_RGB32 || !surface_.isDetached())
+        return;
+    QImage packed(surface_.size(), QImage::Format_Indexed8);
+    if (packed.isNull())
+        return;
+    QList<QRgb> colours;
+    QHash<QRgb, uchar> index;
+    QRgb last = 0;
+    uchar lastIndex = 0;
+    bool any = false;
+    for (int y = 0; y < surface_.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(surface_.constScanLine(y));
+        uchar* to = packed.scanLine(y);
+        for (int x = 0; x < surface_.width(); ++x) {
+            const QRgb pixel = from[x];
+            if (!any || pixel != last) {
+                auto found = index.constFind(pixel);
+                if (found == index.cend()) {
+                    if (colours.size() == 256)
+                        return;  // too many colours: kept as it is
+                    found = index.insert(pixel, static_cast<uchar>(colours.size()));
+                    colours << pixel;
+                }
+                last = pixel;
+                lastIndex = *found;
+                any = true;
+            }
+            to[x] = lastIndex;
+        }
+    }
+    packed.setColorTable(colours);
+    packed.setDevicePixelRatio(surface_.devicePixelRatio());
+    packed_ = std::move(packed);
+    surface_ = QImage();
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 void TPaintBox::paintEvent(QPaintEvent* event)
 {
+    Unpack();
+    restTimer_.start();
     if (!copyOnly_) {
         // The first paint at a new zoom draws the kept figure anew.
         const bool redraw = redrawDue_ && OnRedraw && !surface_.isNull();
@@ -221,6 +285,7 @@ void TPaintBox::changeEvent(QEvent* event)
 // where nothing has been copied yet.
 QImage& TPaintBox::SurfaceForDrawing()
 {
+    Unpack();
     const qreal ratio = surface_.isNull() ? FigureRatio() : surface_.devicePixelRatio();
     const QSize area = LayoutSize();
     const QSize needed(qCeil(area.width() * ratio), qCeil(area.height() * ratio));
@@ -244,6 +309,7 @@ QImage& TPaintBox::SurfaceForDrawing()
 // (Qt copies it only when one side paints on it again), not copied.
 bool TPaintBox::ShareFigure(QPoint at, const QImage& image)
 {
+    Unpack();
     const qreal ratio = image.devicePixelRatio();
     const QSize area = LayoutSize();
     QSize kept(qCeil(area.width() * ratio), qCeil(area.height() * ratio));
@@ -256,37 +322,11 @@ bool TPaintBox::ShareFigure(QPoint at, const QImage& image)
     return true;
 }
 
-// The rows of the area where `image`, about to be shared as the kept figure
-// at `at`, differs from the kept figure, as a rectangle of the area's width;
-// empty where both are equal. Nothing where that cannot be told this way:
-// another place, size, format or device pixel ratio, a zoom, no kept figure.
-// Rows outside it stay on the screen as they are, the same pixels a whole
-// repaint would give them.
-std::optional<QRect> TPaintBox::ChangedRows(QPoint at, const QImage& image) const
-{
-    if (at != QPoint(0, 0) || zoom_ != 1.0 || surface_.isNull() || image.devicePixelRatio() != 1.0 ||
-        surface_.devicePixelRatio() != 1.0 || image.format() != QImage::Format_RGB32 ||
-        surface_.format() != QImage::Format_RGB32 || image.size() != surface_.size() ||
-        image.size() != size() || image.constBits() == surface_.constBits())
-        return std::nullopt;
-    const int rows = image.height();
-    const auto bytes = static_cast<std::size_t>(image.width()) * 4;
-    auto same = [&](int y) { return std::memcmp(image.constScanLine(y), surface_.constScanLine(y), bytes) == 0; };
-    int top = 0;
-    while (top < rows && same(top))
-        ++top;
-    if (top == rows)
-        return QRect();
-    int bottom = rows - 1;
-    while (bottom > top && same(bottom))
-        --bottom;
-    return QRect(0, top, image.width(), bottom - top + 1);
-}
-
 // A bitmap made at another device pixel ratio (the window moved to another
 // screen) starts a new kept figure at that ratio.
 void TPaintBox::MatchRatio(qreal ratio)
 {
+    Unpack();
     if (!surface_.isNull() && surface_.devicePixelRatio() == ratio)
         return;
     const QSize area = LayoutSize();

@@ -13,9 +13,7 @@
 // The area keeps the last figure copied onto it: a paint whose OnPaint fails
 // or copies nothing shows that figure again (the window's white where nothing
 // was ever copied). A Draw made outside a paint event shows the new figure at
-// once, by a repaint that only copies it and does not run OnPaint again (of
-// the rows where it differs from the figure shown, when the two are alike in
-// size and place at zoom 1; of the whole area otherwise). A
+// once, by a repaint that only copies it and does not run OnPaint again. A
 // bitmap that covers the whole area becomes the kept figure itself, its image
 // shared rather than copied.
 #pragma once
@@ -24,11 +22,11 @@
 
 #include <QImage>
 #include <QRegion>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 namespace rz {
 
@@ -47,7 +45,13 @@ public:
     bool InPaint() const { return inPaint_; }
 
     // What the area shows, at the device pixel ratio of the last bitmap.
-    const QImage& Surface() const { return surface_; }
+    const QImage& Surface() const;
+
+    // At rest (a second after the last paint) the kept figure is held as
+    // 8-bit indices into its own colours, a quarter of its size, where it
+    // has at most 256 colours; whatever needs it (a paint, the focus mark,
+    // Surface) unpacks it first, the same pixels. True while it is packed.
+    bool FigurePackedAtRest() const { return !packed_.isNull(); }
 
     // The window's zoom: the area is `zoom` times as large on the screen as
     // in the layout, and its canvas keeps the layout's pixels, `layoutSize`
@@ -83,14 +87,18 @@ private:
     class AreaCanvas;
     friend class AreaCanvas;
     bool ShareFigure(QPoint at, const QImage& image);
-    std::optional<QRect> ChangedRows(QPoint at, const QImage& image) const;
     void MatchRatio(qreal ratio);
     QImage& SurfaceForDrawing();
     void ShowSurfaceNow();
     void CopyNow(const QRegion& region);
 
+    void Unpack() const;
+    void PackAtRest();
+
     std::unique_ptr<AreaCanvas> canvas_;
-    QImage surface_;
+    mutable QImage surface_;
+    mutable QImage packed_;
+    QTimer restTimer_;
     bool inPaint_ = false;
     bool copyOnly_ = false;
     bool redrawDue_ = false;
