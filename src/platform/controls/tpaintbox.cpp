@@ -13,6 +13,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -147,6 +148,7 @@ void TPaintBox::Unpack() const
 // to the system.
 void TPaintBox::PackAtRest()
 {
+    DropImageKeptForReuse();
     if (surface_.isNull() || surface_.format() != QImage::Format_RGB32 || !surface_.isDetached())
         return;
     QImage packed(surface_.size(), QImage::Format_Indexed8);
@@ -318,7 +320,8 @@ bool TPaintBox::ShareFigure(QPoint at, const QImage& image)
     if (at != QPoint(0, 0) || image.format() != QImage::Format_RGB32 || image.width() < kept.width() ||
         image.height() < kept.height())
         return false;
-    surface_ = image;
+    // The figure replaced gives its memory to the next bitmap.
+    KeepImageForReuse(std::exchange(surface_, image));
     return true;
 }
 
