@@ -6,6 +6,8 @@
 # program target.
 #
 #   <bindir>/rechtwinkliges-zuvazaz            no RUNPATH (stripped in the package)
+#   lib/<arch>/rechtwinkliges-zuvazaz/rechtwinkliges-zuvazaz-print.so   the printing
+#                                              module (not on Windows), loaded at the first print
 #   <datadir>/applications/rechtwinkliges-zuvazaz.desktop
 #   <datadir>/icons/hicolor/<N>x<N>/apps/rechtwinkliges-zuvazaz.png   every size of
 #                                              resources/icons, the drawing in scalable/apps
@@ -17,6 +19,12 @@
 include(GNUInstallDirs)
 
 install(TARGETS rechtwinkliges-zuvazaz RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(NOT WIN32)
+  # A library, not a program: read-only like every shared library.
+  install(TARGETS rz_print LIBRARY DESTINATION ${RZ_PRIVATE_LIBDIR}
+          PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+  set_target_properties(rz_print PROPERTIES INSTALL_RPATH "")
+endif()
 
 set(rz_resources ${PROJECT_SOURCE_DIR}/resources)
 install(FILES ${rz_resources}/linux/rechtwinkliges-zuvazaz.desktop
@@ -56,6 +64,12 @@ install(CODE "
       COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
               \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/rechtwinkliges-zuvazaz\"
       COMMAND_ERROR_IS_FATAL ANY)
+    if(NOT \"${WIN32}\")
+      execute_process(
+        COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${RZ_PRIVATE_LIBDIR}/rechtwinkliges-zuvazaz-print${CMAKE_SHARED_MODULE_SUFFIX}\"
+        COMMAND_ERROR_IS_FATAL ANY)
+    endif()
   endif()")
 
 # The copyright file: the licence texts of the display font, taken from the

@@ -5,8 +5,6 @@
 #include "language/translations.h"
 #include "triangle/numtext.h"
 
-#include <QRegularExpression>
-
 #include <optional>
 
 namespace rz {
@@ -34,26 +32,91 @@ QString ScaleRange(Language language, int min, int max)
         .arg(max);
 }
 
+namespace {
+
+// The texts are scanned by hand, not with regular expressions: a pattern
+// compiled when the window first names its controls costs start-up time
+// and half a megabyte that stays. Word characters are those of the
+// patterns the scans stand for: Unicode letters, digits and the underscore
+// beside the letters of a product, ASCII letters, digits and the underscore
+// elsewhere.
+bool IsUnicodeWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_';
+}
+
+bool IsAsciiWordChar(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') ||
+           u == u'_';
+}
+
+bool IsAsciiDigit(QChar c)
+{
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+
+bool IsLowercaseLetter(QChar c)
+{
+    return c.category() == QChar::Letter_Lowercase;
+}
+
+bool IsVertex(QChar c)
+{
+    return c.unicode() >= u'A' && c.unicode() <= u'C';
+}
+
+// A word of two vertices at `i` ("AB", not in "ABC" or "xAB").
+bool SideAt(const QString& text, qsizetype i)
+{
+    return i + 1 < text.size() && IsVertex(text[i]) && IsVertex(text[i + 1]) &&
+           (i == 0 || !IsAsciiWordChar(text[i - 1])) &&
+           (i + 2 == text.size() || !IsAsciiWordChar(text[i + 2]));
+}
+
+// A product of two lowercase letters at `i` ("c·q", not in "ac·q").
+bool ProductAt(const QString& text, qsizetype i)
+{
+    return i + 2 < text.size() && IsLowercaseLetter(text[i]) && text[i + 1] == QChar(0x00B7) &&
+           IsLowercaseLetter(text[i + 2]) && (i == 0 || !IsUnicodeWordChar(text[i - 1])) &&
+           (i + 3 == text.size() || !IsUnicodeWordChar(text[i + 3]));
+}
+
+} // namespace
+
 QString ForSpeech(Language language, const QString& text)
 {
-    // Latin or Cyrillic letters ("c·p", Russian "c·п").
-    static const QRegularExpression product(QStringLiteral("\\b(\\p{Ll})\\x{00B7}(\\p{Ll})\\b"),
-                                            QRegularExpression::UseUnicodePropertiesOption);
-    static const QRegularExpression side(QStringLiteral("\\b([A-C])([A-C])\\b"));
-    const QString times =
-        Translate(language, "Speech",
-                  QT_TRANSLATE_NOOP("Speech", "%1 times %2"));
+    QString times;
     QString spoken;
+    spoken.reserve(text.size());
     qsizetype from = 0;
-    for (auto match = product.globalMatch(text); match.hasNext();) {
-        const QRegularExpressionMatch m = match.next();
-        spoken += text.mid(from, m.capturedStart() - from);
-        spoken += times.arg(m.captured(1), m.captured(2));
-        from = m.capturedEnd();
+    for (qsizetype i = 0; i < text.size();) {
+        if (!ProductAt(text, i)) {
+            ++i;
+            continue;
+        }
+        if (times.isEmpty())
+            times = Translate(language, "Speech", QT_TRANSLATE_NOOP("Speech", "%1 times %2"));
+        spoken += QStringView(text).mid(from, i - from);
+        spoken += times.arg(text[i], text[i + 2]);
+        i += 3;
+        from = i;
     }
-    spoken += text.mid(from);
-    spoken.replace(side, QStringLiteral("\\1 \\2"));
-    return spoken;
+    spoken += QStringView(text).mid(from);
+    QString sides;
+    sides.reserve(spoken.size() + 4);
+    for (qsizetype i = 0; i < spoken.size();) {
+        if (SideAt(spoken, i)) {
+            sides += spoken[i];
+            sides += u' ';
+            sides += spoken[i + 1];
+            i += 2;
+        } else {
+            sides += spoken[i++];
+        }
+    }
+    return sides;
 }
 
 namespace {
@@ -72,13 +135,84 @@ bool FractionDigitByDigit(Language language)
     }
 }
 
-// A number text: sign, whole part, separator and digits, exponent. The
-// separator is the one the number texts are written with now.
-const QRegularExpression& NumberPattern()
+// A number text at `start`: sign, whole part, separator and digits,
+// exponent, degree sign, with neither a word character, a point nor a
+// comma before it nor a word character after it. Where the longest reading
+// is followed by a word character, a shorter one is taken in this order of
+// preference: without the degree sign, without the exponent, without the
+// digits after the separator ("5.3x" is the number 5 before ".3x").
+struct NumberMatch {
+    qsizetype start = 0, end = 0;
+    qsizetype signEnd = 0, wholeEnd = 0;
+    qsizetype fractionStart = -1, fractionEnd = -1; // the digits after the separator
+    qsizetype exponentStart = -1, exponentEnd = -1; // after the "E"
+    bool degree = false;
+};
+
+std::optional<NumberMatch> NumberAt(const QString& text, qsizetype start)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("(?<![\\w.,])(-?)(\\d+)(?:[.,](\\d+))?(?:E([+-]?\\d+))?(\\x{00B0})?(?![\\w])"));
-    return pattern;
+    const qsizetype size = text.size();
+    if (start > 0) {
+        const QChar before = text[start - 1];
+        if (IsAsciiWordChar(before) || before == u'.' || before == u',')
+            return std::nullopt;
+    }
+    NumberMatch m;
+    m.start = start;
+    qsizetype i = start;
+    if (i < size && text[i] == u'-')
+        ++i;
+    m.signEnd = i;
+    while (i < size && IsAsciiDigit(text[i]))
+        ++i;
+    if (i == m.signEnd)
+        return std::nullopt;
+    m.wholeEnd = i;
+    auto digitsFrom = [&](qsizetype at) {
+        while (at < size && IsAsciiDigit(text[at]))
+            ++at;
+        return at;
+    };
+    auto endsWell = [&](qsizetype at) { return at == size || !IsAsciiWordChar(text[at]); };
+    // The fraction's digits, then the exponent's, each where present.
+    qsizetype fractionEnd = -1;
+    if (m.wholeEnd + 1 < size && (text[m.wholeEnd] == u'.' || text[m.wholeEnd] == u',') &&
+        IsAsciiDigit(text[m.wholeEnd + 1]))
+        fractionEnd = digitsFrom(m.wholeEnd + 1);
+    for (const bool withFraction : {true, false}) {
+        if (withFraction && fractionEnd < 0)
+            continue;
+        const qsizetype afterFraction = withFraction ? fractionEnd : m.wholeEnd;
+        qsizetype exponentEnd = -1;
+        qsizetype exponentStart = afterFraction + 1;
+        if (afterFraction < size && text[afterFraction] == u'E') {
+            if (exponentStart < size && (text[exponentStart] == u'+' || text[exponentStart] == u'-'))
+                ++exponentStart;
+            const qsizetype digitsEnd = digitsFrom(exponentStart);
+            if (digitsEnd > exponentStart)
+                exponentEnd = digitsEnd;
+        }
+        for (const bool withExponent : {true, false}) {
+            if (withExponent && exponentEnd < 0)
+                continue;
+            const qsizetype afterExponent = withExponent ? exponentEnd : afterFraction;
+            for (const bool withDegree : {true, false}) {
+                if (withDegree && (afterExponent >= size || text[afterExponent] != QChar(0x00B0)))
+                    continue;
+                const qsizetype end = afterExponent + (withDegree ? 1 : 0);
+                if (!endsWell(end))
+                    continue;
+                m.end = end;
+                m.fractionStart = withFraction ? m.wholeEnd + 1 : -1;
+                m.fractionEnd = withFraction ? fractionEnd : -1;
+                m.exponentStart = withExponent ? exponentStart : -1;
+                m.exponentEnd = withExponent ? exponentEnd : -1;
+                m.degree = withDegree;
+                return m;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 bool IsSeparator(QChar c)
@@ -90,6 +224,23 @@ bool IsSeparator(QChar c)
 struct NumberParts {
     QString sign, whole, fraction, exponent;
 };
+
+NumberParts PartsOf(const QString& text, const NumberMatch& m)
+{
+    auto piece = [&text](qsizetype from, qsizetype to) {
+        return from < 0 ? QString() : text.mid(from, to - from);
+    };
+    QString exponent;
+    if (m.exponentStart >= 0) {
+        // The sign belongs to the exponent's text ("E+3" gives "+3").
+        qsizetype from = m.exponentStart;
+        if (from > 0 && (text[from - 1] == u'+' || text[from - 1] == u'-'))
+            --from;
+        exponent = piece(from, m.exponentEnd);
+    }
+    return NumberParts{piece(m.start, m.signEnd), piece(m.signEnd, m.wholeEnd),
+                       piece(m.fractionStart, m.fractionEnd), exponent};
+}
 
 QString SpokenParts(Language language, const NumberParts& n)
 {
@@ -126,13 +277,12 @@ QString SpokenParts(Language language, const NumberParts& n)
 // separator; nothing otherwise.
 std::optional<NumberParts> Parts(const QString& text)
 {
-    const QRegularExpressionMatch m = NumberPattern().match(text);
-    if (!m.hasMatch() || m.capturedStart() != 0 || m.capturedEnd() != text.size() ||
-        !m.captured(5).isEmpty())
+    const std::optional<NumberMatch> m = NumberAt(text, 0);
+    if (!m || m->end != text.size() || m->degree)
         return std::nullopt;
-    if (!m.captured(3).isEmpty() && !IsSeparator(text[m.capturedStart(3) - 1]))
+    if (m->fractionStart >= 0 && !IsSeparator(text[m->fractionStart - 1]))
         return std::nullopt;
-    return NumberParts{m.captured(1), m.captured(2), m.captured(3), m.captured(4)};
+    return PartsOf(text, *m);
 }
 
 QString Degrees(Language language, const QString& spoken, const NumberParts& n)
@@ -166,19 +316,25 @@ QString SpokenNumbers(Language language, const QString& text)
 {
     QString spoken;
     qsizetype from = 0;
-    for (auto match = NumberPattern().globalMatch(text); match.hasNext();) {
-        const QRegularExpressionMatch m = match.next();
-        // A separator that is not the number texts' is punctuation
-        // ("5, 12"): the pattern's digits after it are another number.
-        if (!m.captured(3).isEmpty() && !IsSeparator(text[m.capturedStart(3) - 1]))
+    for (qsizetype i = 0; i < text.size();) {
+        const std::optional<NumberMatch> m = NumberAt(text, i);
+        if (!m) {
+            ++i;
             continue;
-        spoken += text.mid(from, m.capturedStart() - from);
-        const NumberParts parts{m.captured(1), m.captured(2), m.captured(3), m.captured(4)};
+        }
+        i = m->end;
+        // A separator that is not the number texts' is punctuation
+        // ("5, 12"): the digits after it are another number.
+        if (m->fractionStart >= 0 && !IsSeparator(text[m->fractionStart - 1]))
+            continue;
+        spoken += QStringView(text).mid(from, m->start - from);
+        const NumberParts parts = PartsOf(text, *m);
         const QString number = SpokenParts(language, parts);
-        spoken += m.captured(5).isEmpty() ? number : Degrees(language, number, parts);
-        from = m.capturedEnd();
+        spoken += m->degree ? Degrees(language, number, parts) : number;
+        from = m->end;
     }
-    return spoken + text.mid(from);
+    spoken += QStringView(text).mid(from);
+    return spoken;
 }
 
 QString LanguageTag(Language language)

@@ -18,9 +18,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPagedPaintDevice>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -246,24 +244,22 @@ bool FigureMenu::SaveFigureTo(const QString& path, qreal ratio)
 
 void FigureMenu::PrintFigureWithDialog()
 {
-    // Without a printer the system's dialog has nothing to offer: the window
-    // says so itself rather than leave the command without an answer.
-    if (SystemPrintDialog() && QPrinterInfo::availablePrinterNames().isEmpty()) {
+    // Without the module, or where the dialog is the system's and there is
+    // no printer to offer, the window says so itself rather than leave the
+    // command without an answer.
+    const PrintWithDialogFunction printWithDialog = PrintModule();
+    const QString entry = Text(WindowLanguage(), QT_TRANSLATE_NOOP("FigureMenu", "Print figure…"));
+    if (printWithDialog == nullptr ||
+        !printWithDialog(&form_, QStringLiteral("PrintFigureDialog"), QString(entry).remove(QStringLiteral("…")),
+                         SystemPrintDialog(),
+                         [](PrintPage& page, void* menu) { static_cast<FigureMenu*>(menu)->PrintFigureOn(page); },
+                         this)) {
         TApplication::Instance().ShowException(
             Text(WindowLanguage(), QT_TRANSLATE_NOOP("FigureMenu", "The printer cannot be used")));
-        return;
     }
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, &form_);
-    dialog.setObjectName(QStringLiteral("PrintFigureDialog"));
-    const QString entry = Text(WindowLanguage(), QT_TRANSLATE_NOOP("FigureMenu", "Print figure…"));
-    dialog.setWindowTitle(QString(entry).remove(QStringLiteral("…")));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    PrintFigureOn(printer);
 }
 
-bool FigureMenu::PrintFigureOn(QPrinter& printer)
+bool FigureMenu::PrintFigureOn(PrintPage& page)
 {
     const std::optional<FigureInput> in = FigureAsItStands();
     if (!in)
@@ -271,7 +267,7 @@ bool FigureMenu::PrintFigureOn(QPrinter& printer)
     bool printed = false;
     TApplication::Instance().Guard([&] {
         FigureOutput out = OutputFor(*in, 0);
-        const PrintOutcome outcome = PrintFigure(*in, printer, out);
+        const PrintOutcome outcome = PrintFigure(*in, page, out);
         printed = outcome == PrintOutcome::Printed;
         if (outcome == PrintOutcome::NotStarted) {
             TApplication::Instance().ShowException(
@@ -279,7 +275,7 @@ bool FigureMenu::PrintFigureOn(QPrinter& printer)
         } else if (outcome == PrintOutcome::TooLarge) {
             out.crop = true;
             const QSizeF needed = FigurePaperSize(*in, out);
-            const QSizeF room = printer.pageLayout().paintRect(QPageLayout::Millimeter).size();
+            const QSizeF room = page.Device().pageLayout().paintRect(QPageLayout::Millimeter).size();
             TApplication::Instance().ShowException(
                 W(WindowLanguage(), QT_TRANSLATE_NOOP("WorksheetMenu", "At 1 unit = 1 cm the figure needs %1 × %2 mm; "
                                                                        "the page has room for %3 × %4 mm"))

@@ -29,7 +29,6 @@
 
 class QAction;
 class QMenu;
-class QPrinter;
 
 namespace rz {
 
@@ -53,11 +52,12 @@ public:
     // at `ratio` device pixels per pixel (the area's when 0); a file that
     // cannot be written is reported. True when it was saved.
     bool SaveFigureTo(const QString& path, qreal ratio = 0);
-    // The print dialog, then PrintFigureOn; where the dialog is the system's
+    // The system's print dialog (in the printing module, loaded now), then
+    // PrintFigureOn; without the module, or where the dialog is the system's
     // and there is no printer, the error report says that the printer cannot
     // be used.
     void PrintFigureWithDialog();
-    bool PrintFigureOn(QPrinter& printer);
+    bool PrintFigureOn(PrintPage& page);
     // Sets UpDown1 to the fitting scale; the scale field's change redraws.
     void FitScaleToArea();
 

@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 #include <optional>
 #include <string>
@@ -40,7 +42,12 @@ try {
     QApplication qtApplication(qtArgc, argv);
     startingQt.reset();
     QGuiApplication::setDesktopFileName(QString::fromLatin1(rz::kProgramName));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/rechtwinkliges-zuvazaz.png")));
+    // The icon read as the PNG it is, by Qt's own reader: detecting the
+    // format (even with the format given) would load every image format
+    // plugin before the window shows.
+    QImageReader iconReader(QStringLiteral(":/icons/rechtwinkliges-zuvazaz.png"), "png");
+    iconReader.setAutoDetectImageFormat(false);
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(iconReader.read())));
     rz::TApplication application;
     application.SetTitle(QString::fromUtf8(rz::layout::kCaption));
     application.Initialize();

@@ -18,7 +18,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
 #include <algorithm>
 #include <cerrno>
@@ -284,12 +284,12 @@ std::unique_ptr<QMimeData> FigureMimeData(const FigureInput& in, const FigureOut
     return data;
 }
 
-PrintOutcome PrintFigure(const FigureInput& in, QPrinter& printer, const FigureOutput& out)
+PrintOutcome PrintFigure(const FigureInput& in, PrintPage& page, const FigureOutput& out)
 {
     const std::unique_ptr<VectorPicture> picture = FigurePicture(in);
     // The painter's origin is the printable area's top-left corner.
-    const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Millimeter);
-    const double dots = printer.resolution() / 25.4;
+    const QRectF printable = page.Device().pageLayout().paintRect(QPageLayout::Millimeter);
+    const double dots = page.Resolution() / 25.4;
     QRectF view(FigureView(in, false));
     QRectF target(0, 0, printable.width() * dots, printable.height() * dots);
     if (out.unitMm > 0) {
@@ -302,17 +302,12 @@ PrintOutcome PrintFigure(const FigureInput& in, QPrinter& printer, const FigureO
         target = QRectF((printable.width() - paper.width()) / 2 * dots, (printable.height() - paper.height()) / 2 * dots,
                         paper.width() * dots, paper.height() * dots);
     }
-    printer.setDocName(out.title.isEmpty() ? QString::fromLatin1(kProgramTitle) : out.title);
+    page.SetDocName(out.title.isEmpty() ? QString::fromLatin1(kProgramTitle) : out.title);
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&page.Device()))
         return PrintOutcome::NotStarted;
     PaintFigurePicture(*picture, AreaOf(in), painter, target, view);
     return painter.end() ? PrintOutcome::Printed : PrintOutcome::NotStarted;
-}
-
-bool PrintFigure(const FigureInput& in, QPrinter& printer)
-{
-    return PrintFigure(in, printer, FigureOutput{}) == PrintOutcome::Printed;
 }
 
 std::filesystem::path NativePath(const QString& path)

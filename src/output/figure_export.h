@@ -9,6 +9,7 @@
 #pragma once
 
 #include "figure/figure.h"
+#include "output/print_page.h"
 #include "language/language.h"
 #include "platform/graphics/vector_canvas.h"
 
@@ -24,7 +25,6 @@
 
 class QMimeData;
 class QPainter;
-class QPrinter;
 
 namespace rz {
 
@@ -92,14 +92,13 @@ QSizeF FigurePaperSize(const FigureInput& in, const FigureOutput& out);
 std::unique_ptr<QMimeData> FigureMimeData(const FigureInput& in, const FigureOutput& out);
 std::unique_ptr<QMimeData> FigureMimeData(const FigureInput& in, qreal ratio);
 
-// Prints the figure on one page of `printer`, centred in its printable area:
+// Prints the figure on `page` (a printer's, output/print_page.h), centred in its printable area:
 // fitted into it, or with out.unitMm at true size, cropped to the figure's
 // box. TooLarge (nothing printed, the printer not started) when the box at
 // true size is larger than the printable area; NotStarted when the printer
 // could not be started.
 enum class PrintOutcome { Printed, NotStarted, TooLarge };
-PrintOutcome PrintFigure(const FigureInput& in, QPrinter& printer, const FigureOutput& out);
-bool PrintFigure(const FigureInput& in, QPrinter& printer);
+PrintOutcome PrintFigure(const FigureInput& in, PrintPage& page, const FigureOutput& out);
 
 // The file name as the system takes it: the bytes of QFile::encodeName on
 // Linux, UTF-16 on Windows.

@@ -113,6 +113,54 @@ TEST_F(PaintBoxTest, DrawOutsideAPaintShowsAtOnceWithoutPaintingAgain)
     EXPECT_EQ(ShownAt(*box_, {100, 75}), QColor(255, 0, 0));
 }
 
+// At rest the kept figure is packed into 8-bit indices and unpacked, the
+// same pixels, by whatever needs it; showing the focus mark then still runs
+// no paint handler.
+TEST_F(PaintBoxTest, AtRestTheFigureIsPackedAndComesBackTheSame)
+{
+    int handlerRuns = 0;
+    box_->OnPaint = [&] { ++handlerRuns; };
+    QImageBitmapFactory factory(box_->devicePixelRatioF());
+    std::unique_ptr<TBitmap> bitmap = factory.CreateBitmap();
+    bitmap->SetWidth(box_->width());
+    bitmap->SetHeight(box_->height());
+    bitmap->Canvas().SetBrushColor(clBlue);
+    bitmap->Canvas().Rectangle(30, 40, 90, 61);
+    bitmap->Canvas().SetFontSize(12);
+    bitmap->Canvas().TextOut(100, 80, "a = 3");  // smoothed letters: more colours
+    box_->Canvas().Draw(0, 0, *bitmap);
+    bitmap.reset();
+    const QImage figure = box_->Surface().copy();
+    QApplication::processEvents();
+    const int runsBefore = handlerRuns;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box_->FigurePackedAtRest(); }, 10000))
+        << "not packed after 10 s at rest";
+
+    box_->setFocusPolicy(Qt::StrongFocus);
+    box_->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(handlerRuns, runsBefore) << "the focus mark ran the paint handler";
+    EXPECT_FALSE(box_->FigurePackedAtRest());
+    EXPECT_EQ(box_->Surface(), figure);
+    // Inside the band the mark, beyond it the figure as it was.
+    const QImage shown = OnScreen(*box_).convertToFormat(QImage::Format_RGB32);
+    const QRect inner = box_->rect().adjusted(5, 5, -5, -5);
+    if (box_->devicePixelRatioF() == 1.0)
+        EXPECT_EQ(shown.copy(inner), figure.convertToFormat(QImage::Format_RGB32).copy(inner));
+    // A figure of more than 256 colours is kept as it is.
+    std::unique_ptr<TBitmap> many = factory.CreateBitmap();
+    many->SetWidth(box_->width());
+    many->SetHeight(box_->height());
+    for (int i = 0; i < 300; ++i) {
+        many->Canvas().SetBrushColor(static_cast<TColor>(0x010203 * i));
+        many->Canvas().Rectangle(i % 30 * 6, i / 30 * 6, i % 30 * 6 + 6, i / 30 * 6 + 6);
+    }
+    box_->Canvas().Draw(0, 0, *many);
+    many.reset();
+    QTest::qWait(1500);
+    EXPECT_FALSE(box_->FigurePackedAtRest());
+}
+
 // Drawing during a paint must not ask for another paint, or the area would
 // repaint (and recalculate) without end.
 TEST_F(PaintBoxTest, APaintThatDrawsAsksForNoFurtherPaint)

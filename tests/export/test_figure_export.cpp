@@ -3,6 +3,7 @@
 // drawing area shows: PNG pixel for pixel, SVG with the very vertices the
 // drawing made, PDF and the printed page in the figure's colours; failures
 // write nothing.
+#include "print/printer_page.h"
 #include "export_fixture.h"
 #include "process_start.h"
 
@@ -13,6 +14,9 @@
 #include <QFile>
 #include <QMimeData>
 #include <QPrinter>
+#include <QFileInfo>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSvgRenderer>
@@ -171,6 +175,42 @@ TEST_F(ExportTest, PdfShowsTheFigureInItsColours)
     }
 }
 
+#if !defined(_WIN32)
+// The printing module is found beside the program and in the program's
+// private library folder (../lib/<arch>/rechtwinkliges-zuvazaz, as
+// installed), and nowhere else; a file of its name that is no module is not
+// taken.
+TEST(PrintModule, FoundBesideTheProgramOrInItsLibraryFolderOnly)
+{
+    const QString built = QFileInfo(QStringLiteral(RZ_PROGRAM)).absolutePath();
+    ASSERT_TRUE(QFileInfo::exists(built + QStringLiteral("/rechtwinkliges-zuvazaz-print.so")));
+    EXPECT_NE(LoadPrintModule(built), nullptr);
+
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString bin = root.path() + QStringLiteral("/bin");
+    ASSERT_TRUE(QDir().mkpath(bin));
+    EXPECT_EQ(LoadPrintModule(bin), nullptr);  // none there
+    // Installed: lib/<arch>/rechtwinkliges-zuvazaz beside bin, as the package has it.
+    const QString installed = root.path() + QStringLiteral("/lib/" RZ_ARCH_FOLDER "rechtwinkliges-zuvazaz");
+    ASSERT_TRUE(QDir().mkpath(installed));
+    ASSERT_TRUE(QFile::copy(built + QStringLiteral("/rechtwinkliges-zuvazaz-print.so"),
+                            installed + QStringLiteral("/rechtwinkliges-zuvazaz-print.so")));
+    EXPECT_NE(LoadPrintModule(bin), nullptr);
+
+    // A file of the module's name that is no library (another tree, with
+    // no library folder beside it).
+    QTemporaryDir otherRoot;
+    ASSERT_TRUE(otherRoot.isValid());
+    const QString other = otherRoot.path();
+    QFile junk(other + QStringLiteral("/rechtwinkliges-zuvazaz-print.so"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a library");
+    junk.close();
+    EXPECT_EQ(LoadPrintModule(other), nullptr);
+}
+#endif
+
 TEST_F(ExportTest, PrintingPutsTheFigureFittedAndCentredOnThePage)
 {
     RZ_SKIP_UNLESS_PROCESSES_START();
@@ -179,7 +219,8 @@ TEST_F(ExportTest, PrintingPutsTheFigureFittedAndCentredOnThePage)
     printer.setOutputFileName(Path(QStringLiteral("printed.pdf")));
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageMargins(QMarginsF(10, 20, 30, 40), QPageLayout::Millimeter);
-    ASSERT_TRUE(menu_->PrintFigureOn(printer));
+    PrinterPage printerPage(printer);
+    ASSERT_TRUE(menu_->PrintFigureOn(printerPage));
     const QImage page = Render(printer.outputFileName(), Path(QStringLiteral("printed")), 72);
     ASSERT_EQ(page.size(), QSize(595, 842));
 

@@ -3,6 +3,7 @@
 // own pixels at any zoom, true size on paper, the picture cropped to the
 // figure, the fitting scale and the PNG's resolution on the command line, and
 // a clean SVG with the figure's description.
+#include "print/printer_page.h"
 #include "export_fixture.h"
 #include "process_start.h"
 
@@ -282,7 +283,8 @@ TEST_F(ExportTest, PrintedAtTrueSizeTheLegsMeasureThirtyAndFortyMillimetres)
     printer.setOutputFileName(Path(QStringLiteral("true-size.pdf")));
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-    ASSERT_TRUE(menu_->PrintFigureOn(printer));
+    PrinterPage printerPage(printer);
+    ASSERT_TRUE(menu_->PrintFigureOn(printerPage));
     constexpr int kDpi = 254;  // 10 dots a millimetre
     const QImage page = RenderPdf(printer.outputFileName(), kDpi, Path(QStringLiteral("true-size")));
     ASSERT_EQ(page.width(), 2100);
@@ -302,7 +304,7 @@ TEST_F(ExportTest, PrintedAtTrueSizeTheLegsMeasureThirtyAndFortyMillimetres)
     // Legs 9 and 12 at 1 cm a unit do not fit an A4 page: said, not printed.
     SetFigure({"legs_9_12", "9", "12", 40, false});
     printer.setOutputFileName(Path(QStringLiteral("too-large.pdf")));
-    EXPECT_FALSE(menu_->PrintFigureOn(printer));
+    EXPECT_FALSE(menu_->PrintFigureOn(printerPage));
     ASSERT_EQ(reports_.size(), 1u);
     EXPECT_TRUE(reports_[0].text.startsWith(QStringLiteral("Bei 1 Einheit = 1 cm braucht die Figur ")))
         << reports_[0].text.toStdString();

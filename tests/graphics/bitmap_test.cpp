@@ -171,6 +171,40 @@ TEST(QImageBitmap, WhiteBackgroundCoversWhatWasPainted)
 // Pixels the system cannot give end the drawing with the program's own
 // error, before anything is drawn or copied: the recalculation reports it
 // instead of showing nothing.
+// A figure's image given back is the memory of the next bitmap of its size,
+// white as a new one; one of another size, or still shared, is not taken.
+TEST(QImageBitmap, AnImageGivenBackIsTheNextBitmapsMemoryMadeWhite)
+{
+    QImage old(120, 80, QImage::Format_RGB32);
+    old.fill(Qt::red);
+    const uchar* memory = old.constBits();
+    KeepImageForReuse(std::move(old));
+    QImageBitmap same(1.0);
+    same.SetWidth(120);
+    same.SetHeight(80);
+    EXPECT_EQ(same.Image().constBits(), memory);
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 120; ++x)
+            ASSERT_EQ(same.Image().pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+
+    QImage other(60, 80, QImage::Format_RGB32);
+    const uchar* otherMemory = other.constBits();
+    KeepImageForReuse(std::move(other));
+    QImageBitmap larger(1.0);
+    larger.SetWidth(120);
+    larger.SetHeight(80);
+    EXPECT_NE(larger.Image().constBits(), otherMemory);
+
+    QImage shared(120, 80, QImage::Format_RGB32);
+    const QImage holder = shared;  // still shown elsewhere
+    KeepImageForReuse(std::move(shared));
+    QImageBitmap next(1.0);
+    next.SetWidth(120);
+    next.SetHeight(80);
+    EXPECT_NE(next.Image().constBits(), holder.constBits());
+    DropImageKeptForReuse();
+}
+
 TEST(QImageBitmap, PixelsThatCannotBeAllocatedAreAnError)
 {
     struct Case {

@@ -45,6 +45,13 @@ APPSTREAM_ID = "org.example.RechtwinkligesZuvazaz"
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 LANGUAGES = ("de", "fr", "en", "la", "ru", "nl", "es")
 XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+# Debian's multiarch folder of each architecture the package is built for.
+TRIPLETS = {"amd64": "x86_64-linux-gnu", "arm64": "aarch64-linux-gnu"}
+
+
+def print_module():
+    """The printing module's path in the package, of the package's architecture."""
+    return f"usr/lib/{TRIPLETS[ARCH]}/{NAME}/{NAME}-print.so"
 
 
 def run(*command, **kwargs):
@@ -61,6 +68,7 @@ def project_version():
 def expected_files():
     files = {
         f"usr/bin/{NAME}",
+        print_module(),
         f"usr/share/applications/{NAME}.desktop",
         f"usr/share/metainfo/{APPSTREAM_ID}.metainfo.xml",
         f"usr/share/man/man1/{NAME}.1.gz",
@@ -118,7 +126,10 @@ class Package(unittest.TestCase):
         # dpkg-shlibdeps names the libraries the program links, with versions.
         depends = [d.strip() for d in self.fields["Depends"].split(",")]
         names = {d.split()[0] for d in depends}
-        for lib in ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6"):
+        # Qt Print Support through the printing module, which the program
+        # loads at the first print.
+        for lib in ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6",
+                    "libqt6printsupport6"):
             self.assertIn(lib, names)
         self.assertTrue(any(d.startswith("libqt6widgets6 (>= ") for d in depends), depends)
         # Qt's translations are read at run time, so no library names them.
@@ -180,6 +191,21 @@ class Unpacked(unittest.TestCase):
         sections = run("readelf", "-S", "-W", str(self.program), check=True).stdout
         self.assertNotIn(".comment", sections)
         self.assertNotIn(".symtab", sections)
+
+    def test_printing_module_beside_the_program_not_linked_by_it(self):
+        # The program starts without Qt Print Support; the module, found
+        # from the program's folder (../lib/<arch>/<name>), brings it.
+        program = run("readelf", "-d", str(self.program), check=True).stdout
+        self.assertNotIn("libQt6PrintSupport", program)
+        module = self.program.parent / ".." / "lib" / TRIPLETS[ARCH] / NAME / f"{NAME}-print.so"
+        self.assertTrue(module.is_file())
+        dynamic = run("readelf", "-d", str(module), check=True).stdout
+        self.assertIn("Shared library: [libQt6PrintSupport.so.6]", dynamic)
+        self.assertNotIn("RUNPATH", dynamic)
+        self.assertNotIn("RPATH", dynamic)
+        self.assertIn(", stripped", run("file", "-b", str(module), check=True).stdout)
+        symbols = run("readelf", "--dyn-syms", "-W", str(module), check=True).stdout
+        self.assertIn(" rz_print_with_dialog", symbols)
 
     def test_program_is_hardened(self):
         # Position independent, stack protector, checked C library

@@ -32,6 +32,7 @@ LEVELS = {
     "platform/graphics": 3,
     "platform/controls": 4,
     "output": 4,
+    "print": 5,
     "language": 5,
     "accessibility": 6,
     "cli": 6,

@@ -4,6 +4,8 @@
 #include "platform/graphics/qimage_bitmap.h"
 #include "platform/graphics/qt_canvas.h"
 
+#include <QHash>
+#include <QList>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
@@ -11,6 +13,11 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace rz {
 
@@ -108,6 +115,9 @@ TPaintBox::TPaintBox(QWidget* parent)
     // The paint event covers every pixel of the area itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
+    restTimer_.setSingleShot(true);
+    restTimer_.setInterval(1000);
+    connect(&restTimer_, &QTimer::timeout, this, &TPaintBox::PackAtRest);
 }
 
 TPaintBox::~TPaintBox() = default;
@@ -117,8 +127,71 @@ TCanvas& TPaintBox::Canvas()
     return *canvas_;
 }
 
+const QImage& TPaintBox::Surface() const
+{
+    Unpack();
+    return surface_;
+}
+
+void TPaintBox::Unpack() const
+{
+    if (packed_.isNull())
+        return;
+    QImage unpacked = packed_.convertToFormat(QImage::Format_RGB32);
+    unpacked.setDevicePixelRatio(packed_.devicePixelRatio());
+    surface_ = std::move(unpacked);
+    packed_ = QImage();
+}
+
+// The kept figure as 8-bit indices into a table of its colours, where it has
+// at most 256 and no one else holds its image; the memory freed goes back
+// to the system.
+void TPaintBox::PackAtRest()
+{
+    DropImageKeptForReuse();
+    if (surface_.isNull() || surface_.format() != QImage::Format_RGB32 || !surface_.isDetached())
+        return;
+    QImage packed(surface_.size(), QImage::Format_Indexed8);
+    if (packed.isNull())
+        return;
+    QList<QRgb> colours;
+    QHash<QRgb, uchar> index;
+    QRgb last = 0;
+    uchar lastIndex = 0;
+    bool any = false;
+    for (int y = 0; y < surface_.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(surface_.constScanLine(y));
+        uchar* to = packed.scanLine(y);
+        for (int x = 0; x < surface_.width(); ++x) {
+            const QRgb pixel = from[x];
+            if (!any || pixel != last) {
+                auto found = index.constFind(pixel);
+                if (found == index.cend()) {
+                    if (colours.size() == 256)
+                        return;  // too many colours: kept as it is
+                    found = index.insert(pixel, static_cast<uchar>(colours.size()));
+                    colours << pixel;
+                }
+                last = pixel;
+                lastIndex = *found;
+                any = true;
+            }
+            to[x] = lastIndex;
+        }
+    }
+    packed.setColorTable(colours);
+    packed.setDevicePixelRatio(surface_.devicePixelRatio());
+    packed_ = std::move(packed);
+    surface_ = QImage();
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 void TPaintBox::paintEvent(QPaintEvent* event)
 {
+    Unpack();
+    restTimer_.start();
     if (!copyOnly_) {
         // The first paint at a new zoom draws the kept figure anew.
         const bool redraw = redrawDue_ && OnRedraw && !surface_.isNull();
@@ -214,6 +287,7 @@ void TPaintBox::changeEvent(QEvent* event)
 // where nothing has been copied yet.
 QImage& TPaintBox::SurfaceForDrawing()
 {
+    Unpack();
     const qreal ratio = surface_.isNull() ? FigureRatio() : surface_.devicePixelRatio();
     const QSize area = LayoutSize();
     const QSize needed(qCeil(area.width() * ratio), qCeil(area.height() * ratio));
@@ -237,6 +311,7 @@ QImage& TPaintBox::SurfaceForDrawing()
 // (Qt copies it only when one side paints on it again), not copied.
 bool TPaintBox::ShareFigure(QPoint at, const QImage& image)
 {
+    Unpack();
     const qreal ratio = image.devicePixelRatio();
     const QSize area = LayoutSize();
     QSize kept(qCeil(area.width() * ratio), qCeil(area.height() * ratio));
@@ -245,7 +320,8 @@ bool TPaintBox::ShareFigure(QPoint at, const QImage& image)
     if (at != QPoint(0, 0) || image.format() != QImage::Format_RGB32 || image.width() < kept.width() ||
         image.height() < kept.height())
         return false;
-    surface_ = image;
+    // The figure replaced gives its memory to the next bitmap.
+    KeepImageForReuse(std::exchange(surface_, image));
     return true;
 }
 
@@ -253,6 +329,7 @@ bool TPaintBox::ShareFigure(QPoint at, const QImage& image)
 // screen) starts a new kept figure at that ratio.
 void TPaintBox::MatchRatio(qreal ratio)
 {
+    Unpack();
     if (!surface_.isNull() && surface_.devicePixelRatio() == ratio)
         return;
     const QSize area = LayoutSize();

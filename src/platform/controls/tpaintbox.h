@@ -22,6 +22,7 @@
 
 #include <QImage>
 #include <QRegion>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -44,7 +45,13 @@ public:
     bool InPaint() const { return inPaint_; }
 
     // What the area shows, at the device pixel ratio of the last bitmap.
-    const QImage& Surface() const { return surface_; }
+    const QImage& Surface() const;
+
+    // At rest (a second after the last paint) the kept figure is held as
+    // 8-bit indices into its own colours, a quarter of its size, where it
+    // has at most 256 colours; whatever needs it (a paint, the focus mark,
+    // Surface) unpacks it first, the same pixels. True while it is packed.
+    bool FigurePackedAtRest() const { return !packed_.isNull(); }
 
     // The window's zoom: the area is `zoom` times as large on the screen as
     // in the layout, and its canvas keeps the layout's pixels, `layoutSize`
@@ -85,8 +92,13 @@ private:
     void ShowSurfaceNow();
     void CopyNow(const QRegion& region);
 
+    void Unpack() const;
+    void PackAtRest();
+
     std::unique_ptr<AreaCanvas> canvas_;
-    QImage surface_;
+    mutable QImage surface_;
+    mutable QImage packed_;
+    QTimer restTimer_;
     bool inPaint_ = false;
     bool copyOnly_ = false;
     bool redrawDue_ = false;

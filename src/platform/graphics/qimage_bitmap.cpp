@@ -25,7 +25,23 @@ int DevicePixels(int logical, qreal ratio)
     return device > std::numeric_limits<int>::max() ? -1 : static_cast<int>(device);
 }
 
+// The image memory one figure gave back for the next bitmap of its size.
+thread_local QImage tSpareImage;
+
 } // namespace
+
+void KeepImageForReuse(QImage&& image)
+{
+    if (!image.isNull() && image.isDetached() && image.format() == QImage::Format_RGB32)
+        tSpareImage = std::move(image);
+    else
+        image = QImage();
+}
+
+void DropImageKeptForReuse()
+{
+    tSpareImage = QImage();
+}
 
 class QImageBitmap::ImageCanvas final : public QtCanvas {
 public:
@@ -77,7 +93,14 @@ void QImageBitmap::Resize(int width, int height)
         return;
     const int w = DevicePixels(width, ratio_);
     const int h = DevicePixels(height, ratio_);
-    QImage image = w > 0 && h > 0 ? QImage(w, h, QImage::Format_RGB32) : QImage();
+    QImage image;
+    if (w > 0 && h > 0) {
+        // The spare image's memory where it is of this size, else new.
+        if (tSpareImage.width() == w && tSpareImage.height() == h && tSpareImage.isDetached())
+            image = std::exchange(tSpareImage, QImage());
+        else
+            image = QImage(w, h, QImage::Format_RGB32);
+    }
     if (image.isNull()) {
         width_ = height_ = 0;
         throw EOutOfMemory();

@@ -67,6 +67,14 @@ private:
 // image of this layer begins here. False when the painter cannot begin.
 bool BeginImagePainting(QPainter& painter, QImage& image);
 
+// An image no longer needed (the figure a new one replaces) kept for the
+// next bitmap of its size in this thread, which takes its memory instead of
+// new memory (its pixels are made white first, as a new bitmap's are). One
+// is kept; an image shared elsewhere or of another format is let go.
+// DropImageKeptForReuse lets it go (at rest).
+void KeepImageForReuse(QImage&& image);
+void DropImageKeptForReuse();
+
 // The image of a bitmap made by QImageBitmapFactory; rz::EInternalError
 // for any other kind of bitmap.
 const QImage& BitmapImage(const TBitmap& bitmap);

@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The speech texts' hand-written scans against the regular expressions they
+// stand for: every text of a large set of made-up ones, with either decimal
+// separator, is spoken as the patterns would have it.
+#include "accessibility/speech_texts.h"
+#include "language/translations.h"
+#include "triangle/numtext.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include <optional>
+#include <random>
+
+namespace rz {
+namespace {
+
+// The patterns, applied as regular expressions.
+QString ForSpeechByPattern(Language language, const QString& text)
+{
+    static const QRegularExpression product(QStringLiteral("\\b(\\p{Ll})\\x{00B7}(\\p{Ll})\\b"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression side(QStringLiteral("\\b([A-C])([A-C])\\b"));
+    const QString times = Translate(language, "Speech", "%1 times %2");
+    QString spoken;
+    qsizetype from = 0;
+    for (auto match = product.globalMatch(text); match.hasNext();) {
+        const QRegularExpressionMatch m = match.next();
+        spoken += text.mid(from, m.capturedStart() - from);
+        spoken += times.arg(m.captured(1), m.captured(2));
+        from = m.capturedEnd();
+    }
+    spoken += text.mid(from);
+    spoken.replace(side, QStringLiteral("\\1 \\2"));
+    return spoken;
+}
+
+const QRegularExpression& NumberPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        "(?<![\\w.,])(-?)(\\d+)(?:[.,](\\d+))?(?:E([+-]?\\d+))?(\\x{00B0})?(?![\\w])"));
+    return pattern;
+}
+
+// Which numbers the pattern finds, as [start, end) with the degree sign
+// taken or not, and the parts' texts: what the spoken text is made from.
+QStringList NumbersByPattern(const QString& text)
+{
+    QStringList found;
+    for (auto match = NumberPattern().globalMatch(text); match.hasNext();) {
+        const QRegularExpressionMatch m = match.next();
+        found << QStringLiteral("%1-%2:%3|%4|%5|%6|%7")
+                     .arg(m.capturedStart())
+                     .arg(m.capturedEnd())
+                     .arg(m.captured(1), m.captured(2), m.captured(3), m.captured(4),
+                          m.captured(5));
+    }
+    return found;
+}
+
+// A made-up text of the characters the scans look at, and some they do not.
+QString MadeUp(std::mt19937& random)
+{
+    static const char16_t kAlphabet[] = u"0123456789012345.,.,-+E\u00B0\u00B0xe_ABCABCcqcq\u043F"
+                                        u"\u00B7\u00B7\u00B7  \u00C4\u00E9\u0661Z";
+    std::uniform_int_distribution<int> length(0, 14);
+    std::uniform_int_distribution<int> pick(0, static_cast<int>(std::size(kAlphabet)) - 2);
+    QString text;
+    for (int n = length(random); n > 0; --n)
+        text += QChar(kAlphabet[pick(random)]);
+    return text;
+}
+
+class SpeechScanTest : public ::testing::TestWithParam<char32_t> {
+protected:
+    void SetUp() override { SetDecimalSeparator(GetParam()); }
+    void TearDown() override { SetDecimalSeparator(U'.'); }
+};
+
+TEST_P(SpeechScanTest, ProductsAndSidesAsThePatternsHaveThem)
+{
+    const QStringList fixed{
+        "c\u00B7q", "ac\u00B7q", "c\u00B7qA", "c\u00B7\u043F", "\u00C4c\u00B7q", "c\u00B7q\u00B7p",
+        "AB", "ABC", "xAB", "AB_", "\u00C4AB\u00C4", "h = \u221A(p\u00B7q), AC\u00B7CB", ""};
+    for (const QString& text : fixed) {
+        for (Language language : {Language::German, Language::Russian, Language::English})
+            EXPECT_EQ(ForSpeech(language, text), ForSpeechByPattern(language, text)) << text.toStdString();
+    }
+    std::mt19937 random(31);
+    for (int i = 0; i < 20000; ++i) {
+        const QString text = MadeUp(random);
+        ASSERT_EQ(ForSpeech(Language::German, text), ForSpeechByPattern(Language::German, text))
+            << text.toStdString();
+    }
+}
+
+// The number texts spoken as the pattern finds them: each number the pattern
+// finds (with a separator of the number texts) becomes its spoken form, the
+// rest of the text stays; so the spoken text by pattern is made here from the
+// pattern's matches and the functions for one number.
+QString SpokenNumbersByPattern(Language language, const QString& text)
+{
+    QString spoken;
+    qsizetype from = 0;
+    const char32_t separator = DecimalSeparator();
+    for (auto match = NumberPattern().globalMatch(text); match.hasNext();) {
+        const QRegularExpressionMatch m = match.next();
+        if (!m.captured(3).isEmpty() &&
+            text[m.capturedStart(3) - 1] != QChar(static_cast<char16_t>(separator)))
+            continue;
+        spoken += text.mid(from, m.capturedStart() - from);
+        const QString number = m.captured(0).chopped(m.captured(5).isEmpty() ? 0 : 1);
+        spoken += m.captured(5).isEmpty() ? SpokenNumber(language, number)
+                                          : SpokenDegrees(language, number);
+        from = m.capturedEnd();
+    }
+    return spoken + text.mid(from);
+}
+
+TEST_P(SpeechScanTest, NumbersAsThePatternFindsThem)
+{
+    const QStringList fixed{"4.615", "4,615", "-1.235E4", "1.235E+4", "1.2E-3x", "5.3x", "5\u00B0C",
+                            "22.62\u00B0", "a5", ".5", "5.", "5, 12", "1.2.3", "45\u00B0 und 3",
+                            "5E", "5E+", "5.3E", "_7", "7_", "\u00C47", "3,4\u00B0"};
+    for (const QString& text : fixed) {
+        for (Language language : {Language::German, Language::French, Language::Russian}) {
+            EXPECT_EQ(SpokenNumbers(language, text), SpokenNumbersByPattern(language, text))
+                << text.toStdString();
+        }
+        // One number alone: what the pattern finds spanning the whole text.
+        const QStringList numbers = NumbersByPattern(text);
+        const bool one = numbers.size() == 1 &&
+                         numbers[0].startsWith(QStringLiteral("0-%1:").arg(text.size())) &&
+                         !numbers[0].endsWith(QChar(0x00B0));
+        if (!one)
+            EXPECT_EQ(SpokenNumber(Language::German, text), text) << text.toStdString();
+    }
+    std::mt19937 random(1031);
+    for (int i = 0; i < 20000; ++i) {
+        const QString text = MadeUp(random);
+        ASSERT_EQ(SpokenNumbers(Language::German, text), SpokenNumbersByPattern(Language::German, text))
+            << text.toStdString();
+        ASSERT_EQ(SpokenNumbers(Language::French, text), SpokenNumbersByPattern(Language::French, text))
+            << text.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSeparators, SpeechScanTest, ::testing::Values(U'.', U','));
+
+} // namespace
+} // namespace rz
