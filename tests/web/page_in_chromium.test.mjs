@@ -346,3 +346,29 @@ test('the figure is saved as a PNG file with the canvas\'s pixels', async () => 
   assert.equal(differing, 0);
   await page.close();
 });
+
+test('at device pixel ratio 2 each of the figure\'s pixels is shown as a block of 2 x 2, unblended', async () => {
+  const { page } = await open({ viewport: { width: 1280, height: 760 }, deviceScaleFactor: 2 });
+  assert.equal(await page.evaluate(() => devicePixelRatio), 2);
+  const shot = await page.locator('#figure').screenshot();
+  await page.screenshot({ path: path.join(shots, 'page-ratio2.png') });
+  const seen = await page.evaluate(async (base64) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + base64;
+    await image.decode();
+    const copy = new OffscreenCanvas(image.width, image.height).getContext('2d');
+    copy.drawImage(image, 0, 0);
+    const shown = copy.getImageData(0, 0, image.width, image.height).data;
+    const figure = document.getElementById('figure');
+    const drawn = figure.getContext('2d').getImageData(0, 0, figure.width, figure.height).data;
+    let differing = 0;
+    for (let y = 0; y < image.height; ++y)
+      for (let x = 0; x < image.width; ++x) {
+        const s = (y * image.width + x) * 4, d = ((y >> 1) * figure.width + (x >> 1)) * 4;
+        differing += shown[s] !== drawn[d] || shown[s + 1] !== drawn[d + 1] || shown[s + 2] !== drawn[d + 2];
+      }
+    return { width: image.width, height: image.height, differing };
+  }, shot.toString('base64'));
+  assert.deepEqual(seen, { width: 1582, height: 1224, differing: 0 });
+  await page.close();
+});
