@@ -168,8 +168,16 @@ test('an error report is a modal alert dialog, and the focus comes back after it
 
 test('a field that keeps holding no number during the animation is reported once', async () => {
   const { page } = await open();
+  // The field's new text and its input event in one task: a tick every
+  // 25 ms writes the field too, and could land between fill()'s clearing
+  // and its typing.
+  const type = (value) => page.evaluate((v) => {
+    const edit = document.getElementById('Edit1');
+    edit.value = v;
+    edit.dispatchEvent(new Event('input', { bubbles: true }));
+  }, value);
   await page.locator('#Button2').click();
-  await page.locator('#Edit1').fill('x');
+  await type('x');
   await page.waitForFunction(() => document.getElementById('report').open);
   assert.equal(await text(page, 'reportText'), '\'x\' ist kein gültiger Gleitkommawert.');
   await page.keyboard.press('Enter');
@@ -185,9 +193,9 @@ test('a field that keeps holding no number during the animation is reported once
     poll();
   }));
   assert.equal(reopened, false);
-  await page.locator('#Edit1').fill('2');  // a good tick, then a new failure is reported again
+  await type('2');  // a good tick, then a new failure is reported again
   await page.waitForFunction(() => document.getElementById('Edit1').value !== '2');
-  await page.locator('#Edit1').fill('y');
+  await type('y');
   await page.waitForFunction(() => document.getElementById('report').open);
   await page.keyboard.press('Enter');
   await page.locator('#Button2').click();
