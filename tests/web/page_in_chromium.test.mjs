@@ -283,6 +283,7 @@ test('at desktop width the controls keep the window\'s sizes, and on a whiteboar
     assert.ok(width >= 44 && height >= 44, `${s}: ${width} x ${height}`);
     assert.ok(height > at(desktop, s).height, `${s}: ${height} against ${at(desktop, s).height}`);
   }
+  await board.page.screenshot({ path: path.join(shots, 'page-whiteboard.png') });
   await board.page.close();
 });
 
