@@ -15,6 +15,12 @@
   // The value labels in the order of the engine's table: c, area, alpha, beta, h, p, q.
   const values = ['Label10', 'Label11', 'Label12', 'Label13', 'Label14', 'Label15', 'Label16'].map($);
   const codes = ['de', 'fr', 'en', 'la', 'ru', 'nl', 'es'];
+  const description = $('figureDescription'), savePng = $('savePng'), printFigure = $('printFigure');
+  // One of the page's own texts (the desktop's translations) in the selected
+  // language; %1 .. %9 taken from `numbers` in one pass, so that nothing in
+  // a number's text is read as a marker.
+  const pageText = (source, numbers = []) => (RZ_TEXTS[source]?.[page.language()] ?? source)
+    .replace(/%([1-9])/g, (marker, n) => numbers[n - 1] ?? marker);
 
   const module = await RechtwinkligesZuvazaz();
   const page = new module.Page();
@@ -41,10 +47,43 @@
     page.setLegTheorem(check.checked);
   }
 
+  // The figure in words for assistive technology: its accessible name and
+  // description, as the desktop gives them, for the figure the canvas shows
+  // (the numbers of the recalculation it was drawn from; none before the
+  // first figure).
+  let shownFigure = null;
+  function describeFigure() {
+    let name = pageText('No figure'), words = '';
+    if (shownFigure) {
+      const { numbers, theorem } = shownFigure;
+      name = pageText(theorem
+        ? 'Right triangle with legs %1 and %2 and hypotenuse %3, the square over the hypotenuse divided into the rectangles c·p and c·q'
+        : 'Right triangle with legs %1 and %2 and hypotenuse %3, squares over the three sides', numbers);
+      words = pageText(theorem
+        ? 'The right angle is at the top, at C. The hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1 and a green one over leg b = %2. The height h = %4 divides the hypotenuse into q = %6 next to A and p = %5 next to B. It divides the square below it into the green rectangle c·q, as large as the square over b, and the red rectangle c·p, as large as the square over a. The Thales semicircle over AB passes through C.'
+        : 'The right angle is at the top, at C. The hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1, a green one over leg b = %2 and a blue one below the hypotenuse. The height h = %4 runs from C down through the square and divides the hypotenuse into q = %6 next to A and p = %5 next to B. The Thales semicircle over AB passes through C.', numbers);
+    }
+    canvas.setAttribute('aria-label', name);
+    description.textContent = words;
+  }
+
+  // The figure's own texts (its actions and words) in the selected language.
+  function figureTexts() {
+    const lang = codes[page.language()] ?? 'de';
+    savePng.textContent = pageText('Save figure as…');
+    savePng.title = pageText('PNG image (*.png)');
+    printFigure.textContent = pageText('Print figure…');
+    for (const element of [canvas, description, savePng, printFigure])
+      element.lang = lang;
+  }
+
   function drawFigure() {
     const at = page.figure(canvas.width, canvas.height);
     if (!at)
       return false;
+    shownFigure = { numbers: [0, 1, 2, 3, 4, 5].map((i) => page.figureNumber(i)),
+                    theorem: page.figureLegTheorem() };
+    describeFigure();
     // Printed at true size: one unit of length is one centimetre, so the
     // area's pixels at the scale of this drawing.
     canvas.style.setProperty('--print-width', `${canvas.width / page.scale()}cm`);
@@ -127,6 +166,8 @@
     set(button1, 'button1');
     set(button2, 'button2');
     document.documentElement.lang = codes[index] ?? 'de';
+    figureTexts();
+    describeFigure();
   }
 
   let timer = 0;
@@ -158,7 +199,25 @@
     }
   });
 
+  // The figure as a PNG file, its pixels as shown; printed through the
+  // browser at true size (style.css's print medium).
+  savePng.addEventListener('click', () => {
+    canvas.toBlob((blob) => {
+      if (!blob)
+        return;
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(blob);
+      link.download = 'rechtwinkliges-zuvazaz.png';
+      document.body.append(link);
+      link.click();
+      link.remove();
+      setTimeout(() => URL.revokeObjectURL(link.href), 60_000);
+    }, 'image/png');
+  });
+  printFigure.addEventListener('click', () => window.print());
+
   // The drawing area's first paint.
+  figureTexts();
   handle('paint');
   document.body.dataset.ready = 'true';
 })();

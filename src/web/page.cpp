@@ -182,6 +182,27 @@ public:
     // Button2's caption while it runs, in the selected language.
     std::string RunningCaption() const { return std::string(RunningAnimationCaption(engine_.Inputs().language)); }
 
+    // The numbers the figure's description names, from the last
+    // recalculation, as its value labels write them: 0 a, 1 b, 2 c, 3 h,
+    // 4 p, 5 q; "" when there is none. FigureLegTheorem: the view it was
+    // drawn in.
+    std::string FigureNumber(int which) const
+    {
+        const Result* last = engine_.Last();
+        if (!last)
+            return "";
+        switch (which) {
+        case 0: return last->legTextA;
+        case 1: return last->legTextB;
+        case 2: return last->Text(Value::C);
+        case 3: return last->Text(Value::H);
+        case 4: return last->Text(Value::P);
+        case 5: return last->Text(Value::Q);
+        default: return "";
+        }
+    }
+    bool FigureLegTheorem() const { return engine_.Last() && engine_.Last()->legTheorem; }
+
     // The figure of the last recalculation drawn into width x height RGBA
     // pixels; 0 when there is none (before the first, or after one that
     // failed). The pixels stay valid until the next call.
@@ -246,5 +267,7 @@ EMSCRIPTEN_BINDINGS(rechtwinkliges_zuvazaz)
         .function("animating", &Page::Animating)
         .function("setAnimating", &Page::SetAnimating)
         .function("runningCaption", &Page::RunningCaption)
+        .function("figureNumber", &Page::FigureNumber)
+        .function("figureLegTheorem", &Page::FigureLegTheorem)
         .function("figure", &Page::Figure);
 }

@@ -168,8 +168,16 @@ test('an error report is a modal alert dialog, and the focus comes back after it
 
 test('a field that keeps holding no number during the animation is reported once', async () => {
   const { page } = await open();
+  // The field's new text and its input event in one task: a tick every
+  // 25 ms writes the field too, and could land between fill()'s clearing
+  // and its typing.
+  const type = (value) => page.evaluate((v) => {
+    const edit = document.getElementById('Edit1');
+    edit.value = v;
+    edit.dispatchEvent(new Event('input', { bubbles: true }));
+  }, value);
   await page.locator('#Button2').click();
-  await page.locator('#Edit1').fill('x');
+  await type('x');
   await page.waitForFunction(() => document.getElementById('report').open);
   assert.equal(await text(page, 'reportText'), '\'x\' ist kein gültiger Gleitkommawert.');
   await page.keyboard.press('Enter');
@@ -185,9 +193,9 @@ test('a field that keeps holding no number during the animation is reported once
     poll();
   }));
   assert.equal(reopened, false);
-  await page.locator('#Edit1').fill('2');  // a good tick, then a new failure is reported again
+  await type('2');  // a good tick, then a new failure is reported again
   await page.waitForFunction(() => document.getElementById('Edit1').value !== '2');
-  await page.locator('#Edit1').fill('y');
+  await type('y');
   await page.waitForFunction(() => document.getElementById('report').open);
   await page.keyboard.press('Enter');
   await page.locator('#Button2').click();
@@ -231,5 +239,145 @@ test('the page passes an accessibility check (axe-core), in German and in Russia
     });
     assert.deepEqual(violations, [], `language ${language}`);
   }
+  await page.close();
+});
+
+// The controls a pupil taps: the fields, the buttons, the check box and the
+// radio items (their labels take the tap), the scale and the figure's actions.
+const controls = ['#Edit1', '#Edit2', '#Button1', '#Edit3', '#Button2', 'label.check',
+  ...[0, 1, 2, 3, 4, 5, 6].map((n) => `fieldset label:nth-of-type(${n + 1})`), '#savePng', '#printFigure'];
+const sizes = (page) => page.evaluate((selectors) => selectors.map((s) => {
+  const box = document.querySelector(s).getBoundingClientRect();
+  return { s, width: box.width, height: box.height };
+}), controls);
+
+test('on a narrow touch screen every control is a target of at least 44 CSS pixels', async () => {
+  const { page } = await open({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
+  assert.equal(await page.evaluate(() => matchMedia('(pointer: coarse)').matches), true);
+  for (const { s, width, height } of await sizes(page))
+    assert.ok(width >= 44 && height >= 44, `${s}: ${width} x ${height}`);
+  // A tap on the far end of a label, away from its box, still sets it.
+  for (const selector of ['label.check', 'fieldset label:nth-of-type(3)']) {
+    await page.locator(selector).scrollIntoViewIfNeeded();
+    const box = await page.locator(selector).boundingBox();
+    await page.touchscreen.tap(box.x + box.width - 4, box.y + box.height / 2);
+  }
+  assert.equal(await page.locator('#CheckBox1').isChecked(), true);
+  assert.equal(await page.locator('input[name=language][value="2"]').isChecked(), true);
+  assert.equal(await text(page, 'Label1'), captionLine(2, 3));
+  await page.screenshot({ path: path.join(shots, 'page-narrow-touch.png'), fullPage: true });
+  await page.close();
+});
+
+test('at desktop width the controls keep the window\'s sizes, and on a whiteboard they grow', async () => {
+  const { page } = await open({ viewport: { width: 1280, height: 760 } });
+  const desktop = await sizes(page);
+  // As the window at 100 %: the fields 22 pixels high, the buttons 153 wide.
+  const at = (list, s) => list.find((entry) => entry.s === s);
+  assert.equal(at(desktop, '#Edit1').height, 22);
+  assert.equal(at(desktop, '#Button1').width, 153);
+  await page.close();
+  const board = await open({ viewport: { width: 2560, height: 1440 }, hasTouch: true });
+  const large = await sizes(board.page);
+  for (const { s, width, height } of large) {
+    assert.ok(width >= 44 && height >= 44, `${s}: ${width} x ${height}`);
+    assert.ok(height > at(desktop, s).height, `${s}: ${height} against ${at(desktop, s).height}`);
+  }
+  await board.page.screenshot({ path: path.join(shots, 'page-whiteboard.png') });
+  await board.page.close();
+});
+
+// The translation of `source` in the desktop's rz_<code>.ts, read here on
+// its own.
+const codes = ['de', 'fr', 'en', 'la', 'ru', 'nl', 'es'];
+function translation(language, source) {
+  const ts = fs.readFileSync(path.join(top, `translations/rz_${codes[language]}.ts`), 'utf-8');
+  const at = ts.indexOf(`<source>${source}</source>`);
+  assert.ok(at >= 0, `${source} in rz_${codes[language]}.ts`);
+  const match = /<translation>([^<]*)<\/translation>/.exec(ts.slice(at));
+  return match[1].replaceAll('&apos;', '\'').replaceAll('&quot;', '"').replaceAll('&amp;', '&');
+}
+
+test('the figure is named and described in words in each language, and its actions are translated', async () => {
+  const { page } = await open();
+  const name = 'Right triangle with legs %1 and %2 and hypotenuse %3, squares over the three sides';
+  const theorem = 'Right triangle with legs %1 and %2 and hypotenuse %3, the square over the hypotenuse divided into the rectangles c·p and c·q';
+  for (let language = 0; language < 7; ++language) {
+    await page.locator(`input[name=language][value="${language}"]`).check();
+    const seen = await page.evaluate(() => {
+      const canvas = document.getElementById('figure');
+      return { name: canvas.getAttribute('aria-label'), lang: canvas.lang,
+               words: document.getElementById(canvas.getAttribute('aria-describedby')).textContent,
+               save: document.getElementById('savePng').textContent,
+               print: document.getElementById('printFigure').textContent };
+    });
+    assert.equal(seen.name, translation(language, name).replace('%1', '3').replace('%2', '4').replace('%3', '5'));
+    assert.equal(seen.lang, codes[language]);
+    assert.ok(seen.words.includes('= 2.4') && seen.words.includes('= 3.2') && seen.words.includes('= 1.8'),
+              seen.words);
+    assert.equal(seen.save, translation(language, 'Save figure as…'));
+    assert.equal(seen.print, translation(language, 'Print figure…'));
+  }
+  // The accessibility tree's name of the image, in English with the leg-theorem view.
+  await page.locator('input[name=language][value="2"]').check();
+  await page.locator('#Edit1').fill('6');
+  await page.locator('#CheckBox1').check();
+  const image = page.getByRole('img', {
+    name: theorem.replace('%1', '6').replace('%2', '4').replace('%3', '7.211'), exact: true });
+  assert.equal(await image.count(), 1);
+  await page.close();
+});
+
+test('the figure is saved as a PNG file with the canvas\'s pixels', async () => {
+  const { page } = await open();
+  const [download] = await Promise.all([page.waitForEvent('download'), page.locator('#savePng').click()]);
+  assert.equal(download.suggestedFilename(), 'rechtwinkliges-zuvazaz.png');
+  const bytes = fs.readFileSync(await download.path());
+  // The PNG's signature and its header's size, read from the file's bytes.
+  assert.deepEqual([...bytes.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+  assert.equal(bytes.toString('latin1', 12, 16), 'IHDR');
+  assert.deepEqual([bytes.readUInt32BE(16), bytes.readUInt32BE(20)], [791, 612]);
+  // Decoded by the browser's image decoder, every pixel as on the canvas.
+  const differing = await page.evaluate(async (base64) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + base64;
+    await image.decode();
+    const copy = new OffscreenCanvas(image.width, image.height).getContext('2d');
+    copy.drawImage(image, 0, 0);
+    const figure = document.getElementById('figure');
+    const a = copy.getImageData(0, 0, image.width, image.height).data;
+    const b = figure.getContext('2d').getImageData(0, 0, figure.width, figure.height).data;
+    let n = 0;
+    for (let i = 0; i < b.length; ++i)
+      n += a[i] !== b[i];
+    return a.length === b.length ? n : -1;
+  }, bytes.toString('base64'));
+  assert.equal(differing, 0);
+  await page.close();
+});
+
+test('at device pixel ratio 2 each of the figure\'s pixels is shown as a block of 2 x 2, unblended', async () => {
+  const { page } = await open({ viewport: { width: 1280, height: 760 }, deviceScaleFactor: 2 });
+  assert.equal(await page.evaluate(() => devicePixelRatio), 2);
+  const shot = await page.locator('#figure').screenshot();
+  await page.screenshot({ path: path.join(shots, 'page-ratio2.png') });
+  const seen = await page.evaluate(async (base64) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + base64;
+    await image.decode();
+    const copy = new OffscreenCanvas(image.width, image.height).getContext('2d');
+    copy.drawImage(image, 0, 0);
+    const shown = copy.getImageData(0, 0, image.width, image.height).data;
+    const figure = document.getElementById('figure');
+    const drawn = figure.getContext('2d').getImageData(0, 0, figure.width, figure.height).data;
+    let differing = 0;
+    for (let y = 0; y < image.height; ++y)
+      for (let x = 0; x < image.width; ++x) {
+        const s = (y * image.width + x) * 4, d = ((y >> 1) * figure.width + (x >> 1)) * 4;
+        differing += shown[s] !== drawn[d] || shown[s + 1] !== drawn[d + 1] || shown[s + 2] !== drawn[d + 2];
+      }
+    return { width: image.width, height: image.height, differing };
+  }, shot.toString('base64'));
+  assert.deepEqual(seen, { width: 1582, height: 1224, differing: 0 });
   await page.close();
 });

@@ -6,7 +6,8 @@
 
 - OUT_DIR/site/: web/'s page, style, script and manifest, the module
   (rechtwinkliges-zuvazaz.js and .wasm), the display font cut to the
-  characters its captions use, and the service worker with the list of
+  characters its captions use, the page's own texts from the desktop's
+  translations (texts.js), and the service worker with the list of
   these files and a version made of their contents;
 - OUT_DIR/rechtwinkliges-zuvazaz.html: the same page in one file, for a USB
   stick: the style, the font (as a data URL), the module with its wasm inside
@@ -19,6 +20,36 @@ import os
 import shutil
 import subprocess
 import sys
+import xml.etree.ElementTree as ET
+
+# The languages in the order of the language switch.
+LANGUAGES = ("de", "fr", "en", "la", "ru", "nl", "es")
+# The desktop's translation contexts whose texts the page uses too: the
+# figure's menu entries and file types, and its accessible name and
+# description.
+CONTEXTS = ("FigureMenu", "Accessibility")
+
+
+def page_texts(top):
+    """The contexts' texts as texts.js: RZ_TEXTS[source] is the list of the
+    translations in the languages' order."""
+    texts = {}
+    for n, code in enumerate(LANGUAGES):
+        root = ET.parse(os.path.join(top, "translations", f"rz_{code}.ts")).getroot()
+        for context in root.iter("context"):
+            if context.findtext("name") not in CONTEXTS:
+                continue
+            for message in context.iter("message"):
+                source = message.findtext("source")
+                translation = message.findtext("translation")
+                if not translation:
+                    raise SystemExit(f"make_site.py: rz_{code}.ts has no translation of {source!r}")
+                texts.setdefault(source, [None] * len(LANGUAGES))[n] = translation
+    for source, translations in texts.items():
+        if None in translations:
+            raise SystemExit(f"make_site.py: {source!r} is not in every language")
+    return ("// The page's own texts, from the desktop's translations (written by make_site.py).\n"
+            "const RZ_TEXTS = " + json.dumps(texts, ensure_ascii=False, indent=1, sort_keys=True) + ";\n")
 
 
 def main():
@@ -31,6 +62,9 @@ def main():
         shutil.copy(os.path.join(web, name), site)
     for name in ("rechtwinkliges-zuvazaz.js", "rechtwinkliges-zuvazaz.wasm"):
         shutil.copy(os.path.join(module, name), site)
+    texts = page_texts(top)
+    with open(os.path.join(site, "texts.js"), "w", encoding="utf-8") as f:
+        f.write(texts)
     # The display font holds the Russian captions in Latin codes: printable
     # ASCII and Latin-1 are all it needs.
     font = os.path.join(site, "Kovrex7t.ttf")
@@ -64,6 +98,7 @@ def main():
         ('<link rel="stylesheet" href="style.css">', f"<style>\n{style}</style>"),
         ('<link rel="manifest" href="manifest.webmanifest">\n', ""),
         ('<script src="rechtwinkliges-zuvazaz.js"></script>', f"<script>\n{single}\n</script>"),
+        ('<script src="texts.js"></script>', f"<script>\n{texts}</script>"),
         ('<script src="app.js"></script>', f"<script>\n{script}</script>"),
     ):
         if old not in page:
