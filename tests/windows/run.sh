@@ -141,13 +141,14 @@ print(own.get("version"), own.get("processorArchitecture"), "/", root.find(ns + 
   || fail "no manifest that reads as XML"
 check "the manifest's own identity" "$project_version.0 amd64 / Rechtwinkliges Zuvazaz" "$own_identity"
 # Where the source is, as the licences ask: the commit and Debian's source
-# packages with the versions the build used.
+# packages with the versions the build used (one line of qt6-base-dev's where
+# the arm64 build has it installed for a second architecture too).
 source_txt=$(tr -d '\r' <"$(dirname "$program")/SOURCE.txt" 2>/dev/null || true)
 names_line() { grep -qxF -- "$1" <<<"$source_txt" && echo yes || echo no; }
 check "SOURCE.txt: the commit" yes \
   "$(grep -q "^  commit: *$(git -C "$top" rev-parse HEAD)" <<<"$source_txt" && echo yes || echo no)"
 check "SOURCE.txt: Qt's source package" yes \
-  "$(names_line "  qt6-base $(dpkg-query -W -f='${source:Version}' qt6-base-dev)")"
+  "$(names_line "  qt6-base $(dpkg-query -W -f='${source:Version}\n' qt6-base-dev | head -n 1)")"
 check "SOURCE.txt: the MinGW-w64 runtime's" yes \
   "$(names_line "  $(dpkg-query -W -f='${source:Package} ${source:Version}' mingw-w64-x86-64-dev)")"
 check "SOURCE.txt: the GCC runtime's" yes \
