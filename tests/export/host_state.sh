@@ -19,11 +19,12 @@ state() {
       echo "$f (none)"
     fi
   done
-  # Every kernel setting that can be set and read; counters that the kernel
-  # changes by itself (the last process id given out) are left out.
+  # Every kernel setting that can be set and read; what the kernel changes by
+  # itself is left out: the last process id given out, and the profiling
+  # sample rate, which it lowers when a sample takes too long.
   find /proc/sys -type f -perm -u+w -perm -u+r 2>/dev/null | LC_ALL=C sort | while read -r f; do
     case "$f" in
-      /proc/sys/kernel/ns_last_pid) continue ;;
+      /proc/sys/kernel/ns_last_pid | /proc/sys/kernel/perf_event_max_sample_rate) continue ;;
     esac
     value=$(tr '\n\t' '  ' <"$f" 2>/dev/null) || continue
     echo "${f#/proc/sys/} = $value"
