@@ -101,7 +101,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 
     FormAccessibility::Install();
     BuildComponents();
-    accessibility_ = new FormAccessibility(*this);
+    accessibility_ = new FormAccessibility(*this, AccessibilityControls());
     BindEvents();
     SetTabOrder();
     Dock();
@@ -738,6 +738,15 @@ TLabel& TForm1::ValueLabel(Value value) const
     case Value::Q: return *Label16;
     }
     throw std::logic_error("no label for this value");
+}
+
+FormAccessibility::Controls TForm1::AccessibilityControls() const
+{
+    FormAccessibility::Controls c{Panel2, Panel3, Label0, Label1, Label2, {}, Edit1, Edit2, Edit3,
+                                  UpDown1, Button1, Button2, CheckBox1, RadioGroup1, PaintBox1};
+    for (std::size_t i = 0; i < kValueRows.size(); ++i)
+        c.values[i] = {&CaptionLabel(kValueRows[i].value), &ValueLabel(kValueRows[i].value)};
+    return c;
 }
 
 TLabel& TForm1::CaptionLabel(Value value) const
