@@ -21,7 +21,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <stdexcept>
 #include <vector>
 
 namespace rz {
@@ -255,6 +254,13 @@ void TForm1::BuildComponents()
     find(ListBox1, "ListBox1");
     find(Edit3, "Edit3");
     find(UpDown1, "UpDown1");
+
+    // The value table's rows name their labels; a name the layout lacks
+    // fails here, loudly, with the component's name.
+    for (std::size_t i = 0; i < kValueRows.size(); ++i) {
+        valueLabels_[i] = &components_.ComponentAs<TLabel>(kValueRows[i].valueLabel);
+        captionLabels_[i] = &components_.ComponentAs<TLabel>(kValueRows[i].captionLabel);
+    }
 
     ListBox1->SetItems(LoadTextTable());
     ListBox1->setVisible(false);
@@ -724,20 +730,10 @@ TEdit& TForm1::LegField(Leg leg) const
     return leg == Leg::A ? *Edit1 : *Edit2;
 }
 
-// The one place that says which label shows which value; a test holds it
-// against the value table's layout names.
+// The labels the value table names (engine/value_rows.h).
 TLabel& TForm1::ValueLabel(Value value) const
 {
-    switch (value) {
-    case Value::C: return *Label10;
-    case Value::Area: return *Label11;
-    case Value::Alpha: return *Label12;
-    case Value::Beta: return *Label13;
-    case Value::H: return *Label14;
-    case Value::P: return *Label15;
-    case Value::Q: return *Label16;
-    }
-    throw std::logic_error("no label for this value");
+    return *valueLabels_.at(IndexOf(value));
 }
 
 FormAccessibility::Controls TForm1::AccessibilityControls() const
@@ -751,16 +747,7 @@ FormAccessibility::Controls TForm1::AccessibilityControls() const
 
 TLabel& TForm1::CaptionLabel(Value value) const
 {
-    switch (value) {
-    case Value::C: return *Label3;
-    case Value::Area: return *Label4;
-    case Value::Alpha: return *Label5;
-    case Value::Beta: return *Label6;
-    case Value::H: return *Label7;
-    case Value::P: return *Label8;
-    case Value::Q: return *Label9;
-    }
-    throw std::logic_error("no caption for this value");
+    return *captionLabels_.at(IndexOf(value));
 }
 
 } // namespace rz

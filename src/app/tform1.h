@@ -16,6 +16,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -180,6 +181,9 @@ private:
     bool firstFigureShown_ = false;
     DisplayFontRegistration displayFont_;
     WindowEngine engine_;
+    // The value table's labels, in its order: the value's and its caption's.
+    std::array<TLabel*, kValueCount> valueLabels_{};
+    std::array<TLabel*, kValueCount> captionLabels_{};
 };
 
 } // namespace rz
