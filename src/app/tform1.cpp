@@ -11,6 +11,7 @@
 #include "language/language_switch.h"
 #include "language/text_table.h"
 #include "language/translations.h"
+#include "language/windows1252.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -121,11 +122,19 @@ TForm1::~TForm1()
 // settings, and gives the window's references their objects.
 void TForm1::BuildComponents()
 {
+    // The captions the layout takes from the text table's first section.
+    std::vector<std::string> table = LoadTextTable();
+    const auto line = [&table](int k) {
+        return DecodeWindows1252(
+            table.at(static_cast<std::size_t>(kTextTableSectionLength * layout::kFirstLanguage + k)));
+    };
     for (const layout::Component& row : layout::Components()) {
         QWidget* parentWidget = this;
         if (row.parent != nullptr)
             parentWidget = &components_.ComponentAs<QWidget>(row.parent);
-        const QString text = row.text != nullptr ? QString::fromUtf8(row.text) : QString();
+        const QString text = row.text != nullptr ? QString::fromUtf8(row.text)
+                             : row.line > 0      ? line(row.line)
+                                                 : QString();
 
         QObject* made = nullptr;
         QWidget* widget = nullptr;
@@ -165,8 +174,8 @@ void TForm1::BuildComponents()
             ApplyFont(*group, row.font);
             group->SetCaption(text);
             QStringList items;
-            for (const char* item : layout::LanguageItems())
-                items.append(QString::fromUtf8(item));
+            for (int k = row.line + 1; k <= row.line + kLanguageCount; ++k)
+                items.append(line(k));
             group->SetItems(items);
             group->SetItemIndex(layout::kFirstLanguage);
             break;
@@ -262,7 +271,7 @@ void TForm1::BuildComponents()
         captionLabels_[i] = &components_.ComponentAs<TLabel>(kValueRows[i].captionLabel);
     }
 
-    ListBox1->SetItems(LoadTextTable());
+    ListBox1->SetItems(std::move(table));
     ListBox1->setVisible(false);
 }
 
