@@ -157,6 +157,8 @@ FormAccessibility::FormAccessibility(QWidget& form, const Controls& controls)
         const QMimeData* data = clipboard->mimeData();
         if (clipboard->ownsClipboard() && data != nullptr && data->hasImage())
             Announce(Translate(WindowLanguage(), "Speech",
+                               //: spoken when the figure has been put on the clipboard (its menu or
+                               //: Ctrl+Shift+C), never shown
                                QT_TRANSLATE_NOOP("Speech", "Figure copied.")));
     });
 
@@ -235,12 +237,18 @@ FormAccessibility::Failure FormAccessibility::ExplainFailure() const
             if (!edit->text().isEmpty() && !reads(edit->text()))
                 return {QString::fromStdString(e.Message()),
                         Translate(language, "ErrorExplanation",
+                                  //: spoken after the error report's German message, never shown:
+                                  //: %1 the caption of the leg's field, %2 its text; no colon or
+                                  //: quotation marks (voices speak them), apostrophes around the
+                                  //: text
                                   QT_TRANSLATE_NOOP("ErrorExplanation", "%1. '%2' is not a number."))
                             .arg(ReadableCaption(*label), edit->text())};
         }
     } catch (const EMathError& e) {
         return {QString::fromStdString(e.Message()),
                 Translate(language, "ErrorExplanation",
+                          //: spoken after the error report's German message (an overflow or an
+                          //: invalid operation), never shown: %1 and %2 the texts of the two legs
                           QT_TRANSLATE_NOOP("ErrorExplanation",
                                             "The triangle cannot be calculated from the legs %1 and %2."))
                     .arg(SpokenNumbers(language, form_.Edit1->text()),

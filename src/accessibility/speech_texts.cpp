@@ -13,7 +13,9 @@ namespace rz {
 
 QString ScaleArrowName(Language language, bool up)
 {
+    //: accessible name of the scale's up arrow, spoken, never shown
     return up ? Translate(language, "Speech", QT_TRANSLATE_NOOP("Speech", "Increase scale"))
+              //: accessible name of the scale's down arrow, spoken, never shown
               : Translate(language, "Speech", QT_TRANSLATE_NOOP("Speech", "Decrease scale"));
 }
 
@@ -22,6 +24,9 @@ QString ScaleName(Language language, const QString& caption)
     if (!caption.endsWith(u':'))
         return caption;
     return Translate(language, "Speech",
+                     //: accessible name of the scale field whose caption ends in a ratio's colon
+                     //: ("Maßstab 1:"), spoken before its value (40): %1 the caption without the
+                     //: colon; the word of a ratio, "1 to 40"
                      QT_TRANSLATE_NOOP("Speech", "%1 to"))
         .arg(caption.chopped(1).trimmed());
 }
@@ -29,6 +34,8 @@ QString ScaleName(Language language, const QString& caption)
 QString ScaleRange(Language language, int min, int max)
 {
     return Translate(language, "Speech",
+                     //: accessible description of the scale field: its range, %1 the least and %2
+                     //: the greatest scale
                      QT_TRANSLATE_NOOP("Speech", "from %1 to %2"))
         .arg(min)
         .arg(max);
@@ -42,6 +49,7 @@ QString ForSpeech(Language language, const QString& text)
     static const QRegularExpression side(QStringLiteral("\\b([A-C])([A-C])\\b"));
     const QString times =
         Translate(language, "Speech",
+                  //: spoken for a product of two lengths written c·q; %1 and %2 are single letters
                   QT_TRANSLATE_NOOP("Speech", "%1 times %2"));
     QString spoken;
     qsizetype from = 0;
@@ -108,6 +116,10 @@ QString SpokenParts(Language language, const NumberParts& n)
             digits += n.fraction.mid(zeros);
         }
         spoken = Translate(language, "SpokenNumber",
+                           //: a decimal number for the ear, spoken, never shown: %1 the whole part,
+                           //: %2 the digits after the decimal separator (one by one or as one
+                           //: number, as the language reads them); the separator as a word, so that
+                           //: no voice reads a separator sign as a thousands mark or drops it
                            QT_TRANSLATE_NOOP("SpokenNumber", "%1 point %2"))
                      .arg(spoken, digits);
     }
@@ -116,6 +128,8 @@ QString SpokenParts(Language language, const NumberParts& n)
         if (exponent.startsWith(u'+'))
             exponent.remove(0, 1);
         spoken = Translate(language, "SpokenNumber",
+                           //: a number in scientific notation for the ear (1.235E4), spoken, never
+                           //: shown: %1 the spoken mantissa, %2 the exponent
                            QT_TRANSLATE_NOOP("SpokenNumber", "%1 times ten to the power of %2"))
                      .arg(spoken, exponent);
     }
@@ -143,7 +157,10 @@ QString Degrees(Language language, const QString& spoken, const NumberParts& n)
     if (n.fraction.isEmpty() && n.exponent.isEmpty() && n.whole.size() <= 6)
         count = n.whole.toInt();
     return Translate(language, "SpokenNumber",
-                     QT_TRANSLATE_NOOP("SpokenNumber", "%1 degrees"), count)
+                     //: an angle for the ear, spoken, never shown: %1 the spoken number; the form
+                     //: by the whole number of degrees, a decimal number takes the form of 2; Latin
+                     //: has the one form, gradus being its own plural
+                     QT_TRANSLATE_N_NOOP("SpokenNumber", "%1 degrees"), count)
         .arg(spoken);
 }
 

@@ -51,8 +51,8 @@ def c_string(literals):
 
 
 def keys_in_code(src):
-    """Every (context, source) that the code marks with QT_TRANSLATE_NOOP."""
-    noop = re.compile(r'QT_TRANSLATE_NOOP\(\s*"(\w+)"\s*,\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\)')
+    """Every (context, source) that the code marks with QT_TRANSLATE_NOOP (QT_TRANSLATE_N_NOOP where it has plural forms)."""
+    noop = re.compile(r'QT_TRANSLATE_N?_?NOOP\(\s*"(\w+)"\s*,\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\)')
     keys = set()
     for path in sorted(src.rglob("*.cpp")) + sorted(src.rglob("*.h")):
         for m in noop.finditer(path.read_text(encoding="utf-8")):
