@@ -200,8 +200,8 @@ QString SpokenNumbers(Language language, const QString& text)
 
 QString LanguageTag(Language language)
 {
-    static const char* const kTags[] = {"de", "fr", "en", "la", "ru", "nl", "es"};
-    return QString::fromLatin1(kTags[static_cast<int>(language)]);
+    const std::string_view code = LanguageCode(language);
+    return QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size()));
 }
 
 } // namespace rz

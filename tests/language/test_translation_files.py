@@ -16,7 +16,10 @@ import unittest
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
-CODES = ["de", "fr", "en", "la", "ru", "nl", "es"]
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
+from language_codes import language_codes  # noqa: E402
+
+CODES = list(language_codes())
 PLACEHOLDER = re.compile(r"%(\d+)")
 CYRILLIC = re.compile("[\u0400-\u04ff]")
 REPO = Path(__file__).resolve().parents[2]
