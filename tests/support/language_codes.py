@@ -19,3 +19,8 @@ def language_codes():
     if len(codes) != 7:
         raise AssertionError(f"kCodes names {len(codes)} languages, the language list has 7")
     return codes
+
+
+if __name__ == "__main__":
+    # For the shell scripts: the codes on one line, separated by blanks.
+    print(" ".join(language_codes()))
