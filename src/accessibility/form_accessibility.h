@@ -38,6 +38,7 @@
 // wires it with its other bindings).
 #pragma once
 
+#include "engine/value_rows.h"
 #include "language/figure_description.h"
 
 #include <QObject>
@@ -85,7 +86,7 @@ public:
             TLabel* caption;
             TLabel* value;
         };
-        std::array<ValueRow, 7> values;
+        std::array<ValueRow, kValueCount> values;
         TEdit *Edit1, *Edit2, *Edit3;
         TUpDown* UpDown1;
         TButton *Button1, *Button2;
@@ -146,7 +147,7 @@ private:
     std::optional<FigureNumbers> figure_;
     // The value texts of the last recalculation, in the value table's order;
     // nothing after a failure.
-    std::optional<std::array<QString, 7>> values_;
+    std::optional<std::array<QString, kValueCount>> values_;
     bool figureLegTheorem_ = false;
     bool figureFailed_ = false;
     int announcedScale_ = 0;
