@@ -31,7 +31,7 @@ BENCHMARK(WholeRecalculation);
 void AccessibilityPart(benchmark::State& state)
 {
     rz::TForm1& form = *theForm;
-    rz::FormAccessibility accessibility(form);
+    rz::FormAccessibility accessibility(form, form.AccessibilityControls());
     rz::Result values[2];
     rz::WindowEngine engine;
     for (int i = 0; i < 2; ++i) {

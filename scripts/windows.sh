@@ -244,7 +244,7 @@ done
 # window's languages, where Qt has them; qt.conf makes the program's folder
 # Qt's prefix, so Qt finds them in translations/.
 mkdir -p "$stage/translations"
-for code in de fr en ru nl es; do
+for code in $(/usr/bin/python3 "$top/tests/support/language_codes.py"); do
   qm=/usr/share/qt6/translations/qtbase_$code.qm
   [[ -f "$qm" ]] && cp "$qm" "$stage/translations/"
 done

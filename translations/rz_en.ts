@@ -2,196 +2,223 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
-    <name>Startup</name>
+    <name>Accessibility</name>
     <message>
-        <source>no display (DISPLAY is not set)</source>
-        <extracomment>nothing names a display</extracomment>
-        <translation>no display (DISPLAY is not set)</translation>
+        <source>Right triangle with legs %1 and %2 and hypotenuse %3, squares over the three sides</source>
+        <extracomment>the figure&apos;s accessible name, squares over the three sides; %1 a, %2 b, %3 c</extracomment>
+        <translation>Right triangle with legs %1 and %2 and hypotenuse %3, squares over the three sides</translation>
     </message>
     <message>
-        <source>cannot open the display %1</source>
-        <extracomment>%1: the X display</extracomment>
-        <translation>cannot open the display %1</translation>
+        <source>Right triangle with legs %1 and %2 and hypotenuse %3, the square over the hypotenuse divided into the rectangles c·p and c·q</source>
+        <extracomment>the figure&apos;s accessible name, leg-theorem view; %1 a, %2 b, %3 c</extracomment>
+        <translation>Right triangle with legs %1 and %2 and hypotenuse %3, the square over the hypotenuse divided into the rectangles c·p and c·q</translation>
     </message>
     <message>
-        <source>cannot open the Wayland display %1</source>
-        <extracomment>%1: the Wayland display</extracomment>
-        <translation>cannot open the Wayland display %1</translation>
+        <source>The right angle is at the top, at C. The hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1, a green one over leg b = %2 and a blue one below the hypotenuse. The height h = %4 runs from C down through the square and divides the hypotenuse into q = %6 next to A and p = %5 next to B. The Thales semicircle over AB passes through C.</source>
+        <extracomment>the figure&apos;s accessible description, squares view; %1 a, %2 b, %3 c, %4 h, %5 p, %6 q (q lies next to A, p next to B)</extracomment>
+        <translation>The right angle is at the top, at C. The hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1, a green one over leg b = %2 and a blue one below the hypotenuse. The height h = %4 runs from C down through the square and divides the hypotenuse into q = %6 next to A and p = %5 next to B. The Thales semicircle over AB passes through C.</translation>
     </message>
     <message>
-        <source>to run it on a virtual display: %1</source>
-        <extracomment>%1: the command</extracomment>
-        <translation>to run it on a virtual display: %1</translation>
+        <source>The right angle is at the top, at C. The hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1 and a green one over leg b = %2. The height h = %4 divides the hypotenuse into q = %6 next to A and p = %5 next to B. It divides the square below it into the green rectangle c·q, as large as the square over b, and the red rectangle c·p, as large as the square over a. The Thales semicircle over AB passes through C.</source>
+        <extracomment>the figure&apos;s accessible description, leg-theorem view; %1 a, %2 b, %3 c, %4 h, %5 p, %6 q (the rectangle c·q is as large as the square over b, c·p as that over a)</extracomment>
+        <translation>The right angle is at the top, at C. The hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1 and a green one over leg b = %2. The height h = %4 divides the hypotenuse into q = %6 next to A and p = %5 next to B. It divides the square below it into the green rectangle c·q, as large as the square over b, and the red rectangle c·p, as large as the square over a. The Thales semicircle over AB passes through C.</translation>
     </message>
     <message>
-        <source>cannot start</source>
-        <extracomment>heading of a failure while the window is built</extracomment>
-        <translation>cannot start</translation>
+        <source>No figure</source>
+        <extracomment>the drawing area&apos;s accessible name when it shows no figure</extracomment>
+        <translation>No figure</translation>
+    </message>
+    <message>
+        <source>No figure. The last calculation failed.</source>
+        <extracomment>the drawing area&apos;s accessible description when the last calculation failed</extracomment>
+        <translation>No figure. The last calculation failed.</translation>
     </message>
 </context>
 <context>
-    <name>Speech</name>
+    <name>CommandLine</name>
     <message>
-        <source>Increase scale</source>
-        <extracomment>accessible name of the scale's up arrow, spoken, never shown</extracomment>
-        <translation>Increase scale</translation>
+        <source>Usage: %1 [--export FILE [--leg-a A] [--leg-b B] [--scale S|fit] [--leg-theorem] [--size WxH] [--crop] [--unit-mm MM] [--ratio R]]</source>
+        <extracomment>first line of --help; %1: the program&apos;s name; option names stay as they are</extracomment>
+        <translation>Usage: %1 [--export FILE [--leg-a A] [--leg-b B] [--scale S|fit] [--leg-theorem] [--size WxH] [--crop] [--unit-mm MM] [--ratio R]]</translation>
     </message>
     <message>
-        <source>Decrease scale</source>
-        <extracomment>accessible name of the scale's down arrow, spoken, never shown</extracomment>
-        <translation>Decrease scale</translation>
+        <source>Without options the program opens its window. With --export it draws the figure into FILE without a display and ends.</source>
+        <extracomment>--help: what the program does with and without options</extracomment>
+        <translation>Without options the program opens its window. With --export it draws the figure into FILE without a display and ends.</translation>
     </message>
     <message>
-        <source>from %1 to %2</source>
-        <extracomment>accessible description of the scale field: its range, %1 the least and %2 the greatest scale</extracomment>
-        <translation>from %1 to %2</translation>
+        <source>--export FILE</source>
+        <extracomment>--help: the option&apos;s row; the option stays, its placeholder as in the usage line</extracomment>
+        <translation>--export FILE</translation>
     </message>
     <message>
-        <source>%1 times %2</source>
-        <extracomment>spoken for a product of two lengths written c·q; %1 and %2 are single letters</extracomment>
-        <translation>%1 times %2</translation>
+        <source>--size WxH</source>
+        <extracomment>--help: the option&apos;s row; the option stays, its placeholder as in the usage line</extracomment>
+        <translation>--size WxH</translation>
     </message>
     <message>
-        <source>Figure copied.</source>
-        <extracomment>spoken when the figure has been put on the clipboard (its menu or Ctrl+Shift+C), never shown</extracomment>
-        <translation>Figure copied.</translation>
+        <source>draw the figure into FILE; the type follows the extension: .png, .svg or .pdf</source>
+        <extracomment>--help: --export FILE</extracomment>
+        <translation>draw the figure into FILE; the type follows the extension: .png, .svg or .pdf</translation>
     </message>
     <message>
-        <source>%1 to</source>
-        <extracomment>accessible name of the scale field whose caption ends in a ratio's colon ("Maßstab 1:"), spoken before its value (40): %1 the caption without the colon; the word of a ratio, "1 to 40"</extracomment>
-        <translation>%1 to</translation>
+        <source>leg a (default 3)</source>
+        <extracomment>--help: --leg-a A</extracomment>
+        <translation>leg a (default 3)</translation>
+    </message>
+    <message>
+        <source>leg b (default 4)</source>
+        <extracomment>--help: --leg-b B</extracomment>
+        <translation>leg b (default 4)</translation>
+    </message>
+    <message>
+        <source>scale in pixels per unit, a whole number from 5 to 100 (default 40)</source>
+        <extracomment>--help: --scale S</extracomment>
+        <translation>scale in pixels per unit, a whole number from 5 to 100 (default 40)</translation>
+    </message>
+    <message>
+        <source>the leg-theorem rectangles instead of the square over the hypotenuse</source>
+        <extracomment>--help: --leg-theorem</extracomment>
+        <translation>the leg-theorem rectangles instead of the square over the hypotenuse</translation>
+    </message>
+    <message>
+        <source>size of the drawing area in pixels (default 791x612)</source>
+        <extracomment>--help: --size WxH</extracomment>
+        <translation>size of the drawing area in pixels (default 791x612)</translation>
+    </message>
+    <message>
+        <source>show this help and end</source>
+        <extracomment>--help: --help</extracomment>
+        <translation>show this help and end</translation>
+    </message>
+    <message>
+        <source>show the version and end</source>
+        <extracomment>--help: --version</extracomment>
+        <translation>show the version and end</translation>
+    </message>
+    <message>
+        <source>Numbers are written with a decimal point (3.5), whatever the regional settings.</source>
+        <extracomment>--help: the last line, about the decimal point</extracomment>
+        <translation>Numbers are written with a decimal point (3.5), whatever the regional settings.</translation>
+    </message>
+    <message>
+        <source>%1: the value is missing</source>
+        <extracomment>%1: the option</extracomment>
+        <translation>%1: the value is missing</translation>
+    </message>
+    <message>
+        <source>%1: unknown option</source>
+        <extracomment>%1: the option</extracomment>
+        <translation>%1: unknown option</translation>
+    </message>
+    <message>
+        <source>%1: takes no value</source>
+        <extracomment>%1: the option</extracomment>
+        <translation>%1: takes no value</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;: unexpected argument</source>
+        <extracomment>%1: the argument</extracomment>
+        <translation>&apos;%1&apos;: unexpected argument</translation>
+    </message>
+    <message>
+        <source>%1: only together with --export FILE</source>
+        <extracomment>%1: the option</extracomment>
+        <translation>%1: only together with --export FILE</translation>
+    </message>
+    <message>
+        <source>--export: &apos;%1&apos; does not end in .png, .svg or .pdf</source>
+        <extracomment>%1: the file</extracomment>
+        <translation>--export: &apos;%1&apos; does not end in .png, .svg or .pdf</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; is not a number (with a decimal point: 3.5)</source>
+        <extracomment>%1: the option, %2: the value</extracomment>
+        <translation>%1: &apos;%2&apos; is not a number (with a decimal point: 3.5)</translation>
+    </message>
+    <message>
+        <source>%1: &apos;%2&apos; must be greater than 0</source>
+        <extracomment>%1: the option, %2: the value</extracomment>
+        <translation>%1: &apos;%2&apos; must be greater than 0</translation>
+    </message>
+    <message>
+        <source>--scale: &apos;%1&apos; is not a whole number from 5 to 100</source>
+        <extracomment>%1: the value</extracomment>
+        <translation>--scale: &apos;%1&apos; is not a whole number from 5 to 100</translation>
+    </message>
+    <message>
+        <source>--size: &apos;%1&apos; is not WIDTHxHEIGHT with whole numbers from 1 to 8192</source>
+        <extracomment>%1: the value</extracomment>
+        <translation>--size: &apos;%1&apos; is not WIDTHxHEIGHT with whole numbers from 1 to 8192</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLineOutput</name>
+    <message>
+        <source>the text cannot be written to the standard output: %1</source>
+        <extracomment>after --help or --version; %1: the system&apos;s reason</extracomment>
+        <translation>the text cannot be written to the standard output: %1</translation>
     </message>
 </context>
 <context>
     <name>ErrorExplanation</name>
     <message>
-        <source>%1. '%2' is not a number.</source>
-        <extracomment>spoken after the error report's German message, never shown: %1 the caption of the leg's field, %2 its text; no colon or quotation marks (voices speak them), apostrophes around the text</extracomment>
-        <translation>%1. '%2' is not a number.</translation>
+        <source>%1. &apos;%2&apos; is not a number.</source>
+        <extracomment>spoken after the error report&apos;s German message, never shown: %1 the caption of the leg&apos;s field, %2 its text; no colon or quotation marks (voices speak them), apostrophes around the text</extracomment>
+        <translation>%1. &apos;%2&apos; is not a number.</translation>
     </message>
     <message>
         <source>The triangle cannot be calculated from the legs %1 and %2.</source>
-        <extracomment>spoken after the error report's German message (an overflow or an invalid operation), never shown: %1 and %2 the texts of the two legs</extracomment>
+        <extracomment>spoken after the error report&apos;s German message (an overflow or an invalid operation), never shown: %1 and %2 the texts of the two legs</extracomment>
         <translation>The triangle cannot be calculated from the legs %1 and %2.</translation>
     </message>
 </context>
 <context>
-    <name>SpokenNumber</name>
+    <name>FigureMenu</name>
     <message>
-        <source>%1 point %2</source>
-        <extracomment>a decimal number for the ear, spoken, never shown: %1 the whole part, %2 the digits after the decimal separator (one by one or as one number, as the language reads them); the separator as a word, so that no voice reads a separator sign as a thousands mark or drops it</extracomment>
-        <translation>%1 point %2</translation>
+        <source>Copy figure</source>
+        <extracomment>menu entry: puts the figure on the clipboard</extracomment>
+        <translation>Copy figure</translation>
     </message>
     <message>
-        <source>%1 times ten to the power of %2</source>
-        <extracomment>a number in scientific notation for the ear (1.235E4), spoken, never shown: %1 the spoken mantissa, %2 the exponent</extracomment>
-        <translation>%1 times ten to the power of %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 degrees</source>
-        <extracomment>an angle for the ear, spoken, never shown: %1 the spoken number; the form by the whole number of degrees, a decimal number takes the form of 2</extracomment>
-        <translation><numerusform>%1 degree</numerusform><numerusform>%1 degrees</numerusform></translation>
-    </message>
-</context>
-<context>
-    <name>WorksheetCommandLine</name>
-    <message>
-        <source>cut the picture to the figure with a small margin</source>
-        <extracomment>help: --crop</extracomment>
-        <translation>cut the picture to the figure with a small margin</translation>
+        <source>Save figure as…</source>
+        <extracomment>menu entry: opens the file dialog</extracomment>
+        <translation>Save figure as…</translation>
     </message>
     <message>
-        <source>true size: one unit of length is MM millimetres on paper (PDF, SVG; for PNG its resolution)</source>
-        <extracomment>help: --unit-mm MM</extracomment>
-        <translation>true size: one unit of length is MM millimetres on paper (PDF, SVG; for PNG its resolution)</translation>
+        <source>Print figure…</source>
+        <extracomment>menu entry: opens the print dialog</extracomment>
+        <translation>Print figure…</translation>
     </message>
     <message>
-        <source>the largest scale at which the whole figure fits the area, as in the window</source>
-        <extracomment>help: --scale fit</extracomment>
-        <translation>the largest scale at which the whole figure fits the area, as in the window</translation>
+        <source>Fit scale to the area</source>
+        <extracomment>menu entry: sets the scale so the figure fills the drawing area</extracomment>
+        <translation>Fit scale to the area</translation>
     </message>
     <message>
-        <source>device pixels per pixel of the PNG, from 1 to 8 (default 1)</source>
-        <extracomment>help: --ratio R</extracomment>
-        <translation>device pixels per pixel of the PNG, from 1 to 8 (default 1)</translation>
+        <source>Save figure as</source>
+        <extracomment>caption of the file dialog</extracomment>
+        <translation>Save figure as</translation>
     </message>
     <message>
-        <source>--unit-mm: '%1' is not a length from 0.01 to 1000 millimetres (with a decimal point: 2.5)</source>
-        <extracomment>%1: the value given</extracomment>
-        <translation>--unit-mm: '%1' is not a length from 0.01 to 1000 millimetres (with a decimal point: 2.5)</translation>
+        <source>PNG image (*.png)</source>
+        <extracomment>file type in the file dialog; keep (*.png)</extracomment>
+        <translation>PNG image (*.png)</translation>
     </message>
     <message>
-        <source>--ratio: '%1' is not a number from 1 to 8</source>
-        <extracomment>%1: the value given</extracomment>
-        <translation>--ratio: '%1' is not a number from 1 to 8</translation>
+        <source>SVG drawing (*.svg)</source>
+        <extracomment>file type in the file dialog; keep (*.svg)</extracomment>
+        <translation>SVG drawing (*.svg)</translation>
     </message>
     <message>
-        <source>--unit-mm: at %1 mm per unit the page is %2 × %3 mm, larger than the largest PDF page (%4 mm)</source>
-        <extracomment>%1: the value given; %2, %3: the page's width and height; %4: the largest side</extracomment>
-        <translation>--unit-mm: at %1 mm per unit the page is %2 × %3 mm, larger than the largest PDF page (%4 mm)</translation>
+        <source>PDF document (*.pdf)</source>
+        <extracomment>file type in the file dialog; keep (*.pdf)</extracomment>
+        <translation>PDF document (*.pdf)</translation>
     </message>
     <message>
-        <source>%1: '%2' is too large for a number (%3)</source>
-        <extracomment>%1: the option; %2: its value; %3: the reason</extracomment>
-        <translation>%1: '%2' is too large for a number (%3)</translation>
-    </message>
-    <message>
-        <source>--leg-a %1 and --leg-b %2: the triangle cannot be calculated (%3)</source>
-        <extracomment>%1, %2: the legs given; %3: the reason</extracomment>
-        <translation>--leg-a %1 and --leg-b %2: the triangle cannot be calculated (%3)</translation>
-    </message>
-    <message>
-        <source>--leg-a %1, --leg-b %2 and --scale %3: the figure is too large to draw (%4)</source>
-        <extracomment>%1, %2: the legs given; %3: the scale; %4: the reason</extracomment>
-        <translation>--leg-a %1, --leg-b %2 and --scale %3: the figure is too large to draw (%4)</translation>
-    </message>
-    <message>
-        <source>floating-point overflow</source>
-        <extracomment>a reason</extracomment>
-        <translation>floating-point overflow</translation>
-    </message>
-    <message>
-        <source>invalid floating-point operation</source>
-        <extracomment>a reason</extracomment>
-        <translation>invalid floating-point operation</translation>
-    </message>
-    <message>
-        <source>division by zero</source>
-        <extracomment>a reason</extracomment>
-        <translation>division by zero</translation>
-    </message>
-    <message>
-        <source>a coordinate lies beyond the 64-bit range</source>
-        <extracomment>a reason</extracomment>
-        <translation>a coordinate lies beyond the 64-bit range</translation>
-    </message>
-</context>
-<context>
-    <name>WorksheetMenu</name>
-    <message>
-        <source>Crop</source>
-        <extracomment>menu choice: saved and copied pictures cut to the figure</extracomment>
-        <translation>Crop</translation>
-    </message>
-    <message>
-        <source>Print size: 1 unit = 1 cm</source>
-        <extracomment>menu choice: print (and save) at true size</extracomment>
-        <translation>Print size: 1 unit = 1 cm</translation>
-    </message>
-    <message>
-        <source>PNG image, double resolution (*.png)</source>
-        <extracomment>name filter of the file dialog</extracomment>
-        <translation>PNG image, double resolution (*.png)</translation>
-    </message>
-    <message>
-        <source>PNG image, fourfold resolution (*.png)</source>
-        <extracomment>name filter of the file dialog</extracomment>
-        <translation>PNG image, fourfold resolution (*.png)</translation>
-    </message>
-    <message>
-        <source>At 1 unit = 1 cm the figure needs %1 × %2 mm; the page has room for %3 × %4 mm</source>
-        <extracomment>%1, %2: the figure's width and height; %3, %4: the printable area's</extracomment>
-        <translation>At 1 unit = 1 cm the figure needs %1 × %2 mm; the page has room for %3 × %4 mm</translation>
+        <source>The printer cannot be used</source>
+        <extracomment>report: the printer could not be started</extracomment>
+        <translation>The printer cannot be used</translation>
     </message>
 </context>
 <context>
@@ -203,7 +230,7 @@
     </message>
     <message>
         <source>the disk quota is used up</source>
-        <extracomment>the user's share of the disk is full</extracomment>
+        <extracomment>the user&apos;s share of the disk is full</extracomment>
         <translation>the disk quota is used up</translation>
     </message>
     <message>
@@ -276,11 +303,93 @@
     </message>
 </context>
 <context>
-    <name>CommandLineOutput</name>
+    <name>SaveFigure</name>
     <message>
-        <source>the text cannot be written to the standard output: %1</source>
-        <extracomment>after --help or --version; %1: the system's reason</extracomment>
-        <translation>the text cannot be written to the standard output: %1</translation>
+        <source>&apos;%1&apos; cannot be saved: %2</source>
+        <extracomment>report: a figure file could not be written; %1: the file, %2: the system&apos;s reason</extracomment>
+        <translation>&apos;%1&apos; cannot be saved: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>Increase scale</source>
+        <extracomment>accessible name of the scale&apos;s up arrow, spoken, never shown</extracomment>
+        <translation>Increase scale</translation>
+    </message>
+    <message>
+        <source>Decrease scale</source>
+        <extracomment>accessible name of the scale&apos;s down arrow, spoken, never shown</extracomment>
+        <translation>Decrease scale</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <extracomment>accessible description of the scale field: its range, %1 the least and %2 the greatest scale</extracomment>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>%1 times %2</source>
+        <extracomment>spoken for a product of two lengths written c·q; %1 and %2 are single letters</extracomment>
+        <translation>%1 times %2</translation>
+    </message>
+    <message>
+        <source>Figure copied.</source>
+        <extracomment>spoken when the figure has been put on the clipboard (its menu or Ctrl+Shift+C), never shown</extracomment>
+        <translation>Figure copied.</translation>
+    </message>
+    <message>
+        <source>%1 to</source>
+        <extracomment>accessible name of the scale field whose caption ends in a ratio&apos;s colon (&quot;Maßstab 1:&quot;), spoken before its value (40): %1 the caption without the colon; the word of a ratio, &quot;1 to 40&quot;</extracomment>
+        <translation>%1 to</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenNumber</name>
+    <message>
+        <source>%1 point %2</source>
+        <extracomment>a decimal number for the ear, spoken, never shown: %1 the whole part, %2 the digits after the decimal separator (one by one or as one number, as the language reads them); the separator as a word, so that no voice reads a separator sign as a thousands mark or drops it</extracomment>
+        <translation>%1 point %2</translation>
+    </message>
+    <message>
+        <source>%1 times ten to the power of %2</source>
+        <extracomment>a number in scientific notation for the ear (1.235E4), spoken, never shown: %1 the spoken mantissa, %2 the exponent</extracomment>
+        <translation>%1 times ten to the power of %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 degrees</source>
+        <extracomment>an angle for the ear, spoken, never shown: %1 the spoken number; the form by the whole number of degrees, a decimal number takes the form of 2; Latin has the one form, gradus being its own plural</extracomment>
+        <translation>
+            <numerusform>%1 degree</numerusform>
+            <numerusform>%1 degrees</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>no display (DISPLAY is not set)</source>
+        <extracomment>nothing names a display</extracomment>
+        <translation>no display (DISPLAY is not set)</translation>
+    </message>
+    <message>
+        <source>cannot open the display %1</source>
+        <extracomment>%1: the X display</extracomment>
+        <translation>cannot open the display %1</translation>
+    </message>
+    <message>
+        <source>cannot open the Wayland display %1</source>
+        <extracomment>%1: the Wayland display</extracomment>
+        <translation>cannot open the Wayland display %1</translation>
+    </message>
+    <message>
+        <source>to run it on a virtual display: %1</source>
+        <extracomment>%1: the command</extracomment>
+        <translation>to run it on a virtual display: %1</translation>
+    </message>
+    <message>
+        <source>cannot start</source>
+        <extracomment>heading of a failure while the window is built</extracomment>
+        <translation>cannot start</translation>
     </message>
 </context>
 <context>
@@ -307,210 +416,104 @@
     </message>
 </context>
 <context>
-    <name>FigureMenu</name>
+    <name>WorksheetCommandLine</name>
     <message>
-        <source>Copy figure</source>
-        <extracomment>menu entry: puts the figure on the clipboard</extracomment>
-        <translation>Copy figure</translation>
+        <source>cut the picture to the figure with a small margin</source>
+        <extracomment>help: --crop</extracomment>
+        <translation>cut the picture to the figure with a small margin</translation>
     </message>
     <message>
-        <source>Save figure as…</source>
-        <extracomment>menu entry: opens the file dialog</extracomment>
-        <translation>Save figure as…</translation>
+        <source>true size: one unit of length is MM millimetres on paper (PDF, SVG; for PNG its resolution)</source>
+        <extracomment>help: --unit-mm MM</extracomment>
+        <translation>true size: one unit of length is MM millimetres on paper (PDF, SVG; for PNG its resolution)</translation>
     </message>
     <message>
-        <source>Print figure…</source>
-        <extracomment>menu entry: opens the print dialog</extracomment>
-        <translation>Print figure…</translation>
+        <source>the largest scale at which the whole figure fits the area, as in the window</source>
+        <extracomment>help: --scale fit</extracomment>
+        <translation>the largest scale at which the whole figure fits the area, as in the window</translation>
     </message>
     <message>
-        <source>Fit scale to the area</source>
-        <extracomment>menu entry: sets the scale so the figure fills the drawing area</extracomment>
-        <translation>Fit scale to the area</translation>
+        <source>device pixels per pixel of the PNG, from 1 to 8 (default 1)</source>
+        <extracomment>help: --ratio R</extracomment>
+        <translation>device pixels per pixel of the PNG, from 1 to 8 (default 1)</translation>
     </message>
     <message>
-        <source>Save figure as</source>
-        <extracomment>caption of the file dialog</extracomment>
-        <translation>Save figure as</translation>
+        <source>--unit-mm: &apos;%1&apos; is not a length from 0.01 to 1000 millimetres (with a decimal point: 2.5)</source>
+        <extracomment>%1: the value given</extracomment>
+        <translation>--unit-mm: &apos;%1&apos; is not a length from 0.01 to 1000 millimetres (with a decimal point: 2.5)</translation>
     </message>
     <message>
-        <source>PNG image (*.png)</source>
-        <extracomment>file type in the file dialog; keep (*.png)</extracomment>
-        <translation>PNG image (*.png)</translation>
+        <source>--ratio: &apos;%1&apos; is not a number from 1 to 8</source>
+        <extracomment>%1: the value given</extracomment>
+        <translation>--ratio: &apos;%1&apos; is not a number from 1 to 8</translation>
     </message>
     <message>
-        <source>SVG drawing (*.svg)</source>
-        <extracomment>file type in the file dialog; keep (*.svg)</extracomment>
-        <translation>SVG drawing (*.svg)</translation>
+        <source>--unit-mm: at %1 mm per unit the page is %2 × %3 mm, larger than the largest PDF page (%4 mm)</source>
+        <extracomment>%1: the value given; %2, %3: the page&apos;s width and height; %4: the largest side</extracomment>
+        <translation>--unit-mm: at %1 mm per unit the page is %2 × %3 mm, larger than the largest PDF page (%4 mm)</translation>
     </message>
     <message>
-        <source>PDF document (*.pdf)</source>
-        <extracomment>file type in the file dialog; keep (*.pdf)</extracomment>
-        <translation>PDF document (*.pdf)</translation>
+        <source>%1: &apos;%2&apos; is too large for a number (%3)</source>
+        <extracomment>%1: the option; %2: its value; %3: the reason</extracomment>
+        <translation>%1: &apos;%2&apos; is too large for a number (%3)</translation>
     </message>
     <message>
-        <source>The printer cannot be used</source>
-        <extracomment>report: the printer could not be started</extracomment>
-        <translation>The printer cannot be used</translation>
-    </message>
-</context>
-<context>
-    <name>SaveFigure</name>
-    <message>
-        <source>'%1' cannot be saved: %2</source>
-        <extracomment>report: a figure file could not be written; %1: the file, %2: the system's reason</extracomment>
-        <translation>'%1' cannot be saved: %2</translation>
-    </message>
-</context>
-<context>
-    <name>CommandLine</name>
-    <message>
-        <source>Usage: %1 [--export FILE [--leg-a A] [--leg-b B] [--scale S|fit] [--leg-theorem] [--size WxH] [--crop] [--unit-mm MM] [--ratio R]]</source>
-        <extracomment>first line of --help; %1: the program's name; option names stay as they are</extracomment>
-        <translation>Usage: %1 [--export FILE [--leg-a A] [--leg-b B] [--scale S|fit] [--leg-theorem] [--size WxH] [--crop] [--unit-mm MM] [--ratio R]]</translation>
+        <source>--leg-a %1 and --leg-b %2: the triangle cannot be calculated (%3)</source>
+        <extracomment>%1, %2: the legs given; %3: the reason</extracomment>
+        <translation>--leg-a %1 and --leg-b %2: the triangle cannot be calculated (%3)</translation>
     </message>
     <message>
-        <source>Without options the program opens its window. With --export it draws the figure into FILE without a display and ends.</source>
-        <extracomment>--help: what the program does with and without options</extracomment>
-        <translation>Without options the program opens its window. With --export it draws the figure into FILE without a display and ends.</translation>
+        <source>--leg-a %1, --leg-b %2 and --scale %3: the figure is too large to draw (%4)</source>
+        <extracomment>%1, %2: the legs given; %3: the scale; %4: the reason</extracomment>
+        <translation>--leg-a %1, --leg-b %2 and --scale %3: the figure is too large to draw (%4)</translation>
     </message>
     <message>
-        <source>--export FILE</source>
-        <extracomment>--help: the option's row; the option stays, its placeholder as in the usage line</extracomment>
-        <translation>--export FILE</translation>
+        <source>floating-point overflow</source>
+        <extracomment>a reason</extracomment>
+        <translation>floating-point overflow</translation>
     </message>
     <message>
-        <source>--size WxH</source>
-        <extracomment>--help: the option's row; the option stays, its placeholder as in the usage line</extracomment>
-        <translation>--size WxH</translation>
+        <source>invalid floating-point operation</source>
+        <extracomment>a reason</extracomment>
+        <translation>invalid floating-point operation</translation>
     </message>
     <message>
-        <source>draw the figure into FILE; the type follows the extension: .png, .svg or .pdf</source>
-        <extracomment>--help: --export FILE</extracomment>
-        <translation>draw the figure into FILE; the type follows the extension: .png, .svg or .pdf</translation>
+        <source>division by zero</source>
+        <extracomment>a reason</extracomment>
+        <translation>division by zero</translation>
     </message>
     <message>
-        <source>leg a (default 3)</source>
-        <extracomment>--help: --leg-a A</extracomment>
-        <translation>leg a (default 3)</translation>
-    </message>
-    <message>
-        <source>leg b (default 4)</source>
-        <extracomment>--help: --leg-b B</extracomment>
-        <translation>leg b (default 4)</translation>
-    </message>
-    <message>
-        <source>scale in pixels per unit, a whole number from 5 to 100 (default 40)</source>
-        <extracomment>--help: --scale S</extracomment>
-        <translation>scale in pixels per unit, a whole number from 5 to 100 (default 40)</translation>
-    </message>
-    <message>
-        <source>the leg-theorem rectangles instead of the square over the hypotenuse</source>
-        <extracomment>--help: --leg-theorem</extracomment>
-        <translation>the leg-theorem rectangles instead of the square over the hypotenuse</translation>
-    </message>
-    <message>
-        <source>size of the drawing area in pixels (default 791x612)</source>
-        <extracomment>--help: --size WxH</extracomment>
-        <translation>size of the drawing area in pixels (default 791x612)</translation>
-    </message>
-    <message>
-        <source>show this help and end</source>
-        <extracomment>--help: --help</extracomment>
-        <translation>show this help and end</translation>
-    </message>
-    <message>
-        <source>show the version and end</source>
-        <extracomment>--help: --version</extracomment>
-        <translation>show the version and end</translation>
-    </message>
-    <message>
-        <source>Numbers are written with a decimal point (3.5), whatever the regional settings.</source>
-        <extracomment>--help: the last line, about the decimal point</extracomment>
-        <translation>Numbers are written with a decimal point (3.5), whatever the regional settings.</translation>
-    </message>
-    <message>
-        <source>%1: the value is missing</source>
-        <extracomment>%1: the option</extracomment>
-        <translation>%1: the value is missing</translation>
-    </message>
-    <message>
-        <source>%1: unknown option</source>
-        <extracomment>%1: the option</extracomment>
-        <translation>%1: unknown option</translation>
-    </message>
-    <message>
-        <source>%1: takes no value</source>
-        <extracomment>%1: the option</extracomment>
-        <translation>%1: takes no value</translation>
-    </message>
-    <message>
-        <source>'%1': unexpected argument</source>
-        <extracomment>%1: the argument</extracomment>
-        <translation>'%1': unexpected argument</translation>
-    </message>
-    <message>
-        <source>%1: only together with --export FILE</source>
-        <extracomment>%1: the option</extracomment>
-        <translation>%1: only together with --export FILE</translation>
-    </message>
-    <message>
-        <source>--export: '%1' does not end in .png, .svg or .pdf</source>
-        <extracomment>%1: the file</extracomment>
-        <translation>--export: '%1' does not end in .png, .svg or .pdf</translation>
-    </message>
-    <message>
-        <source>%1: '%2' is not a number (with a decimal point: 3.5)</source>
-        <extracomment>%1: the option, %2: the value</extracomment>
-        <translation>%1: '%2' is not a number (with a decimal point: 3.5)</translation>
-    </message>
-    <message>
-        <source>%1: '%2' must be greater than 0</source>
-        <extracomment>%1: the option, %2: the value</extracomment>
-        <translation>%1: '%2' must be greater than 0</translation>
-    </message>
-    <message>
-        <source>--scale: '%1' is not a whole number from 5 to 100</source>
-        <extracomment>%1: the value</extracomment>
-        <translation>--scale: '%1' is not a whole number from 5 to 100</translation>
-    </message>
-    <message>
-        <source>--size: '%1' is not WIDTHxHEIGHT with whole numbers from 1 to 8192</source>
-        <extracomment>%1: the value</extracomment>
-        <translation>--size: '%1' is not WIDTHxHEIGHT with whole numbers from 1 to 8192</translation>
+        <source>a coordinate lies beyond the 64-bit range</source>
+        <extracomment>a reason</extracomment>
+        <translation>a coordinate lies beyond the 64-bit range</translation>
     </message>
 </context>
 <context>
-    <name>Accessibility</name>
+    <name>WorksheetMenu</name>
     <message>
-        <source>Right triangle with legs %1 and %2 and hypotenuse %3, squares over the three sides</source>
-        <extracomment>the figure's accessible name, squares over the three sides; %1 a, %2 b, %3 c</extracomment>
-        <translation>Right triangle with legs %1 and %2 and hypotenuse %3, squares over the three sides</translation>
+        <source>Crop</source>
+        <extracomment>menu choice: saved and copied pictures cut to the figure</extracomment>
+        <translation>Crop</translation>
     </message>
     <message>
-        <source>Right triangle with legs %1 and %2 and hypotenuse %3, the square over the hypotenuse divided into the rectangles c·p and c·q</source>
-        <extracomment>the figure's accessible name, leg-theorem view; %1 a, %2 b, %3 c</extracomment>
-        <translation>Right triangle with legs %1 and %2 and hypotenuse %3, the square over the hypotenuse divided into the rectangles c·p and c·q</translation>
+        <source>Print size: 1 unit = 1 cm</source>
+        <extracomment>menu choice: print (and save) at true size</extracomment>
+        <translation>Print size: 1 unit = 1 cm</translation>
     </message>
     <message>
-        <source>The right angle is at the top, at C. The hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1, a green one over leg b = %2 and a blue one below the hypotenuse. The height h = %4 runs from C down through the square and divides the hypotenuse into q = %6 next to A and p = %5 next to B. The Thales semicircle over AB passes through C.</source>
-        <extracomment>the figure's accessible description, squares view; %1 a, %2 b, %3 c, %4 h, %5 p, %6 q (q lies next to A, p next to B)</extracomment>
-        <translation>The right angle is at the top, at C. The hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1, a green one over leg b = %2 and a blue one below the hypotenuse. The height h = %4 runs from C down through the square and divides the hypotenuse into q = %6 next to A and p = %5 next to B. The Thales semicircle over AB passes through C.</translation>
+        <source>PNG image, double resolution (*.png)</source>
+        <extracomment>name filter of the file dialog</extracomment>
+        <translation>PNG image, double resolution (*.png)</translation>
     </message>
     <message>
-        <source>The right angle is at the top, at C. The hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1 and a green one over leg b = %2. The height h = %4 divides the hypotenuse into q = %6 next to A and p = %5 next to B. It divides the square below it into the green rectangle c·q, as large as the square over b, and the red rectangle c·p, as large as the square over a. The Thales semicircle over AB passes through C.</source>
-        <extracomment>the figure's accessible description, leg-theorem view; %1 a, %2 b, %3 c, %4 h, %5 p, %6 q (the rectangle c·q is as large as the square over b, c·p as that over a)</extracomment>
-        <translation>The right angle is at the top, at C. The hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1 and a green one over leg b = %2. The height h = %4 divides the hypotenuse into q = %6 next to A and p = %5 next to B. It divides the square below it into the green rectangle c·q, as large as the square over b, and the red rectangle c·p, as large as the square over a. The Thales semicircle over AB passes through C.</translation>
+        <source>PNG image, fourfold resolution (*.png)</source>
+        <extracomment>name filter of the file dialog</extracomment>
+        <translation>PNG image, fourfold resolution (*.png)</translation>
     </message>
     <message>
-        <source>No figure</source>
-        <extracomment>the drawing area's accessible name when it shows no figure</extracomment>
-        <translation>No figure</translation>
-    </message>
-    <message>
-        <source>No figure. The last calculation failed.</source>
-        <extracomment>the drawing area's accessible description when the last calculation failed</extracomment>
-        <translation>No figure. The last calculation failed.</translation>
+        <source>At 1 unit = 1 cm the figure needs %1 × %2 mm; the page has room for %3 × %4 mm</source>
+        <extracomment>%1, %2: the figure&apos;s width and height; %3, %4: the printable area&apos;s</extracomment>
+        <translation>At 1 unit = 1 cm the figure needs %1 × %2 mm; the page has room for %3 × %4 mm</translation>
     </message>
 </context>
 </TS>

@@ -46,10 +46,11 @@ public:
     }
 };
 
-QAccessibleInterface* WindowInterface(const QString& className, QObject* object)
+QAccessibleInterface* WindowInterface(const QString&, QObject* object)
 {
-    if (className == QLatin1String("rz::TForm1"))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget != nullptr && dynamic_cast<AccessibleMainWindow*>(widget) != nullptr)
+        return new QAccessibleWidget(widget, QAccessible::Window);
     if (auto* announcement = dynamic_cast<Announcement*>(object))
         return new QAccessibleWidget(announcement, QAccessible::Notification);
     return nullptr;
@@ -90,17 +91,6 @@ void SetDescription(QWidget& control, const QString& description)
         control.setAccessibleDescription(description);
 }
 
-// The caption of each value label, and the label.
-template <class Form>
-std::array<std::pair<TLabel*, TLabel*>, 7> ValueLabels(const Form& form)
-{
-    return {{
-        {form.Label3, form.Label10}, {form.Label4, form.Label11}, {form.Label5, form.Label12},
-        {form.Label6, form.Label13}, {form.Label7, form.Label14}, {form.Label8, form.Label15},
-        {form.Label9, form.Label16},
-    }};
-}
-
 } // namespace
 
 void FormAccessibility::Install()
@@ -113,41 +103,15 @@ void FormAccessibility::Install()
     (void)installed;
 }
 
-// The component of `form` with the layout name `name`, which exists.
-template <class Control>
-Control* Component(QWidget& form, const char* name)
-{
-    auto* control = form.findChild<Control*>(QString::fromLatin1(name));
-    Q_ASSERT(control != nullptr);
-    return control;
-}
-
-FormAccessibility::Controls FormAccessibility::Find(QWidget& form)
-{
-#define RZ_FIND(kind, name) Component<kind>(form, #name)
-    return Controls{
-        RZ_FIND(TPanel, Panel2),   RZ_FIND(TPanel, Panel3),   RZ_FIND(TLabel, Label0),
-        RZ_FIND(TLabel, Label1),   RZ_FIND(TLabel, Label2),   RZ_FIND(TLabel, Label3),
-        RZ_FIND(TLabel, Label4),   RZ_FIND(TLabel, Label5),   RZ_FIND(TLabel, Label6),
-        RZ_FIND(TLabel, Label7),   RZ_FIND(TLabel, Label8),   RZ_FIND(TLabel, Label9),
-        RZ_FIND(TLabel, Label10),  RZ_FIND(TLabel, Label11),  RZ_FIND(TLabel, Label12),
-        RZ_FIND(TLabel, Label13),  RZ_FIND(TLabel, Label14),  RZ_FIND(TLabel, Label15),
-        RZ_FIND(TLabel, Label16),  RZ_FIND(TEdit, Edit1),     RZ_FIND(TEdit, Edit2),
-        RZ_FIND(TEdit, Edit3),     RZ_FIND(TUpDown, UpDown1), RZ_FIND(TButton, Button1),
-        RZ_FIND(TButton, Button2), RZ_FIND(TCheckBox, CheckBox1),
-        RZ_FIND(TRadioGroup, RadioGroup1), RZ_FIND(TPaintBox, PaintBox1),
-    };
-#undef RZ_FIND
-}
-
-FormAccessibility::FormAccessibility(QWidget& form) : QObject(&form), form_(Find(form))
+FormAccessibility::FormAccessibility(QWidget& form, const Controls& controls)
+    : QObject(&form), form_(controls)
 {
     // Label-for and labelled-by: Qt relates a label to its buddy. No caption
     // holds an '&', so the buddies add no mnemonic and change no pixel.
     form_.Label1->setBuddy(form_.Edit1);
     form_.Label2->setBuddy(form_.Edit2);
     form_.Label0->setBuddy(form_.Edit3);
-    for (const auto& [caption, value] : ValueLabels(form_))
+    for (const auto& [caption, value] : form_.values)
         caption->setBuddy(value);
 
     // The figure is reached with Tab (after the scale) and read there; a
@@ -193,6 +157,8 @@ FormAccessibility::FormAccessibility(QWidget& form) : QObject(&form), form_(Find
         const QMimeData* data = clipboard->mimeData();
         if (clipboard->ownsClipboard() && data != nullptr && data->hasImage())
             Announce(Translate(WindowLanguage(), "Speech",
+                               //: spoken when the figure has been put on the clipboard (its menu or
+                               //: Ctrl+Shift+C), never shown
                                QT_TRANSLATE_NOOP("Speech", "Figure copied.")));
     });
 
@@ -216,9 +182,10 @@ void FormAccessibility::CaptionsChanged()
 {
     SetName(*form_.Panel2, ReadableCaption(*form_.Panel2));
     SetName(*form_.Panel3, ReadableCaption(*form_.Panel3));
-    for (TLabel* label : {form_.Label1, form_.Label2, form_.Label3, form_.Label4, form_.Label5,
-                          form_.Label6, form_.Label7, form_.Label8, form_.Label9})
+    for (TLabel* label : {form_.Label1, form_.Label2})
         SetName(*label, ReadableCaption(*label));
+    for (const auto& [caption, value] : form_.values)
+        SetName(*caption, ReadableCaption(*caption));
     // The scale's label names its field too: both as the ear reads them, or
     // a screen reader says the label and then the field's other name.
     SetName(*form_.Label0, ScaleName(WindowLanguage(), ReadableCaption(*form_.Label0)));
@@ -270,12 +237,18 @@ FormAccessibility::Failure FormAccessibility::ExplainFailure() const
             if (!edit->text().isEmpty() && !reads(edit->text()))
                 return {QString::fromStdString(e.Message()),
                         Translate(language, "ErrorExplanation",
+                                  //: spoken after the error report's German message, never shown:
+                                  //: %1 the caption of the leg's field, %2 its text; no colon or
+                                  //: quotation marks (voices speak them), apostrophes around the
+                                  //: text
                                   QT_TRANSLATE_NOOP("ErrorExplanation", "%1. '%2' is not a number."))
                             .arg(ReadableCaption(*label), edit->text())};
         }
     } catch (const EMathError& e) {
         return {QString::fromStdString(e.Message()),
                 Translate(language, "ErrorExplanation",
+                          //: spoken after the error report's German message (an overflow or an
+                          //: invalid operation), never shown: %1 and %2 the texts of the two legs
                           QT_TRANSLATE_NOOP("ErrorExplanation",
                                             "The triangle cannot be calculated from the legs %1 and %2."))
                     .arg(SpokenNumbers(language, form_.Edit1->text()),
@@ -292,8 +265,12 @@ void FormAccessibility::Recalculated(const Result* result)
     if (result != nullptr) {
         figure_ = FigureNumbersOf(*result);
         figureLegTheorem_ = result->legTheorem;
+        values_.emplace();
+        for (std::size_t i = 0; i < values_->size(); ++i)
+            (*values_)[i] = QString::fromStdString(result->texts[i]);
     } else {
         figure_.reset();
+        values_.reset();
     }
     if (animating_ && !publishing_) {
         held_ = true;
@@ -307,16 +284,18 @@ void FormAccessibility::Recalculated(const Result* result)
 // as the window's language reads it ("36 Komma 8 7 Grad").
 void FormAccessibility::NameValueLabels()
 {
-    for (const auto& [caption, value] : ValueLabels(form_))
+    for (const auto& [caption, value] : form_.values)
         SetName(*value, SpokenNumbers(WindowLanguage(), ReadableCaption(*value)));
 }
 
 QString FormAccessibility::ResultSummary() const
 {
     QStringList parts;
-    for (const auto& [caption, value] : ValueLabels(form_))
-        parts.append(ReadableCaption(*caption) + u' ' +
-                     SpokenNumbers(WindowLanguage(), ReadableCaption(*value)));
+    for (std::size_t i = 0; i < form_.values.size(); ++i) {
+        const auto& [caption, value] = form_.values[i];
+        const QString shown = values_ ? (*values_)[i] : ReadableCaption(*value);
+        parts.append(ReadableCaption(*caption) + u' ' + SpokenNumbers(WindowLanguage(), shown));
+    }
     return parts.join(QStringLiteral(", "));
 }
 
@@ -434,7 +413,7 @@ bool FormAccessibility::Animated(const QObject* source) const
 {
     if (source == form_.Edit1 || source == form_.PaintBox1)
         return true;
-    for (const auto& [caption, value] : ValueLabels(form_)) {
+    for (const auto& [caption, value] : form_.values) {
         if (source == value)
             return true;
     }

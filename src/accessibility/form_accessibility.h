@@ -38,6 +38,7 @@
 // wires it with its other bindings).
 #pragma once
 
+#include "engine/value_rows.h"
 #include "language/figure_description.h"
 
 #include <QObject>
@@ -46,6 +47,7 @@ class QAccessibleEvent;
 class QTimer;
 class QWidget;
 
+#include <array>
 #include <optional>
 
 namespace rz {
@@ -60,6 +62,13 @@ class TRadioGroup;
 class TUpDown;
 struct Result;
 
+// What marks the program's main window for the accessibility factory: a
+// frame named by its title (the window class derives from it).
+class AccessibleMainWindow {
+public:
+    virtual ~AccessibleMainWindow() = default;
+};
+
 class FormAccessibility final : public QObject {
     Q_OBJECT
 public:
@@ -67,9 +76,28 @@ public:
     // before the window and its components are made.
     static void Install();
 
-    // Names, relations and keys for the components of `form`, found by their
-    // layout names; they exist. Made as a child of `form`.
-    explicit FormAccessibility(QWidget& form);
+    // The window's components this works on, given by the window. The value
+    // rows are in the order of the value table (engine/value_rows.h): each
+    // value label with the label that captions it.
+    struct Controls {
+        TPanel *Panel2, *Panel3;
+        TLabel *Label0, *Label1, *Label2;
+        struct ValueRow {
+            TLabel* caption;
+            TLabel* value;
+        };
+        std::array<ValueRow, kValueCount> values;
+        TEdit *Edit1, *Edit2, *Edit3;
+        TUpDown* UpDown1;
+        TButton *Button1, *Button2;
+        TCheckBox* CheckBox1;
+        TRadioGroup* RadioGroup1;
+        TPaintBox* PaintBox1;
+    };
+
+    // Names, relations and keys for the components of `form`, which it gives
+    // as `controls` (none of them null). Made as a child of `form`.
+    FormAccessibility(QWidget& form, const Controls& controls);
     ~FormAccessibility() override;
 
     // The captions or the language may have changed: every name again.
@@ -88,7 +116,8 @@ public:
     // What the announcement said last (empty before the first).
     QString LastAnnouncement() const;
 
-    // The summary of the values the value labels show now, in the window's
+    // The summary of the last recalculation's values (after a failure: of
+    // what the value labels show), each after its caption, in the window's
     // language: "Hypotenuse 5, Flächeninhalt 6, Alpha 36.87°, ...".
     QString ResultSummary() const;
 
@@ -114,22 +143,11 @@ private:
     bool Animated(const QObject* source) const;
     bool SelectionNoise(QAccessibleEvent& event) const;
 
-    // The window's components this works on.
-    struct Controls {
-        TPanel *Panel2, *Panel3;
-        TLabel *Label0, *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8,
-            *Label9, *Label10, *Label11, *Label12, *Label13, *Label14, *Label15, *Label16;
-        TEdit *Edit1, *Edit2, *Edit3;
-        TUpDown* UpDown1;
-        TButton *Button1, *Button2;
-        TCheckBox* CheckBox1;
-        TRadioGroup* RadioGroup1;
-        TPaintBox* PaintBox1;
-    };
-    static Controls Find(QWidget& form);
-
     Controls form_;
     std::optional<FigureNumbers> figure_;
+    // The value texts of the last recalculation, in the value table's order;
+    // nothing after a failure.
+    std::optional<std::array<QString, kValueCount>> values_;
     bool figureLegTheorem_ = false;
     bool figureFailed_ = false;
     int announcedScale_ = 0;

@@ -11,7 +11,9 @@ namespace rz {
 
 QString ScaleArrowName(Language language, bool up)
 {
+    //: accessible name of the scale's up arrow, spoken, never shown
     return up ? Translate(language, "Speech", QT_TRANSLATE_NOOP("Speech", "Increase scale"))
+              //: accessible name of the scale's down arrow, spoken, never shown
               : Translate(language, "Speech", QT_TRANSLATE_NOOP("Speech", "Decrease scale"));
 }
 
@@ -20,6 +22,9 @@ QString ScaleName(Language language, const QString& caption)
     if (!caption.endsWith(u':'))
         return caption;
     return Translate(language, "Speech",
+                     //: accessible name of the scale field whose caption ends in a ratio's colon
+                     //: ("Maßstab 1:"), spoken before its value (40): %1 the caption without the
+                     //: colon; the word of a ratio, "1 to 40"
                      QT_TRANSLATE_NOOP("Speech", "%1 to"))
         .arg(caption.chopped(1).trimmed());
 }
@@ -27,6 +32,8 @@ QString ScaleName(Language language, const QString& caption)
 QString ScaleRange(Language language, int min, int max)
 {
     return Translate(language, "Speech",
+                     //: accessible description of the scale field: its range, %1 the least and %2
+                     //: the greatest scale
                      QT_TRANSLATE_NOOP("Speech", "from %1 to %2"))
         .arg(min)
         .arg(max);
@@ -97,7 +104,9 @@ QString ForSpeech(Language language, const QString& text)
             continue;
         }
         if (times.isEmpty())
-            times = Translate(language, "Speech", QT_TRANSLATE_NOOP("Speech", "%1 times %2"));
+            times = Translate(language, "Speech",
+                              //: spoken for a product of two lengths written c·q; %1 and %2 are single letters
+                              QT_TRANSLATE_NOOP("Speech", "%1 times %2"));
         spoken += QStringView(text).mid(from, i - from);
         spoken += times.arg(text[i], text[i + 2]);
         i += 3;
@@ -259,6 +268,10 @@ QString SpokenParts(Language language, const NumberParts& n)
             digits += n.fraction.mid(zeros);
         }
         spoken = Translate(language, "SpokenNumber",
+                           //: a decimal number for the ear, spoken, never shown: %1 the whole part,
+                           //: %2 the digits after the decimal separator (one by one or as one
+                           //: number, as the language reads them); the separator as a word, so that
+                           //: no voice reads a separator sign as a thousands mark or drops it
                            QT_TRANSLATE_NOOP("SpokenNumber", "%1 point %2"))
                      .arg(spoken, digits);
     }
@@ -267,6 +280,8 @@ QString SpokenParts(Language language, const NumberParts& n)
         if (exponent.startsWith(u'+'))
             exponent.remove(0, 1);
         spoken = Translate(language, "SpokenNumber",
+                           //: a number in scientific notation for the ear (1.235E4), spoken, never
+                           //: shown: %1 the spoken mantissa, %2 the exponent
                            QT_TRANSLATE_NOOP("SpokenNumber", "%1 times ten to the power of %2"))
                      .arg(spoken, exponent);
     }
@@ -293,7 +308,10 @@ QString Degrees(Language language, const QString& spoken, const NumberParts& n)
     if (n.fraction.isEmpty() && n.exponent.isEmpty() && n.whole.size() <= 6)
         count = n.whole.toInt();
     return Translate(language, "SpokenNumber",
-                     QT_TRANSLATE_NOOP("SpokenNumber", "%1 degrees"), count)
+                     //: an angle for the ear, spoken, never shown: %1 the spoken number; the form
+                     //: by the whole number of degrees, a decimal number takes the form of 2; Latin
+                     //: has the one form, gradus being its own plural
+                     QT_TRANSLATE_N_NOOP("SpokenNumber", "%1 degrees"), count)
         .arg(spoken);
 }
 
@@ -339,8 +357,8 @@ QString SpokenNumbers(Language language, const QString& text)
 
 QString LanguageTag(Language language)
 {
-    static const char* const kTags[] = {"de", "fr", "en", "la", "ru", "nl", "es"};
-    return QString::fromLatin1(kTags[static_cast<int>(language)]);
+    const std::string_view code = LanguageCode(language);
+    return QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size()));
 }
 
 } // namespace rz

@@ -91,17 +91,27 @@ Language FigureMenu::WindowLanguage() const
 void FigureMenu::UpdateTexts()
 {
     const Language language = WindowLanguage();
+    //: menu entry: puts the figure on the clipboard
     copy_->setText(Text(language, QT_TRANSLATE_NOOP("FigureMenu", "Copy figure")));
+    //: menu entry: opens the file dialog
     save_->setText(Text(language, QT_TRANSLATE_NOOP("FigureMenu", "Save figure as…")));
+    //: menu entry: opens the print dialog
     print_->setText(Text(language, QT_TRANSLATE_NOOP("FigureMenu", "Print figure…")));
+    //: menu entry: sets the scale so the figure fills the drawing area
     fit_->setText(Text(language, QT_TRANSLATE_NOOP("FigureMenu", "Fit scale to the area")));
+    //: menu choice: saved and copied pictures cut to the figure
     crop_->setText(W(language, QT_TRANSLATE_NOOP("WorksheetMenu", "Crop")));
+    //: menu choice: print (and save) at true size
     trueSize_->setText(W(language, QT_TRANSLATE_NOOP("WorksheetMenu", "Print size: 1 unit = 1 cm")));
     const auto zoomText = [language](const char* source) { return Translate(language, "WindowZoom", source); };
+    //: makes the whole window larger, one step (Ctrl+Plus)
     zoom_.ZoomInAction()->setText(zoomText(QT_TRANSLATE_NOOP("WindowZoom", "Zoom in")));
+    //: makes the whole window smaller, one step (Ctrl+Minus)
     zoom_.ZoomOutAction()->setText(zoomText(QT_TRANSLATE_NOOP("WindowZoom", "Zoom out")));
+    //: the whole window at its designed size, 100 % (Ctrl+0)
     zoom_.ActualSizeAction()->setText(zoomText(QT_TRANSLATE_NOOP("WindowZoom", "Actual size")));
     if (view_ != nullptr)
+        //: the part of the figure menu that zooms the whole window
         view_->setTitle(zoomText(QT_TRANSLATE_NOOP("WindowZoom", "View")));
 }
 
@@ -188,10 +198,15 @@ void FigureMenu::CopyFigure()
 void FigureMenu::SaveFigureAs()
 {
     const Language language = WindowLanguage();
+    //: file type in the file dialog; keep (*.png)
     const QStringList filters = {Text(language, QT_TRANSLATE_NOOP("FigureMenu", "PNG image (*.png)")),
+                                 //: name filter of the file dialog
                                  W(language, QT_TRANSLATE_NOOP("WorksheetMenu", "PNG image, double resolution (*.png)")),
+                                 //: name filter of the file dialog
                                  W(language, QT_TRANSLATE_NOOP("WorksheetMenu", "PNG image, fourfold resolution (*.png)")),
+                                 //: file type in the file dialog; keep (*.svg)
                                  Text(language, QT_TRANSLATE_NOOP("FigureMenu", "SVG drawing (*.svg)")),
+                                 //: file type in the file dialog; keep (*.pdf)
                                  Text(language, QT_TRANSLATE_NOOP("FigureMenu", "PDF document (*.pdf)"))};
     static constexpr const char* kSuffixes[] = {"png", "png", "png", "svg", "pdf"};
     // Device pixels per pixel of each type's PNG; 0 the area's own.
@@ -202,6 +217,7 @@ void FigureMenu::SaveFigureAs()
             lastDirectory_ = QDir::homePath();
     }
     SaveRequest request;
+    //: caption of the file dialog
     request.caption = Text(language, QT_TRANSLATE_NOOP("FigureMenu", "Save figure as"));
     request.folder = lastDirectory_;
     request.name = QStringLiteral("zuvazaz.png");
@@ -271,12 +287,14 @@ bool FigureMenu::PrintFigureOn(PrintPage& page)
         printed = outcome == PrintOutcome::Printed;
         if (outcome == PrintOutcome::NotStarted) {
             TApplication::Instance().ShowException(
+                //: report: the printer could not be started
                 Text(WindowLanguage(), QT_TRANSLATE_NOOP("FigureMenu", "The printer cannot be used")));
         } else if (outcome == PrintOutcome::TooLarge) {
             out.crop = true;
             const QSizeF needed = FigurePaperSize(*in, out);
             const QSizeF room = page.Device().pageLayout().paintRect(QPageLayout::Millimeter).size();
             TApplication::Instance().ShowException(
+                //: %1, %2: the figure's width and height; %3, %4: the printable area's
                 W(WindowLanguage(), QT_TRANSLATE_NOOP("WorksheetMenu", "At 1 unit = 1 cm the figure needs %1 × %2 mm; "
                                                                        "the page has room for %3 × %4 mm"))
                     .arg(Millimetres(needed.width()), Millimetres(needed.height()), Millimetres(room.width()),

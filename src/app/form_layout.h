@@ -42,7 +42,9 @@ const FontSpec& Font(FontId id);
 
 // One component. `parent` is nullptr for the window. `tab` is the tab order
 // among the parent's controls, -1 for none. `text` is the caption or text, in
-// UTF-8 (nullptr: none).
+// UTF-8 (nullptr: none), or else `line`, when above 0, the line of the text
+// table's first section (the German captions) that gives the caption; the
+// radio group's items are the seven lines after its own.
 struct Component {
     const char* name;
     Kind kind;
@@ -52,6 +54,7 @@ struct Component {
     int tab;
     const char* text;
     FontId font = FontId::Parent;
+    int line = 0;
 };
 
 // In creation order.
@@ -72,8 +75,8 @@ struct PanelSetting {
 };
 std::span<const PanelSetting> Panels();
 
-// RadioGroup1's items and its first selection.
-std::span<const char* const> LanguageItems();
+// RadioGroup1's first selection; the section of the text table whose
+// captions the layout shows.
 inline constexpr int kFirstLanguage = 0;
 
 // UpDown1.

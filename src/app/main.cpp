@@ -62,5 +62,6 @@ try {
 } catch (...) {
     return rz::ReportStartupFailure(rz::TranslateUtf8(
         rz::MessageLanguage(), "Startup",
+        //: heading of a failure while the window is built
         QT_TRANSLATE_NOOP("Startup", "cannot start")));
 }

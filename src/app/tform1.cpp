@@ -11,6 +11,7 @@
 #include "language/language_switch.h"
 #include "language/text_table.h"
 #include "language/translations.h"
+#include "language/windows1252.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,7 +22,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <stdexcept>
 #include <vector>
 
 namespace rz {
@@ -101,7 +101,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 
     FormAccessibility::Install();
     BuildComponents();
-    accessibility_ = new FormAccessibility(*this);
+    accessibility_ = new FormAccessibility(*this, AccessibilityControls());
     BindEvents();
     SetTabOrder();
     Dock();
@@ -122,11 +122,19 @@ TForm1::~TForm1()
 // settings, and gives the window's references their objects.
 void TForm1::BuildComponents()
 {
+    // The captions the layout takes from the text table's first section.
+    std::vector<std::string> table = LoadTextTable();
+    const auto line = [&table](int k) {
+        return DecodeWindows1252(
+            table.at(static_cast<std::size_t>(kTextTableSectionLength * layout::kFirstLanguage + k)));
+    };
     for (const layout::Component& row : layout::Components()) {
         QWidget* parentWidget = this;
         if (row.parent != nullptr)
             parentWidget = &components_.ComponentAs<QWidget>(row.parent);
-        const QString text = row.text != nullptr ? QString::fromUtf8(row.text) : QString();
+        const QString text = row.text != nullptr ? QString::fromUtf8(row.text)
+                             : row.line > 0      ? line(row.line)
+                                                 : QString();
 
         QObject* made = nullptr;
         QWidget* widget = nullptr;
@@ -166,8 +174,8 @@ void TForm1::BuildComponents()
             ApplyFont(*group, row.font);
             group->SetCaption(text);
             QStringList items;
-            for (const char* item : layout::LanguageItems())
-                items.append(QString::fromUtf8(item));
+            for (int k = row.line + 1; k <= row.line + kLanguageCount; ++k)
+                items.append(line(k));
             group->SetItems(items);
             group->SetItemIndex(layout::kFirstLanguage);
             break;
@@ -256,7 +264,14 @@ void TForm1::BuildComponents()
     find(Edit3, "Edit3");
     find(UpDown1, "UpDown1");
 
-    ListBox1->SetItems(LoadTextTable());
+    // The value table's rows name their labels; a name the layout lacks
+    // fails here, loudly, with the component's name.
+    for (std::size_t i = 0; i < kValueRows.size(); ++i) {
+        valueLabels_[i] = &components_.ComponentAs<TLabel>(kValueRows[i].valueLabel);
+        captionLabels_[i] = &components_.ComponentAs<TLabel>(kValueRows[i].captionLabel);
+    }
+
+    ListBox1->SetItems(std::move(table));
     ListBox1->setVisible(false);
 }
 
@@ -723,34 +738,24 @@ TEdit& TForm1::LegField(Leg leg) const
     return leg == Leg::A ? *Edit1 : *Edit2;
 }
 
-// The one place that says which label shows which value; a test holds it
-// against the value table's layout names.
+// The labels the value table names (engine/value_rows.h).
 TLabel& TForm1::ValueLabel(Value value) const
 {
-    switch (value) {
-    case Value::C: return *Label10;
-    case Value::Area: return *Label11;
-    case Value::Alpha: return *Label12;
-    case Value::Beta: return *Label13;
-    case Value::H: return *Label14;
-    case Value::P: return *Label15;
-    case Value::Q: return *Label16;
-    }
-    throw std::logic_error("no label for this value");
+    return *valueLabels_.at(IndexOf(value));
+}
+
+FormAccessibility::Controls TForm1::AccessibilityControls() const
+{
+    FormAccessibility::Controls c{Panel2, Panel3, Label0, Label1, Label2, {}, Edit1, Edit2, Edit3,
+                                  UpDown1, Button1, Button2, CheckBox1, RadioGroup1, PaintBox1};
+    for (std::size_t i = 0; i < kValueRows.size(); ++i)
+        c.values[i] = {&CaptionLabel(kValueRows[i].value), &ValueLabel(kValueRows[i].value)};
+    return c;
 }
 
 TLabel& TForm1::CaptionLabel(Value value) const
 {
-    switch (value) {
-    case Value::C: return *Label3;
-    case Value::Area: return *Label4;
-    case Value::Alpha: return *Label5;
-    case Value::Beta: return *Label6;
-    case Value::H: return *Label7;
-    case Value::P: return *Label8;
-    case Value::Q: return *Label9;
-    }
-    throw std::logic_error("no caption for this value");
+    return *captionLabels_.at(IndexOf(value));
 }
 
 } // namespace rz

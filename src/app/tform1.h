@@ -6,6 +6,7 @@
 
 #include "platform/controls/controls.h"
 #include "animation/animation_step.h"
+#include "accessibility/form_accessibility.h"
 #include "engine/window_engine.h"
 #include "errors/repeated_failure.h"
 #include "figure/figure_layout.h"
@@ -15,6 +16,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,11 +25,10 @@
 
 namespace rz {
 
-class FormAccessibility;
 
 enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 
-class TForm1 : public QWidget, public TriangleFields {
+class TForm1 : public QWidget, public TriangleFields, public AccessibleMainWindow {
     Q_OBJECT
 public:
     // Builds the window from its layout data and binds its events. Hidden
@@ -113,6 +114,9 @@ public:
     TLabel& ValueLabel(Value value) const;
     TLabel& CaptionLabel(Value value) const;
 
+    // The components the accessibility works on, by what they are to it.
+    FormAccessibility::Controls AccessibilityControls() const;
+
     // The window's logic: its last recalculation's result, the animation.
     const WindowEngine& Engine() const { return engine_; }
 
@@ -177,6 +181,9 @@ private:
     bool firstFigureShown_ = false;
     DisplayFontRegistration displayFont_;
     WindowEngine engine_;
+    // The value table's labels, in its order: the value's and its caption's.
+    std::array<TLabel*, kValueCount> valueLabels_{};
+    std::array<TLabel*, kValueCount> captionLabels_{};
 };
 
 } // namespace rz

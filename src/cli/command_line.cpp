@@ -45,56 +45,79 @@ constexpr NumberFormat kOptionFormat;
 // The English sources, the keys of the translations ("CommandLine" in
 // translations/rz_<code>.ts).
 constexpr const char* kUsage =  // %1 the program's name
+    //: first line of --help; %1: the program's name; option names stay as they are
     QT_TRANSLATE_NOOP("CommandLine",
                       "Usage: %1 [--export FILE [--leg-a A] [--leg-b B] [--scale S|fit] [--leg-theorem] [--size "
                       "WxH] [--crop] [--unit-mm MM] [--ratio R]]");
 constexpr const char* kAbout =  // what the program does with and without options
+    //: --help: what the program does with and without options
     QT_TRANSLATE_NOOP("CommandLine",
                       "Without options the program opens its window. With --export it draws the figure into "
                       "FILE without a display and ends.");
 // The options of the help's rows whose placeholder is a word of the language,
 // as in the usage line; the option's name stays.
+//: --help: the option's row; the option stays, its placeholder as in the usage line
 constexpr const char* kExportName = QT_TRANSLATE_NOOP("CommandLine", "--export FILE");
+//: --help: the option's row; the option stays, its placeholder as in the usage line
 constexpr const char* kSizeName = QT_TRANSLATE_NOOP("CommandLine", "--size WxH");
 constexpr const char* kExportFile =  // --export FILE
+    //: --help: --export FILE
     QT_TRANSLATE_NOOP("CommandLine",
                       "draw the figure into FILE; the type follows the extension: .png, .svg or .pdf");
 constexpr const char* kLegA =  // --leg-a A
+    //: --help: --leg-a A
     QT_TRANSLATE_NOOP("CommandLine", "leg a (default 3)");
 constexpr const char* kLegB =  // --leg-b B
+    //: --help: --leg-b B
     QT_TRANSLATE_NOOP("CommandLine", "leg b (default 4)");
 constexpr const char* kScale =  // --scale S
+    //: --help: --scale S
     QT_TRANSLATE_NOOP("CommandLine", "scale in pixels per unit, a whole number from 5 to 100 (default 40)");
 constexpr const char* kLegTheorem =  // --leg-theorem
+    //: --help: --leg-theorem
     QT_TRANSLATE_NOOP("CommandLine", "the leg-theorem rectangles instead of the square over the hypotenuse");
 constexpr const char* kSize =  // --size WxH
+    //: --help: --size WxH
     QT_TRANSLATE_NOOP("CommandLine", "size of the drawing area in pixels (default 791x612)");
 constexpr const char* kHelp =  // --help
+    //: --help: --help
     QT_TRANSLATE_NOOP("CommandLine", "show this help and end");
 constexpr const char* kVersion =  // --version
+    //: --help: --version
     QT_TRANSLATE_NOOP("CommandLine", "show the version and end");
 constexpr const char* kNumbers =  // the decimal point
+    //: --help: the last line, about the decimal point
     QT_TRANSLATE_NOOP("CommandLine",
                       "Numbers are written with a decimal point (3.5), whatever the regional settings.");
 constexpr const char* kMissingValue =  // %1 option
+    //: %1: the option
     QT_TRANSLATE_NOOP("CommandLine", "%1: the value is missing");
 constexpr const char* kUnknownOption =  // %1 option
+    //: %1: the option
     QT_TRANSLATE_NOOP("CommandLine", "%1: unknown option");
 constexpr const char* kUnexpectedValue =  // %1 option
+    //: %1: the option
     QT_TRANSLATE_NOOP("CommandLine", "%1: takes no value");
 constexpr const char* kUnexpectedArgument =  // %1 argument
+    //: %1: the argument
     QT_TRANSLATE_NOOP("CommandLine", "'%1': unexpected argument");
 constexpr const char* kNeedsExport =  // %1 option
+    //: %1: the option
     QT_TRANSLATE_NOOP("CommandLine", "%1: only together with --export FILE");
 constexpr const char* kFileType =  // %1 file
+    //: %1: the file
     QT_TRANSLATE_NOOP("CommandLine", "--export: '%1' does not end in .png, .svg or .pdf");
 constexpr const char* kNotANumber =  // %1 option, %2 value
+    //: %1: the option, %2: the value
     QT_TRANSLATE_NOOP("CommandLine", "%1: '%2' is not a number (with a decimal point: 3.5)");
 constexpr const char* kNotPositive =  // %1 option, %2 value
+    //: %1: the option, %2: the value
     QT_TRANSLATE_NOOP("CommandLine", "%1: '%2' must be greater than 0");
 constexpr const char* kBadScale =  // %1 value
+    //: %1: the value
     QT_TRANSLATE_NOOP("CommandLine", "--scale: '%1' is not a whole number from 5 to 100");
 constexpr const char* kBadSize =  // %1 value
+    //: %1: the value
     QT_TRANSLATE_NOOP("CommandLine", "--size: '%1' is not WIDTHxHEIGHT with whole numbers from 1 to 8192");
 
 // The command line's texts: context "CommandLine" of the translation files.
@@ -137,9 +160,12 @@ std::optional<double> DecimalIn(const QString& text, double least, double most)
 QString Reason(Language language, const EMathError& e)
 {
     if (dynamic_cast<const EOverflow*>(&e) != nullptr)
+        //: a reason
         return W(language, QT_TRANSLATE_NOOP("WorksheetCommandLine", "floating-point overflow"));
     if (dynamic_cast<const EZeroDivide*>(&e) != nullptr)
+        //: a reason
         return W(language, QT_TRANSLATE_NOOP("WorksheetCommandLine", "division by zero"));
+    //: a reason
     return W(language, QT_TRANSLATE_NOOP("WorksheetCommandLine", "invalid floating-point operation"));
 }
 
@@ -198,15 +224,19 @@ QString HelpText(Language language)
         {"--leg-b B", kOwn, kLegB},
         {"--scale S", kOwn, kScale},
         {"--scale fit", kWorksheet,
+         //: help: --scale fit
          QT_TRANSLATE_NOOP("WorksheetCommandLine",
                            "the largest scale at which the whole figure fits the area, as in the window")},
         {"--leg-theorem", kOwn, kLegTheorem},
         {kSizeName, kOwn, kSize},
+        //: help: --crop
         {"--crop", kWorksheet, QT_TRANSLATE_NOOP("WorksheetCommandLine", "cut the picture to the figure with a small margin")},
         {"--unit-mm MM", kWorksheet,
+         //: help: --unit-mm MM
          QT_TRANSLATE_NOOP("WorksheetCommandLine",
                            "true size: one unit of length is MM millimetres on paper (PDF, SVG; for PNG its resolution)")},
         {"--ratio R", kWorksheet,
+         //: help: --ratio R
          QT_TRANSLATE_NOOP("WorksheetCommandLine", "device pixels per pixel of the PNG, from 1 to 8 (default 1)")},
         {"--help", kOwn, kHelp},
         {"--version", kOwn, kVersion},
@@ -342,6 +372,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, Language language)
     if (parser.isSet(unitMm)) {
         const std::optional<double> mm = DecimalIn(parser.value(unitMm), 0.01, 1000);
         if (!mm)
+            //: %1: the value given
             return fail(W(language, QT_TRANSLATE_NOOP("WorksheetCommandLine",
                                                       "--unit-mm: '%1' is not a length from 0.01 to 1000 millimetres "
                                                       "(with a decimal point: 2.5)"))
@@ -351,6 +382,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, Language language)
     if (parser.isSet(ratio)) {
         const std::optional<double> r = DecimalIn(parser.value(ratio), 1, 8);
         if (!r)
+            //: %1: the value given
             return fail(W(language, QT_TRANSLATE_NOOP("WorksheetCommandLine", "--ratio: '%1' is not a number from 1 to 8"))
                             .arg(parser.value(ratio)));
         request.ratio = *r;
@@ -395,6 +427,7 @@ int ExportFigure(const ExportRequest& request, Language language, QString& error
         try {
             fpu::Store(StrToFloat(text->toStdString(), kOptionFormat));
         } catch (const EMathError& e) {
+            //: %1: the option; %2: its value; %3: the reason
             return failure(W(language, QT_TRANSLATE_NOOP("WorksheetCommandLine", "%1: '%2' is too large for a number (%3)"))
                                .arg(QString::fromLatin1(option), *text, Reason(language, e)),
                            1);
@@ -409,6 +442,7 @@ int ExportFigure(const ExportRequest& request, Language language, QString& error
         engine.Recalculate(fields, request.legTheorem);
     } catch (const EMathError& e) {
         return failure(
+            //: %1, %2: the legs given; %3: the reason
             W(language, QT_TRANSLATE_NOOP("WorksheetCommandLine",
                                           "--leg-a %1 and --leg-b %2: the triangle cannot be calculated (%3)"))
                 .arg(legA, legB, Reason(language, e)),
@@ -436,6 +470,7 @@ int ExportFigure(const ExportRequest& request, Language language, QString& error
         if (format == FigureFormat::Pdf && request.unitMm > 0) {
             const QSizeF paper = FigurePaperSize(in, out);
             if (paper.width() > kLargestPageMm || paper.height() > kLargestPageMm)
+                //: %1: the value given; %2, %3: the page's width and height; %4: the largest side
                 return failure(W(language, QT_TRANSLATE_NOOP("WorksheetCommandLine",
                                                              "--unit-mm: at %1 mm per unit the page is %2 × %3 mm, "
                                                              "larger than the largest PDF page (%4 mm)"))
@@ -452,9 +487,11 @@ int ExportFigure(const ExportRequest& request, Language language, QString& error
         return outOfMemory();
     } catch (const EMathError&) {
         const QString scale = request.fitScale ? QStringLiteral("fit") : QString::number(request.scale);
+        //: %1, %2: the legs given; %3: the scale; %4: the reason
         return failure(W(language, QT_TRANSLATE_NOOP("WorksheetCommandLine", "--leg-a %1, --leg-b %2 and --scale %3: "
                                                                               "the figure is too large to draw (%4)"))
                            .arg(legA, legB, scale,
+                                //: a reason
                                 W(language, QT_TRANSLATE_NOOP("WorksheetCommandLine",
                                                               "a coordinate lies beyond the 64-bit range"))),
                        1);
@@ -576,6 +613,7 @@ int RunCommandLine(int argc, char* argv[])
         const int error = errno != 0 ? errno : EIO;
         const QString reason = WriteFailureText(error, std::strerror(error), language);
         WriteLine(stderr, Line(Translate(language, "CommandLineOutput",
+                                         //: after --help or --version; %1: the system's reason
                                          QT_TRANSLATE_NOOP("CommandLineOutput",
                                                            "the text cannot be written to the standard output: %1"))
                                    .arg(reason)));

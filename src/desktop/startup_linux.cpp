@@ -40,6 +40,7 @@ std::string Tr(Language language, const char* source)
 // How to run the program on a virtual display, in `language`.
 std::string VirtualDisplayHint(Language language)
 {
+    //: %1: the command
     return Translate(language, "Startup", QT_TRANSLATE_NOOP("Startup", "to run it on a virtual display: %1"))
         .arg(QStringLiteral("xvfb-run -a ") + QString::fromLatin1(kProgramName))
         .toStdString();
@@ -114,6 +115,7 @@ bool DisplayAvailable(std::string& why)
         return true;
     }
     const Language language = MessageLanguage();
+    //: nothing names a display
     why = Tr(language, QT_TRANSLATE_NOOP("Startup", "no display (DISPLAY is not set)")) + "; " +
           VirtualDisplayHint(language);
     return false;
@@ -139,11 +141,11 @@ void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString
         const char* display = std::getenv(wayland ? "WAYLAND_DISPLAY" : "DISPLAY");
         const Language language = MessageLanguage();
         const QString shown = QString::fromLocal8Bit(display != nullptr ? display : "");
-        std::string line =
-            (wayland ? Translate(language, "Startup", QT_TRANSLATE_NOOP("Startup", "cannot open the Wayland display %1"))
-                     : Translate(language, "Startup", QT_TRANSLATE_NOOP("Startup", "cannot open the display %1")))
-                .arg(shown)
-                .toStdString();
+        //: %1: the Wayland display
+        const char* waylandText = QT_TRANSLATE_NOOP("Startup", "cannot open the Wayland display %1");
+        //: %1: the X display
+        const char* xText = QT_TRANSLATE_NOOP("Startup", "cannot open the display %1");
+        std::string line = Translate(language, "Startup", wayland ? waylandText : xText).arg(shown).toStdString();
         // What the platform layer said first, on the same line.
         for (const HeldMessage& m : *heldMessages) {
             if (!m.category.startsWith("qt.qpa"))

@@ -43,8 +43,6 @@ TriangleValues ComputeTriangleValues(TriangleFields& fields)
 
 TriangleValues ComputeTriangleValues(TriangleFields& fields, const NumberFormat& format)
 {
-    using Leg = TriangleFields::Leg;
-    using Value = TriangleFields::Value;
 
     TriangleValues r;
     // 1. The scale as the up-down control's 16-bit position, widened.

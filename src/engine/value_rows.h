@@ -49,19 +49,21 @@ struct ValueRow {
     std::string_view captionLabel;
     std::string_view valueLabel;
     ValueFormat format;
+    // Where the recalculation stores its number.
+    double TriangleValues::*number;
 };
 
 inline constexpr std::size_t kValueCount = 7;
 
 // The table, in the window's order.
 inline constexpr std::array<ValueRow, kValueCount> kValueRows = {{
-    {Value::C, "c", 5, "Label3", "Label10", ValueFormat::Length},
-    {Value::Area, "area", 6, "Label4", "Label11", ValueFormat::Length},
-    {Value::Alpha, "alpha", 7, "Label5", "Label12", ValueFormat::Degrees},
-    {Value::Beta, "beta", 8, "Label6", "Label13", ValueFormat::Degrees},
-    {Value::H, "h", 9, "Label7", "Label14", ValueFormat::Length},
-    {Value::P, "p", 10, "Label8", "Label15", ValueFormat::Length},
-    {Value::Q, "q", 11, "Label9", "Label16", ValueFormat::Length},
+    {Value::C, "c", 5, "Label3", "Label10", ValueFormat::Length, &TriangleValues::c},
+    {Value::Area, "area", 6, "Label4", "Label11", ValueFormat::Length, &TriangleValues::area},
+    {Value::Alpha, "alpha", 7, "Label5", "Label12", ValueFormat::Degrees, &TriangleValues::alpha},
+    {Value::Beta, "beta", 8, "Label6", "Label13", ValueFormat::Degrees, &TriangleValues::beta},
+    {Value::H, "h", 9, "Label7", "Label14", ValueFormat::Length, &TriangleValues::h},
+    {Value::P, "p", 10, "Label8", "Label15", ValueFormat::Length, &TriangleValues::p},
+    {Value::Q, "q", 11, "Label9", "Label16", ValueFormat::Length, &TriangleValues::q},
 }};
 
 // The row of `value`.

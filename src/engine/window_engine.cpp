@@ -94,16 +94,7 @@ constexpr char16_t kHighControls[32] = {
 
 double Result::Number(Value value) const
 {
-    switch (value) {
-    case Value::C: return values.c;
-    case Value::Area: return values.area;
-    case Value::Alpha: return values.alpha;
-    case Value::Beta: return values.beta;
-    case Value::H: return values.h;
-    case Value::P: return values.p;
-    case Value::Q: return values.q;
-    }
-    return 0;
+    return values.*RowOf(value).number;
 }
 
 FigureInput Result::Figure(int width, int height) const

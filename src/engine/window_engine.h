@@ -218,7 +218,12 @@ public:
 private:
     NumberFormat format_;
     WindowInputs inputs_;
-    std::array<std::string, kValueCount> shown_ = {"...", "...", "...", "...", "...", "...", "..."};
+    // The labels' texts at the window's creation.
+    std::array<std::string, kValueCount> shown_ = [] {
+        std::array<std::string, kValueCount> texts;
+        texts.fill("...");
+        return texts;
+    }();
     std::optional<Result> last_;
     bool failed_ = false;
     AnimationState animation_;

@@ -14,13 +14,17 @@ namespace {
 // translations/rz_<code>.ts). %1 a, %2 b, %3 c, %4 h, %5 p, %6 q. q lies next
 // to A, p next to B; the rectangle c·q is as large as the square over b, c·p
 // as that over a.
+//: the figure's accessible name, squares over the three sides; %1 a, %2 b, %3 c
 constexpr const char* kNamePythagoras = QT_TRANSLATE_NOOP(
     "Accessibility",
     "Right triangle with legs %1 and %2 and hypotenuse %3, squares over the three sides");
+//: the figure's accessible name, leg-theorem view; %1 a, %2 b, %3 c
 constexpr const char* kNameLegTheorem = QT_TRANSLATE_NOOP(
     "Accessibility",
     "Right triangle with legs %1 and %2 and hypotenuse %3, the square over the hypotenuse "
     "divided into the rectangles c·p and c·q");
+//: the figure's accessible description, squares view; %1 a, %2 b, %3 c, %4 h, %5 p, %6 q (q lies
+//: next to A, p next to B)
 constexpr const char* kDescribePythagoras = QT_TRANSLATE_NOOP(
     "Accessibility",
     "The right angle is at the top, at C. The hypotenuse AB = %3 lies level below it. A red "
@@ -28,6 +32,8 @@ constexpr const char* kDescribePythagoras = QT_TRANSLATE_NOOP(
     "hypotenuse. The height h = %4 runs from C down through the square and divides the "
     "hypotenuse into q = %6 next to A and p = %5 next to B. The Thales semicircle over AB "
     "passes through C.");
+//: the figure's accessible description, leg-theorem view; %1 a, %2 b, %3 c, %4 h, %5 p, %6 q (the
+//: rectangle c·q is as large as the square over b, c·p as that over a)
 constexpr const char* kDescribeLegTheorem = QT_TRANSLATE_NOOP(
     "Accessibility",
     "The right angle is at the top, at C. The hypotenuse AB = %3 lies level below it. A red "
@@ -35,9 +41,11 @@ constexpr const char* kDescribeLegTheorem = QT_TRANSLATE_NOOP(
     "the hypotenuse into q = %6 next to A and p = %5 next to B. It divides the square below it "
     "into the green rectangle c·q, as large as the square over b, and the red rectangle c·p, as "
     "large as the square over a. The Thales semicircle over AB passes through C.");
+//: the drawing area's accessible name when it shows no figure
 constexpr const char* kNoFigure = QT_TRANSLATE_NOOP(
     "Accessibility",
     "No figure");
+//: the drawing area's accessible description when the last calculation failed
 constexpr const char* kFailed = QT_TRANSLATE_NOOP(
     "Accessibility",
     "No figure. The last calculation failed.");

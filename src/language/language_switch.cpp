@@ -3,10 +3,10 @@
 
 #include "embedded_font.h"
 #include "text_table.h"
-#include "windows1252.h"
 
 #include "engine/window_engine.h"
 #include "errors/charconv.h"
+#include "errors/errors.h"
 
 #include "platform/controls/component_owner.h"
 #include "platform/controls/control_text.h"
@@ -18,6 +18,7 @@
 #include "platform/controls/tradiogroup.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace rz {
@@ -57,23 +58,28 @@ void SwitchLanguage(const TComponentOwner& owner)
     SetFontName(checkBox, family);
     SetFontName(group, family);
 
+    // The section's 23 captions, as the engine reads them from the table; a
+    // section the table does not hold whole fails at its first missing line,
+    // with the list's index error, before any caption changes.
     const TListBox& table = owner.ComponentAs<TListBox>("ListBox1");
-    const int base = kTextTableSectionLength * language;
-    auto line = [&](int k) {
-        const std::string& bytes = table.Item(base + k);
-        return DecodeWindows1252(bytes);
-    };
-    panels[0]->SetCaption(line(1));
-    panels[1]->SetCaption(line(2));
-    for (int k = 3; k <= 11; ++k)
-        labels[k - 2]->SetCaption(line(k));    // Label1 .. Label9
-    labels[0]->SetCaption(line(12));
-    group.SetCaption(line(13));
-    for (int k = 14; k <= 20; ++k)
-        group.SetItem(k - 14, line(k));
-    checkBox.SetCaption(line(21));
-    buttons[0]->SetCaption(line(22));
-    buttons[1]->SetCaption(line(23));
+    const std::optional<LanguageCaptions> captions = CaptionsOf(table.Items(), language);
+    if (!captions) {
+        for (int k = 1; k < kTextTableSectionLength; ++k)
+            (void)table.Item(kTextTableSectionLength * language + k);
+        throw Exception("Listenindex überschreitet das Maximum");
+    }
+    const auto text = [](const std::string& utf8) { return QString::fromStdString(utf8); };
+    panels[0]->SetCaption(text(captions->panel2));
+    panels[1]->SetCaption(text(captions->panel3));
+    for (std::size_t n = 1; n <= 9; ++n)
+        labels[n]->SetCaption(text(captions->labels[n]));    // Label1 .. Label9
+    labels[0]->SetCaption(text(captions->labels[0]));
+    group.SetCaption(text(captions->radioGroup));
+    for (int i = 0; i < 7; ++i)
+        group.SetItem(i, text(captions->items[static_cast<std::size_t>(i)]));
+    checkBox.SetCaption(text(captions->checkBox));
+    buttons[0]->SetCaption(text(captions->button1));
+    buttons[1]->SetCaption(text(captions->button2));
 }
 
 } // namespace rz

@@ -21,9 +21,11 @@ class TComponentOwner;
 //     Label9, Label0, the group's caption, its items 0..6 (replaced in place:
 //     seven items throughout, the selection kept, no click event), CheckBox1,
 //     Button1 and Button2.
-// A missing control or one of another kind throws rz::Exception ("Komponente
-// 'x' nicht gefunden", "Ungültige Typumwandlung") and a line outside the
-// table throws the list's index error; what was set before stays set.
+// The captions are the engine's (CaptionsOf, engine/window_engine.h). A
+// missing control or one of another kind throws rz::Exception ("Komponente
+// 'x' nicht gefunden", "Ungültige Typumwandlung") and a section the table
+// does not hold whole throws the list's index error at its first missing
+// line, before any caption changes; what was set before stays set.
 void SwitchLanguage(const TComponentOwner& owner);
 
 } // namespace rz

@@ -323,20 +323,28 @@ QString WriteFailureText(int error, const std::string& systemText, Language lang
 {
     const char* text = nullptr;
     switch (error) {
+    //: the disk or file system is full
     case ENOSPC: text = QT_TRANSLATE_NOOP("FileWriting", "no space left on the disk"); break;
 #if defined(EDQUOT)
+    //: the user's share of the disk is full
     case EDQUOT: text = QT_TRANSLATE_NOOP("FileWriting", "the disk quota is used up"); break;
 #endif
+    //: mounted read-only, or a write-protected medium
     case EROFS: text = QT_TRANSLATE_NOOP("FileWriting", "the file system is read-only"); break;
+    //: the user may not write the file or create files in the folder
     case EACCES: text = QT_TRANSLATE_NOOP("FileWriting", "permission denied"); break;
+    //: the system does not allow the operation to this user
     case EPERM: text = QT_TRANSLATE_NOOP("FileWriting", "operation not permitted"); break;
+    //: a folder of the path does not exist
     case ENOENT: text = QT_TRANSLATE_NOOP("FileWriting", "no such file or folder"); break;
     case ENOTDIR: text = QT_TRANSLATE_NOOP("FileWriting", "a part of the path is not a folder"); break;
+    //: the name given is that of a folder
     case EISDIR: text = QT_TRANSLATE_NOOP("FileWriting", "this is a folder"); break;
     case ENAMETOOLONG: text = QT_TRANSLATE_NOOP("FileWriting", "the file name is too long"); break;
 #if defined(ELOOP)
     case ELOOP: text = QT_TRANSLATE_NOOP("FileWriting", "too many levels of symbolic links"); break;
 #endif
+    //: the disk or the network file system failed
     case EIO: text = QT_TRANSLATE_NOOP("FileWriting", "input/output error"); break;
     case ENOMEM: text = QT_TRANSLATE_NOOP("FileWriting", "not enough memory"); break;
 #if defined(ETXTBSY)
@@ -345,11 +353,14 @@ QString WriteFailureText(int error, const std::string& systemText, Language lang
     case EFBIG: text = QT_TRANSLATE_NOOP("FileWriting", "the file is too large"); break;
     case EBUSY: text = QT_TRANSLATE_NOOP("FileWriting", "the file or folder is busy"); break;
     case kNotARegularFile:
+        //: the name is that of something other than a file
         text = QT_TRANSLATE_NOOP("FileWriting", "not a regular file (a pipe, socket or device)");
         break;
     default: break;
     }
     if (text == nullptr)
+        //: an error the program has no words of its own for: %1 its number, %2 the system's text
+        //: for it
         return Translate(language, "FileWriting", QT_TRANSLATE_NOOP("FileWriting", "error %1 (%2)"))
             .arg(QString::number(error), systemText.empty() ? QString::fromLocal8Bit(std::strerror(error))
                                                             : QString::fromLocal8Bit(systemText));
@@ -367,6 +378,7 @@ std::optional<QString> SaveWholeFile(const std::filesystem::path& path, const QB
 
 QString CannotSaveText(Language language, const QString& file, const QString& reason)
 {
+    //: report: a figure file could not be written; %1: the file, %2: the system's reason
     return Translate(language, "SaveFigure", QT_TRANSLATE_NOOP("SaveFigure", "'%1' cannot be saved: %2"))
         .arg(ShownName(file), reason);
 }

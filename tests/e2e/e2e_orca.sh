@@ -89,7 +89,7 @@ GenericExecuteSynth "printf '%s\\\\t%s\\\\n' \\'\$LANGUAGE\\' \\'\$DATA\\' | tr 
 GenericMaxChunkLength 100000
 GenericDelimiters "~"
 EOF
-for code in de en fr la ru nl es; do
+for code in $(/usr/bin/python3 "$here/../support/language_codes.py"); do
   printf 'GenericLanguage "%s" "%s" "utf-8"\nAddVoice "%s" "MALE1" "%s"\n' $code $code $code $code \
     >>"$XDG_CONFIG_HOME/speech-dispatcher/modules/logger.conf"
 done

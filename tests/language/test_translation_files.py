@@ -16,7 +16,10 @@ import unittest
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
-CODES = ["de", "fr", "en", "la", "ru", "nl", "es"]
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
+from language_codes import language_codes  # noqa: E402
+
+CODES = list(language_codes())
 PLACEHOLDER = re.compile(r"%(\d+)")
 CYRILLIC = re.compile("[\u0400-\u04ff]")
 REPO = Path(__file__).resolve().parents[2]
@@ -51,8 +54,8 @@ def c_string(literals):
 
 
 def keys_in_code(src):
-    """Every (context, source) that the code marks with QT_TRANSLATE_NOOP."""
-    noop = re.compile(r'QT_TRANSLATE_NOOP\(\s*"(\w+)"\s*,\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\)')
+    """Every (context, source) that the code marks with QT_TRANSLATE_NOOP (QT_TRANSLATE_N_NOOP where it has plural forms)."""
+    noop = re.compile(r'QT_TRANSLATE_N?_?NOOP\(\s*"(\w+)"\s*,\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\)')
     keys = set()
     for path in sorted(src.rglob("*.cpp")) + sorted(src.rglob("*.h")):
         for m in noop.finditer(path.read_text(encoding="utf-8")):

@@ -43,7 +43,10 @@ EMULATORS = {"arm64": ["qemu-aarch64-static"]}
 NAME = "rechtwinkliges-zuvazaz"
 APPSTREAM_ID = "org.example.RechtwinkligesZuvazaz"
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
-LANGUAGES = ("de", "fr", "en", "la", "ru", "nl", "es")
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tests" / "support"))
+from language_codes import language_codes  # noqa: E402
+
+LANGUAGES = language_codes()
 XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
 # Debian's multiarch folder of each architecture the package is built for.
 TRIPLETS = {"amd64": "x86_64-linux-gnu", "arm64": "aarch64-linux-gnu"}

@@ -11,6 +11,7 @@ import os
 import pathlib
 import re
 import subprocess
+import sys
 import unittest
 import xml.etree.ElementTree as ET
 
@@ -18,8 +19,11 @@ REPO = pathlib.Path(__file__).resolve().parents[2]
 LINUX = REPO / "resources" / "linux"
 NAME = "rechtwinkliges-zuvazaz"
 APPSTREAM_ID = "org.example.RechtwinkligesZuvazaz"
-# The program's languages, in the order of its language switch.
-LANGUAGES = ("de", "fr", "en", "la", "ru", "nl", "es")
+# The program's languages, in the order of its language switch: the code's list.
+sys.path.insert(0, str(REPO / "tests" / "support"))
+from language_codes import language_codes  # noqa: E402
+
+LANGUAGES = language_codes()
 XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
 OPTIONS = ("--export", "--leg-a", "--leg-b", "--scale", "--leg-theorem", "--size", "--help",
            "--version")

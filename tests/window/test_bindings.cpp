@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every event binding recalculates or switches as the window's table says,
 // and the window's keyboard and docking behaviour.
+#include "app/form_bindings.h"
 #include "language/embedded_font.h"
 #include "language/windows1252.h"
 #include "window_fixture.h"
@@ -9,8 +10,40 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include <map>
+#include <string>
+#include <utility>
+
 namespace rz::test {
 namespace {
+
+// The window's nine bindings and the engine's table of the events that
+// recalculate say the same: the handlers that recalculate are the
+// recalculation's own and the tick's.
+TEST(EventTable, TheBindingsRecalculateWhereTheEngineSaysSo)
+{
+    using Key = std::pair<std::string, std::string>;
+    const std::map<Key, WindowEvent> events = {
+        {{"Form1", "OnActivate"}, WindowEvent::Activate},
+        {{"Form1", "OnClose"}, WindowEvent::Close},
+        {{"PaintBox1", "OnPaint"}, WindowEvent::AreaPaint},
+        {{"Button1", "OnClick"}, WindowEvent::CalculateClick},
+        {{"CheckBox1", "OnClick"}, WindowEvent::LegTheoremClick},
+        {{"Edit3", "OnChange"}, WindowEvent::ScaleChange},
+        {{"RadioGroup1", "OnClick"}, WindowEvent::LanguageClick},
+        {{"Button2", "OnClick"}, WindowEvent::AnimationClick},
+        {{"Timer1", "OnTimer"}, WindowEvent::AnimationTick},
+    };
+    ASSERT_EQ(layout::EventBindings().size(), events.size());
+    for (const layout::EventBinding& binding : layout::EventBindings()) {
+        const auto event = events.find({binding.component, binding.event});
+        ASSERT_NE(event, events.end()) << binding.component << "." << binding.event;
+        const std::string handler = binding.handler;
+        EXPECT_EQ(Recalculates(event->second), handler == "Button1Click" || handler == "Timer1Timer")
+            << binding.component << "." << binding.event << " -> " << handler;
+    }
+    EXPECT_FALSE(Recalculates(WindowEvent::LegTyped));
+}
 
 TEST_F(WindowTest, TypingALegAloneChangesNothingOnScreen)
 {

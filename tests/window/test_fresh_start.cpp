@@ -3,6 +3,8 @@
 // and the layout's places, fonts and colours.
 #include "window_fixture.h"
 
+#include "language/windows1252.h"
+
 #include <QRadioButton>
 
 #include <iterator>
@@ -240,6 +242,32 @@ TEST_F(WindowTest, UpDownIsBoundToTheScaleField)
     EXPECT_EQ(form_->UpDown1->Min(), 5);
     EXPECT_EQ(form_->UpDown1->Max(), 100);
     EXPECT_EQ(form_->UpDown1->geometry().left(), form_->Edit3->geometry().right() + 1);
+}
+
+// The value table and the window agree: each row's labels are the
+// components of its layout names, the caption label shows the row's line of
+// the German section, the value label the last result's text. A component
+// renamed in the layout fails here (and in the accessible tree's test), not
+// at run time.
+TEST_F(WindowTest, TheValueTableNamesTheWindowsLabels)
+{
+    const Result* last = form_->Engine().Last();
+    ASSERT_NE(last, nullptr);
+    for (const ValueRow& row : kValueRows) {
+        SCOPED_TRACE(std::string(row.key));
+        const TLabel& value = form_->ValueLabel(row.value);
+        const TLabel& caption = form_->CaptionLabel(row.value);
+        EXPECT_EQ(value.objectName().toStdString(), row.valueLabel);
+        EXPECT_EQ(caption.objectName().toStdString(), row.captionLabel);
+        EXPECT_EQ(&form_->Components().ComponentAs<TLabel>(row.valueLabel), &value);
+        EXPECT_EQ(caption.Caption(), DecodeWindows1252(form_->ListBox1->Item(row.captionLine)));
+        EXPECT_EQ(value.Caption().toStdString(), last->Text(row.value));
+        // The caption stands left of its value, on its line.
+        EXPECT_EQ(caption.y(), value.y());
+        EXPECT_LT(caption.x(), value.x());
+    }
+    EXPECT_EQ(&form_->LegField(Leg::A), form_->Edit1);
+    EXPECT_EQ(&form_->LegField(Leg::B), form_->Edit2);
 }
 
 } // namespace
