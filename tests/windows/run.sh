@@ -289,10 +289,15 @@ name_box() { dialog_texts "$save_caption" | sed -n 's/^Edit\t//p' | head -n 1; }
 # Opens the save dialog with Ctrl+S and waits up to 20 s for it; checks the
 # name box holds $1.
 save_dialog_shows() {
-  local _
-  xdotool windowactivate --sync "$window" 2>/dev/null || true
-  xdotool key ctrl+s
-  for _ in $(seq 100); do
+  local i
+  # A key sent while Wine is still giving a new window the focus can be
+  # lost: where no dialog has come after 5 s the keys go once more, until the
+  # deadline (a dialog already on its way takes a second Ctrl+S as nothing).
+  for i in $(seq 0 $((100 * factor - 1))); do
+    if ((i % 25 == 0)); then
+      xdotool windowactivate --sync "$window" 2>/dev/null || true
+      xdotool key ctrl+s
+    fi
     dialog_texts "$save_caption" | grep -q '^Edit' && break
     sleep 0.2
   done
