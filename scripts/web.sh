@@ -53,44 +53,9 @@ toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 
 log() { printf 'web.sh: %s\n' "$*" >&2; }
 
-# ---- Debian source packages, through a private apt state -------------------
-apt_dir=$cache/apt
-apt_opts=(
-  -o "Dir::Etc::SourceList=$apt_dir/sources.list"
-  -o "Dir::Etc::SourceParts=$apt_dir/sources.list.d"
-  -o "Dir::State::Lists=$apt_dir/lists"
-  -o "Dir::Cache=$apt_dir/cache"
-  -o "APT::Sandbox::User=root"
-)
-apt_ready=
-apt_private_update() {
-  [[ -n "$apt_ready" ]] && return
-  mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" \
-    "$apt_dir/sources.list.d"
-  local key=/usr/share/keyrings/debian-archive-keyring.gpg
-  {
-    echo "deb-src [signed-by=$key] http://deb.debian.org/debian bookworm main"
-    echo "deb-src [signed-by=$key] http://deb.debian.org/debian bookworm-updates main"
-    echo "deb-src [signed-by=$key] http://deb.debian.org/debian-security bookworm-security main"
-  } >"$apt_dir/sources.list"
-  apt-get "${apt_opts[@]}" update -qq
-  apt_ready=1
-}
-
-# Unpacks source package $1 at version $2 into $3 (patches applied).
-fetch_source() {
-  local name=$1 version=$2 dest=$3
-  [[ -f "$dest/.unpacked" ]] && return
-  apt_private_update
-  local dl=$cache/sources
-  mkdir -p "$dl"
-  (cd "$dl" && apt-get "${apt_opts[@]}" source -qq --download-only "$name=$version")
-  rm -rf "$dest"; mkdir -p "$(dirname "$dest")"
-  dpkg-source --no-check -x "$dl/${name}_${version#*:}.dsc" "$dest" >/dev/null
-  touch "$dest/.unpacked"
-}
-
-key_of() { sha256sum | cut -c1-12; }
+# Debian source packages through a private apt state in the cache:
+# fetch_source, key_of.
+source "$top/scripts/debian-sources.sh"
 
 # Runs "$@" with its output in log file $1's place; on failure shows the end.
 logged() {
