@@ -7,8 +7,9 @@ set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/deps.sh"
 
+# The configuration of scripts/test.sh (the preset "plain", in build/).
 build="$top/build"
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+(cd "$top" && cmake --preset plain >/dev/null)
 cmake --build "$build" -j "$(nproc)" --target rechtwinkliges-zuvazaz
 program="$build/src/app/rechtwinkliges-zuvazaz"
 
