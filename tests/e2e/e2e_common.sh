@@ -143,6 +143,21 @@ caption="Rechtwinkliges Zuvazaz"
 # Screenshots and their pixels. A script sets `shots`, its screenshot
 # directory, and `shot_prefix` where one directory keeps several runs apart;
 # X and Y are the window's client origin on the screen.
+# measure [<window>]: the client area of the window (default: $window) on the
+# screen, CX CY CW CH, the frame's extents round it, FL FR FT FB, and the
+# frame itself, FX FY FW FH (extents 0 without a window manager).
+measure() {
+  local id=${1:-$window} info ext
+  info=$(xwininfo -id "$id")
+  CX=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+  CY=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+  CW=$(awk '/Width:/ {print $NF}' <<<"$info")
+  CH=$(awk '/Height:/ {print $NF}' <<<"$info")
+  ext=$(xprop -id "$id" _NET_FRAME_EXTENTS | grep -o '[0-9, ]*$' | tr -d ' ')
+  IFS=, read -r FL FR FT FB <<<"${ext:-0,0,0,0}"
+  FX=$((CX - FL)) FY=$((CY - FT)) FW=$((CW + FL + FR)) FH=$((CH + FT + FB))
+}
+
 pixel() { convert "$1" -crop "1x1+$2+$3" +repage txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
 # A point of the drawing area (193, 36 inside the window) on the screen.
 ax() { echo $((X + 193 + $1)); }

@@ -39,20 +39,9 @@ esac
 e2e_start_manager "$manager"
 e2e_start_program
 
-# The client area's place on the screen (xwininfo: xdotool adds the frame's
-# offset twice under a reparenting manager) and the frame round it: sets
-# CX, CY, CW, CH and FL, FR, FT, FB, then the frame FX, FY, FW, FH.
-measure() {
-  local info ext
-  info=$(xwininfo -id "$1")
-  CX=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
-  CY=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
-  CW=$(awk '/Width:/ {print $NF}' <<<"$info")
-  CH=$(awk '/Height:/ {print $NF}' <<<"$info")
-  ext=$(xprop -id "$1" _NET_FRAME_EXTENTS | grep -o '[0-9, ]*$' | tr -d ' ')
-  IFS=, read -r FL FR FT FB <<<"${ext:-0,0,0,0}"
-  FX=$((CX - FL)) FY=$((CY - FT)) FW=$((CW + FL + FR)) FH=$((CH + FT + FB))
-}
+# The client area's place on the screen and the frame round it come from
+# `measure` (xwininfo: xdotool adds the frame's offset twice under a
+# reparenting manager).
 # Waits up to 10 s until the client area of window $1 is (is not) $2 (WxH).
 size_is() { measure "$1"; e2e_seen="${CW}x${CH}"; [[ "${CW}x${CH}" == "$2" ]]; }
 size_is_not() { measure "$1"; e2e_seen="${CW}x${CH}"; [[ "${CW}x${CH}" != "$2" ]]; }

@@ -28,16 +28,6 @@ e2e_start_manager openbox
 export LC_ALL=C.UTF-8
 e2e_start_program
 
-measure() {
-  local info ext
-  info=$(xwininfo -id "$window")
-  CX=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
-  CY=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
-  CW=$(awk '/Width:/ {print $NF}' <<<"$info")
-  CH=$(awk '/Height:/ {print $NF}' <<<"$info")
-  ext=$(xprop -id "$window" _NET_FRAME_EXTENTS | grep -o '[0-9, ]*$' | tr -d ' ')
-  IFS=, read -r FL FR FT FB <<<"${ext:-0,0,0,0}"
-}
 
 # The blue columns of the screenshot's row `y`: "first last", or "-1 -1".
 blue_span() {  # blue_span <png> <y>

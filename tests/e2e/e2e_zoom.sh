@@ -48,18 +48,6 @@ export QT_SCALE_FACTOR=$scale QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8
 e2e_start_program
 unset QT_SCALE_FACTOR
 
-# The client area on the screen and the frame round it (see e2e_desktop.sh).
-measure() {
-  local info ext
-  info=$(xwininfo -id "$window")
-  CX=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
-  CY=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
-  CW=$(awk '/Width:/ {print $NF}' <<<"$info")
-  CH=$(awk '/Height:/ {print $NF}' <<<"$info")
-  ext=$(xprop -id "$window" _NET_FRAME_EXTENTS | grep -o '[0-9, ]*$' | tr -d ' ')
-  IFS=, read -r FL FR FT FB <<<"${ext:-0,0,0,0}"
-  FX=$((CX - FL)) FY=$((CY - FT)) FW=$((CW + FL + FR)) FH=$((CH + FT + FB))
-}
 maximized() { xprop -id "$window" _NET_WM_STATE | grep -c '_NET_WM_STATE_MAXIMIZED_VERT' || true; }
 # Waits up to 10 s until the client area's size is not $1 (WxH).
 size_is_not() { measure; e2e_seen="${CW}x${CH}"; [[ "${CW}x${CH}" != "$1" ]]; }
