@@ -41,13 +41,14 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetDecimalSeparator(U'.');
         app_ = std::make_unique<TApplication>();
         app_->SetTitle("Rechtwinkliges Zuvazaz");
         app_->SetErrorReport([this](const QString& caption, const QString& text) {
             reports_.push_back({caption, text, form_ && form_->PaintBox1->InPaint()});
         });
         form_ = std::make_unique<TForm1>();
+        // The point, whatever the regional settings of the run.
+        form_->SetNumberFormat(NumberFormat());
         form_->show();
         form_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
@@ -59,7 +60,6 @@ protected:
     {
         form_.reset();
         app_.reset();
-        SetDecimalSeparator(U'.');
     }
 
     // The scale of the window's last recalculation; -1 when it failed.
