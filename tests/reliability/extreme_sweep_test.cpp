@@ -19,6 +19,7 @@
 #include "errors/errors.h"
 #include "triangle/numtext.h"
 #include "engine/recalculation.h"
+#include "engine/value_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -221,10 +222,9 @@ std::pair<long, long> CountColours(const QImage& image, rz::TColor first, rz::TC
     return {n1, n2};
 }
 
-const char* LabelName(Value v)
+std::string LabelName(Value v)
 {
-    static const char* const names[] = {"Label10", "Label11", "Label12", "Label13", "Label14", "Label15", "Label16"};
-    return names[static_cast<int>(v)];
+    return std::string(rz::RowOf(v).valueLabel);
 }
 
 struct SweepParam {

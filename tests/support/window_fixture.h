@@ -91,9 +91,8 @@ protected:
     std::vector<QString> ValueCaptions() const
     {
         std::vector<QString> captions;
-        for (const TLabel* l : {form_->Label10, form_->Label11, form_->Label12, form_->Label13,
-                                form_->Label14, form_->Label15, form_->Label16})
-            captions.push_back(l->Caption());
+        for (const ValueRow& row : kValueRows)
+            captions.push_back(form_->ValueLabel(row.value).Caption());
         return captions;
     }
 

@@ -19,7 +19,7 @@ namespace {
 using test::FakeFields;
 using Leg = TriangleFields::Leg;
 using Value = TriangleFields::Value;
-using Captions = std::array<std::string, 7>;  // Label10 .. Label16
+using Captions = std::array<std::string, kValueCount>;  // the value labels, by Value
 
 const Captions kUnchanged = {"...", "...", "...", "...", "...", "...", "..."};
 // Legs 3 and 4: c, area, alpha, beta, h, p, q.
