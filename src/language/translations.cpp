@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace rz {
@@ -19,25 +20,25 @@ QString CodeOf(Language language)
                                static_cast<qsizetype>(LanguageCode(language).size()));
 }
 
-// The program's own translations, one translator per language, loaded once
-// from the program's resources (":/i18n/rz_<code>.qm") and constant from then
-// on: the compiled-in files, read, not state that anything changes.
+// The program's own translations, one translator per language, each loaded
+// from the program's resources (":/i18n/rz_<code>.qm") at its language's
+// first use, once, and constant from then on: the compiled-in files, read,
+// not state that anything changes.
 struct OwnTranslators {
     std::array<QTranslator, kLanguageCount> byLanguage;
-    OwnTranslators()
-    {
-        for (std::size_t i = 0; i < byLanguage.size(); ++i) {
-            // A missing file leaves the translator empty: the English source shows.
-            (void)byLanguage[i].load(QStringLiteral(":/i18n/rz_") +
-                                     CodeOf(LanguageAt(static_cast<int>(i))) + QStringLiteral(".qm"));
-        }
-    }
+    std::array<std::once_flag, kLanguageCount> loaded;
 };
 
 const QTranslator& OwnTranslator(Language language)
 {
-    static const OwnTranslators translators;
-    return translators.byLanguage[static_cast<std::size_t>(IndexOf(LanguageAt(IndexOf(language))))];
+    static OwnTranslators translators;
+    const std::size_t i = static_cast<std::size_t>(IndexOf(LanguageAt(IndexOf(language))));
+    std::call_once(translators.loaded[i], [&] {
+        // A missing file leaves the translator empty: the English source shows.
+        (void)translators.byLanguage[i].load(QStringLiteral(":/i18n/rz_") + CodeOf(language) +
+                                             QStringLiteral(".qm"));
+    });
+    return translators.byLanguage[i];
 }
 
 } // namespace
