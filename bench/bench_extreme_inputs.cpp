@@ -39,7 +39,7 @@ void Call(benchmark::State& state, const char* a, const char* b, int scale, bool
     for (auto _ : state) {
         Fields fields(a, b, static_cast<std::int16_t>(scale));
         try {
-            const rz::TriangleValues v = rz::ComputeTriangleValues(fields);
+            const rz::TriangleValues v = rz::ComputeTriangleValues(fields, rz::NumberFormat());
             rz::FigureInput in{791, 612, v.scale, v.b, v.c, legTheorem};
             rz::DrawFigure(in, factory, area.Canvas());
         } catch (const rz::EMathError&) {

@@ -39,7 +39,7 @@ void Recalculation(benchmark::State& state)
 {
     Fields fields;
     for (auto _ : state) {
-        const rz::TriangleValues values = rz::ComputeTriangleValues(fields);
+        const rz::TriangleValues values = rz::ComputeTriangleValues(fields, rz::NumberFormat());
         rz::FigureInput in{791, 612, values.scale, values.b, values.c, false};
         benchmark::DoNotOptimize(rz::ComputeFigureLayout(in));
         benchmark::DoNotOptimize(fields.captions);

@@ -157,7 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Fields fields(ShortestText(a), ShortestText(b), scale);
     rz::TriangleValues values;
     try {
-        values = rz::ComputeTriangleValues(fields);
+        values = rz::ComputeTriangleValues(fields, rz::NumberFormat());
     } catch (const rz::EOverflow&) {
         return 0;
     } catch (const rz::EConvertError& e) {

@@ -221,9 +221,9 @@ FormAccessibility::Failure FormAccessibility::ExplainFailure() const
     if (!error)
         return {};
     const Language language = WindowLanguage();
-    const auto reads = [](const QString& text) {
+    const auto reads = [this](const QString& text) {
         try {
-            (void)StrToFloat(text.toStdString());
+            (void)StrToFloat(text.toStdString(), format_);
             return true;
         } catch (const EConvertError&) {
             return false;
@@ -251,8 +251,8 @@ FormAccessibility::Failure FormAccessibility::ExplainFailure() const
                           //: invalid operation), never shown: %1 and %2 the texts of the two legs
                           QT_TRANSLATE_NOOP("ErrorExplanation",
                                             "The triangle cannot be calculated from the legs %1 and %2."))
-                    .arg(SpokenNumbers(language, form_.Edit1->text()),
-                         SpokenNumbers(language, form_.Edit2->text()))};
+                    .arg(SpokenNumbers(language, format_, form_.Edit1->text()),
+                         SpokenNumbers(language, format_, form_.Edit2->text()))};
     } catch (...) {
     }
     return {};
@@ -285,7 +285,7 @@ void FormAccessibility::Recalculated(const Result* result)
 void FormAccessibility::NameValueLabels()
 {
     for (const auto& [caption, value] : form_.values)
-        SetName(*value, SpokenNumbers(WindowLanguage(), ReadableCaption(*value)));
+        SetName(*value, SpokenNumbers(WindowLanguage(), format_, ReadableCaption(*value)));
 }
 
 QString FormAccessibility::ResultSummary() const
@@ -294,7 +294,7 @@ QString FormAccessibility::ResultSummary() const
     for (std::size_t i = 0; i < form_.values.size(); ++i) {
         const auto& [caption, value] = form_.values[i];
         const QString shown = values_ ? (*values_)[i] : ReadableCaption(*value);
-        parts.append(ReadableCaption(*caption) + u' ' + SpokenNumbers(WindowLanguage(), shown));
+        parts.append(ReadableCaption(*caption) + u' ' + SpokenNumbers(WindowLanguage(), format_, shown));
     }
     return parts.join(QStringLiteral(", "));
 }
@@ -490,7 +490,7 @@ FigureText FormAccessibility::Figure() const
     if (figure_) {
         // The numbers as the window's language reads them.
         const Language language = WindowLanguage();
-        const auto spoken = [language](const QString& n) { return SpokenNumber(language, n); };
+        const auto spoken = [this, language](const QString& n) { return SpokenNumber(language, format_, n); };
         const FigureNumbers n{spoken(figure_->a), spoken(figure_->b), spoken(figure_->c),
                               spoken(figure_->h), spoken(figure_->p), spoken(figure_->q)};
         return DescribeFigure(language, n, figureLegTheorem_);

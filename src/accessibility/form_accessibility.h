@@ -40,6 +40,7 @@
 
 #include "engine/value_rows.h"
 #include "language/figure_description.h"
+#include "triangle/numtext.h"
 
 #include <QObject>
 
@@ -100,6 +101,11 @@ public:
     FormAccessibility(QWidget& form, const Controls& controls);
     ~FormAccessibility() override;
 
+    // The separator the window's numbers are written in, from which the
+    // speech reads them (the point until the window gives its own), for the
+    // names made from then on.
+    void SetNumberFormat(const NumberFormat& format) { format_ = format; }
+
     // The captions or the language may have changed: every name again.
     void CaptionsChanged();
 
@@ -125,6 +131,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    NumberFormat format_;
     rz::Language WindowLanguage() const;
     // A failed recalculation's error message and its explanation.
     struct Failure {

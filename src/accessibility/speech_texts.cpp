@@ -224,9 +224,9 @@ std::optional<NumberMatch> NumberAt(const QString& text, qsizetype start)
     return std::nullopt;
 }
 
-bool IsSeparator(QChar c)
+bool IsSeparator(QChar c, const NumberFormat& format)
 {
-    const char32_t separator = DecimalSeparator();
+    const char32_t separator = format.Separator();
     return separator <= 0xFFFF && c == QChar(static_cast<char16_t>(separator));
 }
 
@@ -288,14 +288,14 @@ QString SpokenParts(Language language, const NumberParts& n)
     return spoken;
 }
 
-// The parts of `text` when it is one number text with the current
-// separator; nothing otherwise.
-std::optional<NumberParts> Parts(const QString& text)
+// The parts of `text` when it is one number text with the separator of
+// `format`; nothing otherwise.
+std::optional<NumberParts> Parts(const QString& text, const NumberFormat& format)
 {
     const std::optional<NumberMatch> m = NumberAt(text, 0);
     if (!m || m->end != text.size() || m->degree)
         return std::nullopt;
-    if (m->fractionStart >= 0 && !IsSeparator(text[m->fractionStart - 1]))
+    if (m->fractionStart >= 0 && !IsSeparator(text[m->fractionStart - 1], format))
         return std::nullopt;
     return PartsOf(text, *m);
 }
@@ -317,20 +317,20 @@ QString Degrees(Language language, const QString& spoken, const NumberParts& n)
 
 } // namespace
 
-QString SpokenNumber(Language language, const QString& text)
+QString SpokenNumber(Language language, const NumberFormat& format, const QString& text)
 {
-    const std::optional<NumberParts> parts = Parts(text);
+    const std::optional<NumberParts> parts = Parts(text, format);
     return parts ? SpokenParts(language, *parts) : text;
 }
 
-QString SpokenDegrees(Language language, const QString& number)
+QString SpokenDegrees(Language language, const NumberFormat& format, const QString& number)
 {
-    const std::optional<NumberParts> parts = Parts(number);
+    const std::optional<NumberParts> parts = Parts(number, format);
     return parts ? Degrees(language, SpokenParts(language, *parts), *parts)
                  : number + QChar(0x00B0);
 }
 
-QString SpokenNumbers(Language language, const QString& text)
+QString SpokenNumbers(Language language, const NumberFormat& format, const QString& text)
 {
     QString spoken;
     qsizetype from = 0;
@@ -343,7 +343,7 @@ QString SpokenNumbers(Language language, const QString& text)
         i = m->end;
         // A separator that is not the number texts' is punctuation
         // ("5, 12"): the digits after it are another number.
-        if (m->fractionStart >= 0 && !IsSeparator(text[m->fractionStart - 1]))
+        if (m->fractionStart >= 0 && !IsSeparator(text[m->fractionStart - 1], format))
             continue;
         spoken += QStringView(text).mid(from, m->start - from);
         const NumberParts parts = PartsOf(text, *m);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "language/language.h"
+#include "triangle/numtext.h"
 
 #include <QString>
 
@@ -28,24 +29,24 @@ QString ScaleRange(Language language, int min, int max);
 // reads as a word) as two letters ("A B").
 QString ForSpeech(Language language, const QString& text);
 
-// A number text as the value labels show it ("4.615", or "4,615" with a
-// comma as the separator set for the number texts; "1.235E4") written so
+// A number text as the value labels show it in `format` ("4.615", or "4,615"
+// with a comma as the separator; "1.235E4") written so
 // that the voice of `language` reads it as that decimal number whatever its
 // symbol tables do with a separator sign: the separator as the language's
 // word, the digits after it one by one where the language reads them so
 // (German "4 Komma 6 1 5", English "4 point 6 1 5") or as one number behind
 // their leading zeros (French "4 virgule 615", "11 virgule 0 8"). A whole
 // number, and a text that is no number, stay as they are.
-QString SpokenNumber(Language language, const QString& text);
+QString SpokenNumber(Language language, const NumberFormat& format, const QString& text);
 
 // An angle's number text ("22.62", without the degree sign) with the word
 // for degrees: German "22 Komma 6 2 Grad", Russian "22 запятая 62 градуса",
 // "45 градусов".
-QString SpokenDegrees(Language language, const QString& number);
+QString SpokenDegrees(Language language, const NumberFormat& format, const QString& number);
 
 // `text` with every number text in it spoken (SpokenNumber), a number
 // followed by the degree sign with the word.
-QString SpokenNumbers(Language language, const QString& text);
+QString SpokenNumbers(Language language, const NumberFormat& format, const QString& text);
 
 // The language of `language` as a BCP 47 tag ("de", "ru"): what assistive
 // technology is told the texts of the window are in.

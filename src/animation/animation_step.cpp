@@ -17,11 +17,6 @@ static_assert(kStep == 0.05L);
 
 } // namespace
 
-void AnimationStep(AnimatedField& edit1, AnimationState& state)
-{
-    AnimationStep(edit1, state, WindowNumberFormat());
-}
-
 void AnimationStep(AnimatedField& edit1, AnimationState& state, const NumberFormat& format)
 {
     const Extended read = StrToFloat(edit1.Text(), format);

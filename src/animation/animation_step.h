@@ -37,8 +37,7 @@ public:
 // A text that is not a number raises EConvertError (a number beyond the
 // double range EOverflow) before anything changes. The caller then runs the
 // recalculation, which reads the field again. The text is read and written in
-// `format`; without one, in WindowNumberFormat().
+// `format`, the caller's.
 void AnimationStep(AnimatedField& edit1, AnimationState& state, const NumberFormat& format);
-void AnimationStep(AnimatedField& edit1, AnimationState& state);
 
 } // namespace rz

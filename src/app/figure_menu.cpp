@@ -309,7 +309,7 @@ void FigureMenu::FitScaleToArea()
     TApplication::Instance().Guard([&] {
         // The legs as the fields hold them now, typed or not: the values of
         // the labels follow, as with the recalculation.
-        const TriangleValues values = ComputeTriangleValues(form_, WindowNumberFormat());
+        const TriangleValues values = ComputeTriangleValues(form_, form_.Engine().Format());
         const QSize area = form_.PaintBox1->LayoutSize();
         const FigureInput in =
             FigureInputOf(values, values.scale, area.width(), area.height(), form_.CheckBox1->Checked());

@@ -50,7 +50,7 @@ try {
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(iconReader.read())));
     rz::TApplication application;
     application.SetTitle(QString::fromUtf8(rz::layout::kCaption));
-    application.Initialize();
+    application.SetDialogPlacement(rz::CentreDialogOverItsWindow);
     rz::TForm1 form;
     rz::InstallFigureMenu(form);
     if (rz::StartupTimeLogged())

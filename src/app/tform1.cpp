@@ -102,13 +102,18 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     FormAccessibility::Install();
     BuildComponents();
     accessibility_ = new FormAccessibility(*this, AccessibilityControls());
+    // Numbers in the separator of the user's regional settings, read again
+    // when they change.
+    SetNumberFormat(SystemNumberFormat());
+    if (QCoreApplication::instance() != nullptr)
+        QCoreApplication::instance()->installEventFilter(this);
     BindEvents();
     SetTabOrder();
     Dock();
     Edit1->setFocus(Qt::OtherFocusReason);
     // Qt's own texts (dialogs, the fields' edit menu, shortcut names) in the
     // first language.
-    UseQtTranslations(LanguageAt(RadioGroup1->ItemIndex()));
+    qtTranslations_.Use(LanguageAt(RadioGroup1->ItemIndex()));
 }
 
 TForm1::~TForm1()
@@ -541,6 +546,22 @@ void TForm1::ZoomIndicators()
     indicatorStyle_ = std::move(style);
 }
 
+void TForm1::SetNumberFormat(const NumberFormat& format)
+{
+    engine_.SetFormat(format);
+    accessibility_->SetNumberFormat(format);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    // The platform announces a change of the regional settings to the
+    // application object, after Qt's system locale has taken it in. The next
+    // recalculation reads and writes the new separator.
+    if (event->type() == QEvent::LocaleChange && watched == QCoreApplication::instance())
+        SetNumberFormat(SystemNumberFormat());
+    return QWidget::eventFilter(watched, event);
+}
+
 void TForm1::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
@@ -567,7 +588,7 @@ void TForm1::resizeEvent(QResizeEvent* event)
 
 bool TForm1::event(QEvent* event)
 {
-    // Qt's translations being changed (UseQtTranslations) send every window a
+    // Qt's translations being changed (QtTranslations::Use) send every window a
     // language change, on which each widget would repaint, the drawing area
     // included, and its paint recalculates. The window's texts change through
     // the language switch alone; what Qt shows of its own (dialogs, edit
@@ -629,7 +650,6 @@ void TForm1::Button1Click(QObject*)
 // Both halves: the engine's recalculation over the fields, then the figure.
 const Result& TForm1::Recalculate()
 {
-    engine_.SetFormat(WindowNumberFormat());
     const Result& values = engine_.Recalculate(*this, CheckBox1->Checked());
     const QSize area = PaintBox1->LayoutSize();
     const FigureInput in = values.Figure(area.width(), area.height());
@@ -660,7 +680,7 @@ void TForm1::RadioGroup1Click(QObject*)
 {
     SwitchLanguage(components_);
     accessibility_->CaptionsChanged();
-    UseQtTranslations(LanguageAt(RadioGroup1->ItemIndex()));
+    qtTranslations_.Use(LanguageAt(RadioGroup1->ItemIndex()));
 }
 
 namespace {
@@ -682,7 +702,6 @@ void TForm1::Timer1Timer(QObject* sender)
 {
     // The timer's binding holds the tick back while an error report is open.
     LegAField legA(*Edit1);
-    engine_.SetFormat(WindowNumberFormat());
     engine_.Step(legA);
     Button1Click(sender);
 }

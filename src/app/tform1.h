@@ -11,6 +11,7 @@
 #include "errors/repeated_failure.h"
 #include "figure/figure_layout.h"
 #include "language/embedded_font.h"
+#include "language/translations.h"
 #include "platform/graphics/qimage_bitmap.h"
 #include "triangle/triangle_values.h"
 
@@ -117,8 +118,13 @@ public:
     // The components the accessibility works on, by what they are to it.
     FormAccessibility::Controls AccessibilityControls() const;
 
-    // The window's logic: its last recalculation's result, the animation.
+    // The window's logic: its last recalculation's result, the animation,
+    // the number format the fields are read and the labels written in.
     const WindowEngine& Engine() const { return engine_; }
+    // The separator of the numbers from the next recalculation on: the
+    // user's regional settings' at first and after they change.
+    // The speech reads the numbers in the same.
+    void SetNumberFormat(const NumberFormat& format);
 
     // The zoom of the whole window: every control's place, size and font and
     // the drawing area's device pixel ratio, `zoom` times the layout's (see
@@ -145,6 +151,7 @@ Q_SIGNALS:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -181,6 +188,7 @@ private:
     bool firstFigureShown_ = false;
     DisplayFontRegistration displayFont_;
     WindowEngine engine_;
+    QtTranslations qtTranslations_;
     // The value table's labels, in its order: the value's and its caption's.
     std::array<TLabel*, kValueCount> valueLabels_{};
     std::array<TLabel*, kValueCount> captionLabels_{};

@@ -67,7 +67,6 @@ void CentreDialogOverItsWindow(QWidget& dialog)
 
 void ShowMainWindow(QWidget& window, const std::function<void(const QMargins& frame)>& framed)
 {
-    SetDialogPlacement(CentreDialogOverItsWindow);
     // The native window, so the frame rules are set before it is mapped and
     // the window system can say which frame it will give.
     window.winId();

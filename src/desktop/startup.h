@@ -77,13 +77,13 @@ void LogFirstFigureOnScreen();
 
 // Places `dialog`, whose size is final and which is not mapped yet, so that
 // its frame is centred over the frame of its parent's window, kept on the
-// virtual desktop (on X11 the manager is asked for the dialog's frame).
+// virtual desktop (on X11 the manager is asked for the dialog's frame). The
+// program gives it to its application object as the error report's placement.
 void CentreDialogOverItsWindow(QWidget& dialog);
 
 // Shows the main window with its frame rules, its frame centred on the
 // virtual desktop (on X11 the manager is asked for the frame's size before
-// the window is mapped), and asks for its activation. The error report's
-// boxes are centred over it from then on. `framed`, when given, learns the
+// the window is mapped), and asks for its activation. `framed`, when given, learns the
 // frame the manager announced (none when it did not say) before the window
 // is placed, and may give the window its final size.
 void ShowMainWindow(QWidget& window, const std::function<void(const QMargins& frame)>& framed = {});

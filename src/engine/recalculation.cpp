@@ -36,11 +36,6 @@ double ReadLeg(TriangleFields& fields, TriangleFields::Leg leg, const char* defa
 
 } // namespace
 
-TriangleValues ComputeTriangleValues(TriangleFields& fields)
-{
-    return ComputeTriangleValues(fields, WindowNumberFormat());
-}
-
 TriangleValues ComputeTriangleValues(TriangleFields& fields, const NumberFormat& format)
 {
 

@@ -22,8 +22,7 @@ namespace rz {
 //     label written as soon as its value is stored.
 // Errors (EConvertError, EOverflow, ...) end it at the step that raised
 // them; what was written before stays written. The legs are read and the
-// values written in `format`; without one, in WindowNumberFormat().
+// values written in `format`, the caller's.
 TriangleValues ComputeTriangleValues(TriangleFields& fields, const NumberFormat& format);
-TriangleValues ComputeTriangleValues(TriangleFields& fields);
 
 } // namespace rz

@@ -7,26 +7,38 @@
 
 #include <array>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace rz {
 
 namespace {
 
-// One translator per language, loaded at its first use from the program's
-// resources (":/i18n/rz_<code>.qm").
+QString CodeOf(Language language)
+{
+    return QString::fromLatin1(LanguageCode(language).data(),
+                               static_cast<qsizetype>(LanguageCode(language).size()));
+}
+
+// The program's own translations, one translator per language, each loaded
+// from the program's resources (":/i18n/rz_<code>.qm") at its language's
+// first use, once, and constant from then on: the compiled-in files, read,
+// not state that anything changes.
+struct OwnTranslators {
+    std::array<QTranslator, kLanguageCount> byLanguage;
+    std::array<std::once_flag, kLanguageCount> loaded;
+};
+
 const QTranslator& OwnTranslator(Language language)
 {
-    static std::array<std::unique_ptr<QTranslator>, kLanguageCount> translators;
-    auto& slot = translators[static_cast<std::size_t>(IndexOf(LanguageAt(IndexOf(language))))];
-    if (!slot) {
-        slot = std::make_unique<QTranslator>();
-        const QString code = QString::fromLatin1(LanguageCode(language).data(),
-                                                 static_cast<qsizetype>(LanguageCode(language).size()));
+    static OwnTranslators translators;
+    const std::size_t i = static_cast<std::size_t>(IndexOf(LanguageAt(IndexOf(language))));
+    std::call_once(translators.loaded[i], [&] {
         // A missing file leaves the translator empty: the English source shows.
-        (void)slot->load(QStringLiteral(":/i18n/rz_") + code + QStringLiteral(".qm"));
-    }
-    return *slot;
+        (void)translators.byLanguage[i].load(QStringLiteral(":/i18n/rz_") + CodeOf(language) +
+                                             QStringLiteral(".qm"));
+    });
+    return translators.byLanguage[i];
 }
 
 } // namespace
@@ -50,33 +62,36 @@ std::string TranslateUtf8(Language language, const char* context, const char* so
     return Translate(language, context, source).toStdString();
 }
 
-bool UseQtTranslations(Language language)
+QtTranslations::QtTranslations() = default;
+
+QtTranslations::~QtTranslations()
+{
+    if (installed_)
+        QCoreApplication::removeTranslator(installed_.get());
+}
+
+bool QtTranslations::Use(Language language)
 {
     // Latin, which Qt has not, speaks English: no translator at all.
     const Language wanted = language == Language::Latin ? Language::English : language;
-    static std::optional<Language> current;   // what is installed now
-    static bool found = true;
-    static QTranslator* installed = nullptr;
-    if (current == wanted)
-        return found;  // the same again (the stop of the animation): no change
-    if (installed != nullptr) {
-        QCoreApplication::removeTranslator(installed);
-        delete installed;
-        installed = nullptr;
+    if (current_ == wanted)
+        return found_;  // the same again (the stop of the animation): no change
+    if (installed_) {
+        QCoreApplication::removeTranslator(installed_.get());
+        installed_.reset();
     }
-    current = wanted;
-    found = true;
+    current_ = wanted;
+    found_ = true;
     if (wanted == Language::English)
-        return found;
+        return found_;
     auto translator = std::make_unique<QTranslator>();
-    const QString code = QString::fromLatin1(LanguageCode(wanted).data(),
-                                             static_cast<qsizetype>(LanguageCode(wanted).size()));
-    found = translator->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    if (found) {
+    found_ = translator->load(QStringLiteral("qtbase_") + CodeOf(wanted),
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (found_) {
         QCoreApplication::installTranslator(translator.get());
-        installed = translator.release();
+        installed_ = std::move(translator);
     }
-    return found;
+    return found_;
 }
 
 } // namespace rz

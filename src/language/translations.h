@@ -9,14 +9,18 @@
 //
 // Qt's own texts (file and print dialogs, the edit fields' menu, shortcut
 // names) come from Qt's translations, installed for the window's language by
-// UseQtTranslations.
+// the window's QtTranslations.
 #pragma once
 
 #include "language/language.h"
 
 #include <QString>
 
+#include <memory>
+#include <optional>
 #include <string>
+
+class QTranslator;
 
 namespace rz {
 
@@ -33,13 +37,28 @@ QString Translate(Language language, const char* context, const char* source, in
 // The same as UTF-8, for the Qt-free callers' lines.
 std::string TranslateUtf8(Language language, const char* context, const char* source);
 
-// Makes Qt's own texts speak `language` (German, French, English, Russian,
-// Dutch, Spanish from Qt's translations, qtbase_<code>.qm in Qt's
-// translations folder; Latin, which Qt does not have, in English), replacing
-// what an earlier call installed; the language already in use changes
-// nothing. A change sends QEvent::LanguageChange to every window. Needs the
-// Qt application, and keeps to the one the program makes. False where Qt's translation for the language is not
-// found (Qt's texts then stay English).
-bool UseQtTranslations(Language language);
+// The translation of Qt's own texts that one window installed into the Qt
+// application; it is removed again when the object goes (or the window).
+class QtTranslations {
+public:
+    QtTranslations();
+    ~QtTranslations();
+    QtTranslations(const QtTranslations&) = delete;
+    QtTranslations& operator=(const QtTranslations&) = delete;
+
+    // Makes Qt's own texts speak `language` (German, French, English,
+    // Russian, Dutch, Spanish from Qt's translations, qtbase_<code>.qm in
+    // Qt's translations folder; Latin, which Qt does not have, in English),
+    // replacing what an earlier call installed; the language already in use
+    // changes nothing. A change sends QEvent::LanguageChange to every window.
+    // Needs the Qt application. False where Qt's translation for the
+    // language is not found (Qt's texts then stay English).
+    bool Use(Language language);
+
+private:
+    std::optional<Language> current_;  // what is installed now
+    bool found_ = true;
+    std::unique_ptr<QTranslator> installed_;
+};
 
 } // namespace rz

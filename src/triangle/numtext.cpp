@@ -4,7 +4,6 @@
 #include "errors/charconv.h"
 #include "errors/errors.h"
 
-#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -15,8 +14,6 @@ namespace rz {
 namespace {
 
 #include "pow10_table.inc"
-
-std::atomic<char32_t> g_separator{U'.'};
 
 // UTF-8 encoding of one scalar value.
 struct Utf8Char {
@@ -125,30 +122,6 @@ std::optional<NumberFormat> NumberFormat::WithSeparator(char32_t separator)
     return format;
 }
 
-bool SetDecimalSeparator(char32_t separator)
-{
-    if (!NumberFormat::WithSeparator(separator))
-        return false;
-    g_separator.store(separator, std::memory_order_relaxed);
-    return true;
-}
-
-char32_t DecimalSeparator()
-{
-    return g_separator.load(std::memory_order_relaxed);
-}
-
-NumberFormat WindowNumberFormat()
-{
-    // Every separator stored was accepted by WithSeparator.
-    return NumberFormat::WithSeparator(DecimalSeparator()).value_or(NumberFormat());
-}
-
-Extended StrToFloat(std::string_view text)
-{
-    return StrToFloat(text, WindowNumberFormat());
-}
-
 Extended StrToFloat(std::string_view text, const NumberFormat& format)
 {
     const Utf8Char sep = Encode(format.Separator());
@@ -196,11 +169,6 @@ Extended StrToFloat(std::string_view text, const NumberFormat& format)
     if (rejected)
         throw EConvertError::NotAFloat(std::string(text));
     return s.negative ? -value : value;
-}
-
-std::string FloatToStrF(Extended value, TFloatFormat format, int precision, int digits)
-{
-    return FloatToStrF(value, format, precision, digits, WindowNumberFormat());
 }
 
 std::string FloatToStrF(Extended value, TFloatFormat /*format*/, int precision, int /*digits*/,
@@ -284,11 +252,6 @@ std::string FloatToStrF(Extended value, TFloatFormat /*format*/, int precision, 
 std::string FloatToStr(Extended value, const NumberFormat& format)
 {
     return FloatToStrF(value, TFloatFormat::ffGeneral, 15, 0, format);
-}
-
-std::string FloatToStr(Extended value)
-{
-    return FloatToStr(value, WindowNumberFormat());
 }
 
 Extended ArcSin(Extended x)

@@ -18,9 +18,9 @@
 namespace rz {
 
 // How numbers are written as text: the decimal separator, "." unless made
-// otherwise. A caller passes its own to the conversions below, so callers
-// with different separators (the window with the user's, the command line
-// with ".") can share one process.
+// otherwise. Every conversion below takes the caller's: there is no
+// process-wide separator, so callers with different separators (a window with
+// the user's, the command line with ".") share one process.
 class NumberFormat {
 public:
     constexpr NumberFormat() = default;
@@ -34,14 +34,6 @@ private:
     char32_t separator_ = U'.';
 };
 
-// The window's format, which the conversions without a NumberFormat use:
-// "." at start; the window sets its separator from the user's regional
-// settings. A separator NumberFormat::WithSeparator refuses leaves it
-// unchanged (returns false).
-bool SetDecimalSeparator(char32_t separator);
-char32_t DecimalSeparator();
-NumberFormat WindowNumberFormat();
-
 // Text to number.
 //   [spaces] [+|-] digits [sep digits] [(E|e) [+|-] digits] [spaces]
 // At least one digit or the separator before the exponent ("." reads as 0,
@@ -53,7 +45,6 @@ NumberFormat WindowNumberFormat();
 // number or its value lies outside the extended range:
 //     StrToFloat(" 3 ") == 3;  StrToFloat("abc") throws "'abc' ist kein gültiger Gleitkommawert"
 Extended StrToFloat(std::string_view text, const NumberFormat& format);
-Extended StrToFloat(std::string_view text);  // in WindowNumberFormat()
 
 enum class TFloatFormat { ffGeneral };
 
@@ -67,11 +58,9 @@ enum class TFloatFormat { ffGeneral };
 //     FloatToStrF(-0.0, ffGeneral, 4, 2) == "0";  infinities "INF"/"-INF", NaN "NAN"
 std::string FloatToStrF(Extended value, TFloatFormat format, int precision, int digits,
                         const NumberFormat& number);
-std::string FloatToStrF(Extended value, TFloatFormat format, int precision, int digits);  // in WindowNumberFormat()
 
 // FloatToStrF(value, ffGeneral, 15, 0): FloatToStr(0.30000000000000004) == "0.3".
 std::string FloatToStr(Extended value, const NumberFormat& format);
-std::string FloatToStr(Extended value);  // in WindowNumberFormat()
 
 // Arc sine in radians, in extended precision, as atan2(x, sqrt(1 - x*x)).
 // |x| > 1 raises EInvalidOp.

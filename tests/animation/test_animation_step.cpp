@@ -2,7 +2,7 @@
 // The swing of leg a, tick by tick: the step on the field's text, then the
 // recalculation that reads the field again.
 #include "fake_fields.h"
-#include "separator_guard.h"
+#include "number_formats.h"
 
 #include "animation/animation_step.h"
 #include "errors/errors.h"
@@ -33,20 +33,20 @@ class Swing : public ::testing::Test {
 protected:
     // One timer tick: the step, then the recalculation. Returns what the
     // step wrote into the field (the recalculation may replace it).
-    std::string Tick(Window& w)
+    std::string Tick(Window& w, const NumberFormat& format = {})
     {
-        AnimationStep(w, state_);
+        AnimationStep(w, state_, format);
         const std::string written = w.Edit(Leg::A);
-        ComputeTriangleValues(w);
+        ComputeTriangleValues(w, format);
         return written;
     }
 
     // The texts written by ticks 1..n; written[0] is tick 1.
-    std::vector<std::string> Run(Window& w, int n)
+    std::vector<std::string> Run(Window& w, int n, const NumberFormat& format = {})
     {
         std::vector<std::string> written;
         for (int i = 0; i < n; ++i)
-            written.push_back(Tick(w));
+            written.push_back(Tick(w, format));
         return written;
     }
 
@@ -106,7 +106,7 @@ TEST_F(Swing, RepeatsEvery224TicksWithinItsBounds)
     for (std::size_t i = 0; i < written.size(); ++i) {
         const std::string& t = written[i];
         ASSERT_TRUE(AtMostTwoDecimals(t)) << "tick " << i + 1 << ": " << t;
-        const double x = fpu::Store(StrToFloat(t));
+        const double x = fpu::Store(StrToFloat(t, NumberFormat()));
         ASSERT_GE(x, 0.45) << "tick " << i + 1;
         ASSERT_LE(x, 6.05) << "tick " << i + 1;
         if (t == "0.45" || t == "6.05") {
@@ -184,9 +184,9 @@ TEST_F(Swing, FromPointZeroFiveTheTinyLegIsDrawn)
 
 TEST_F(Swing, CommaSeparatorInTheField)
 {
-    test::SeparatorGuard comma(U',');
+    const NumberFormat comma = test::Format(U',');
     Window w("3");
-    const auto written = Run(w, 2);
+    const auto written = Run(w, 2, comma);
     EXPECT_EQ(written, (std::vector<std::string>{"2,95", "2,9"}));
 }
 
@@ -196,7 +196,7 @@ TEST_F(Swing, FieldWithoutANumberChangesNothing)
         state_.growing = true;
         Window w(text);
         try {
-            AnimationStep(w, state_);
+            AnimationStep(w, state_, NumberFormat());
             FAIL() << "no conversion error for '" << text << "'";
         } catch (const EConvertError& e) {
             EXPECT_EQ(e.Message(), std::string("'") + text + "' ist kein gültiger Gleitkommawert");
@@ -210,7 +210,7 @@ TEST_F(Swing, FieldWithoutANumberChangesNothing)
 TEST_F(Swing, NumberBeyondTheDoubleRangeChangesNothing)
 {
     Window w("1e1234");
-    EXPECT_THROW(AnimationStep(w, state_), EOverflow);
+    EXPECT_THROW(AnimationStep(w, state_, NumberFormat()), EOverflow);
     EXPECT_EQ(w.Edit(Leg::A), "1e1234");
     EXPECT_FALSE(state_.growing);
     EXPECT_TRUE(w.log.empty());

@@ -1,15 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The decimal separator follows the system locale, and is read again when Qt
-// announces a change of the regional settings. The environment of each run
-// (set by CTest) says which separator to expect.
-#include "platform/controls/application.h"
+// The decimal separator follows the system locale. The environment of each
+// run (set by CTest) says which separator to expect.
 #include "platform/controls/decimal_separator.h"
 #include "triangle/numtext.h"
 
 #include <gtest/gtest.h>
-
-#include <QCoreApplication>
-#include <QEvent>
 
 namespace rz {
 namespace {
@@ -29,20 +24,11 @@ TEST(DecimalSeparatorOf, OneCharacterOrThePoint)
     EXPECT_EQ(DecimalSeparatorOf(QLocale(QLocale::Arabic, QLocale::Egypt)), U'\u066B');
 }
 
-TEST(SystemSeparator, StartAndLocaleChangeReadTheUsersSettings)
+TEST(SystemSeparator, TheFormatOfTheUsersSettings)
 {
-    TApplication app;
-    app.Initialize();
-    EXPECT_EQ(DecimalSeparator(), Expected());
-    EXPECT_EQ(FloatToStrF(36.87, TFloatFormat::ffGeneral, 4, 2),
+    EXPECT_EQ(SystemNumberFormat().Separator(), Expected());
+    EXPECT_EQ(FloatToStrF(36.87, TFloatFormat::ffGeneral, 4, 2, SystemNumberFormat()),
               Expected() == U',' ? "36,87" : "36.87");
-
-    // Something else has set another separator; the announced change of the
-    // regional settings brings the system's back.
-    SetDecimalSeparator(U';');
-    QEvent change(QEvent::LocaleChange);
-    QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
-    EXPECT_EQ(DecimalSeparator(), Expected());
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "export_fixture.h"
 #include "environment_guard.h"
 #include "process_start.h"
-#include "separator_guard.h"
 
 #include "cli/command_line.h"
 #include "language/language.h"
@@ -309,12 +308,11 @@ TEST(CommandLine, FilesHoldTheFigureAskedFor)
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
 }
 
-// In a process whose window reads and writes a comma, the options are still
-// read with a point and the figure's numbers written with one; the window's
-// separator stays the comma.
+// The options are read with a point and the figure's numbers written with
+// one: the command line's own format, whatever separator a window of the same
+// process uses (there is no process-wide one to follow).
 TEST(CommandLine, KeepsThePointBesideTheWindowsSeparator)
 {
-    const SeparatorGuard window(U',');
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString file = dir.filePath(QStringLiteral("f.svg"));
@@ -323,10 +321,8 @@ TEST(CommandLine, KeepsThePointBesideTheWindowsSeparator)
          QStringLiteral("2.5"), QStringLiteral("--leg-b"), QStringLiteral("6")},
         Language::English);
     ASSERT_EQ(parsed.action, CommandLine::Action::Export) << parsed.message.toStdString();
-    EXPECT_EQ(DecimalSeparator(), U',');
     QString error;
     ASSERT_EQ(ExportFigure(parsed.request, Language::English, error), 0) << error.toStdString();
-    EXPECT_EQ(DecimalSeparator(), U',');
     QFile svg(file);
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     // c = 6.5: the title names the legs and the hypotenuse as the labels would with ".".

@@ -74,12 +74,11 @@ const FitCase kFitCases[] = {
 
 TEST(FittingScale, IsTheLargestScaleWhoseDrawingStaysInside)
 {
-    SetDecimalSeparator(U'.');
     const LetterCells letters = FigureLetterCells();
     for (const FitCase& c : kFitCases) {
         SCOPED_TRACE(c.name);
-        const double a = static_cast<double>(StrToFloat(c.legA));
-        const double b = static_cast<double>(StrToFloat(c.legB));
+        const double a = static_cast<double>(StrToFloat(c.legA, NumberFormat()));
+        const double b = static_cast<double>(StrToFloat(c.legB, NumberFormat()));
         const double hyp = std::sqrt(a * a + b * b);
         int expected = 5;
         for (int s = 5; s <= 100; ++s) {

@@ -52,7 +52,6 @@ protected:
     {
         form_.reset();
         app_.reset();
-        UseQtTranslations(Language::English);
     }
 
     void Select(int language)
@@ -196,15 +195,22 @@ TEST_F(QtTranslationsTest, SwitchingRecalculatesNothing)
 
 TEST(QtTranslations, LatinAndEnglishNeedNoFileAndTheSameLanguageChangesNothing)
 {
-    EXPECT_TRUE(UseQtTranslations(Language::German));
-    EXPECT_EQ(QCoreApplication::translate("QShortcut", "Shift"), QStringLiteral("Umschalt"));
-    EXPECT_TRUE(UseQtTranslations(Language::German));
-    EXPECT_EQ(QCoreApplication::translate("QShortcut", "Shift"), QStringLiteral("Umschalt"));
-    EXPECT_TRUE(UseQtTranslations(Language::Latin));
-    EXPECT_EQ(QCoreApplication::translate("QShortcut", "Shift"), QStringLiteral("Shift"));
-    EXPECT_TRUE(UseQtTranslations(Language::French));
-    EXPECT_EQ(QCoreApplication::translate("QShortcut", "Shift"), QStringLiteral("Maj"));
-    EXPECT_TRUE(UseQtTranslations(Language::English));
+    {
+        QtTranslations translations;
+        EXPECT_TRUE(translations.Use(Language::German));
+        EXPECT_EQ(QCoreApplication::translate("QShortcut", "Shift"), QStringLiteral("Umschalt"));
+        EXPECT_TRUE(translations.Use(Language::German));
+        EXPECT_EQ(QCoreApplication::translate("QShortcut", "Shift"), QStringLiteral("Umschalt"));
+        EXPECT_TRUE(translations.Use(Language::Latin));
+        EXPECT_EQ(QCoreApplication::translate("QShortcut", "Shift"), QStringLiteral("Shift"));
+        EXPECT_TRUE(translations.Use(Language::French));
+        EXPECT_EQ(QCoreApplication::translate("QShortcut", "Shift"), QStringLiteral("Maj"));
+        EXPECT_TRUE(translations.Use(Language::English));
+        EXPECT_EQ(QCoreApplication::translate("QShortcut", "Shift"), QStringLiteral("Shift"));
+        EXPECT_TRUE(translations.Use(Language::French));
+        EXPECT_EQ(QCoreApplication::translate("QShortcut", "Shift"), QStringLiteral("Maj"));
+    }
+    // Gone with its owner: Qt's texts are English again.
     EXPECT_EQ(QCoreApplication::translate("QShortcut", "Shift"), QStringLiteral("Shift"));
 }
 

@@ -57,7 +57,7 @@ extern "C" __attribute__((used)) const unsigned char* rz_figure_rgba(int width, 
     static std::vector<unsigned char> rgba;
     try {
         Fields fields(static_cast<std::int16_t>(scale), legA, legB);
-        const rz::TriangleValues values = rz::ComputeTriangleValues(fields);
+        const rz::TriangleValues values = rz::ComputeTriangleValues(fields, rz::NumberFormat());
         const rz::FigureInput in = rz::FigureInputOf(values, values.scale, width, height, legTheorem != 0);
         rz::RasterBitmapFactory factory;
         rz::RasterArea area(in.width, in.height);
@@ -84,7 +84,7 @@ int main(int argc, char** argv)
         return 2;
     }
     Fields fields(static_cast<std::int16_t>(scale), argv[5], argv[6]);
-    const rz::TriangleValues values = rz::ComputeTriangleValues(fields);
+    const rz::TriangleValues values = rz::ComputeTriangleValues(fields, rz::NumberFormat());
     const bool legTheorem = argc > 7 && std::strcmp(argv[7], "legtheorem") == 0;
     const rz::FigureInput in = rz::FigureInputOf(values, values.scale, width, height, legTheorem);
     rz::RasterBitmapFactory factory;

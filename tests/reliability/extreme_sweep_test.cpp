@@ -19,6 +19,7 @@
 #include "errors/errors.h"
 #include "triangle/numtext.h"
 #include "engine/recalculation.h"
+#include "engine/value_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -221,10 +222,9 @@ std::pair<long, long> CountColours(const QImage& image, rz::TColor first, rz::TC
     return {n1, n2};
 }
 
-const char* LabelName(Value v)
+std::string LabelName(Value v)
 {
-    static const char* const names[] = {"Label10", "Label11", "Label12", "Label13", "Label14", "Label15", "Label16"};
-    return names[static_cast<int>(v)];
+    return std::string(rz::RowOf(v).valueLabel);
 }
 
 struct SweepParam {
@@ -252,9 +252,9 @@ std::string CheckCall(const std::string& textA, const std::string& textB, const 
     areaBitmap.Canvas().Rectangle(-1, -1, kWidth + 1, kHeight + 1);
     std::optional<std::string> error;
     try {
-        const rz::TriangleValues values = rz::ComputeTriangleValues(fields);
+        const rz::TriangleValues values = rz::ComputeTriangleValues(fields, rz::NumberFormat());
         if (values.b != want.b || values.c != want.c)
-            diff += " handed on b, c = " + rz::FloatToStr(values.b) + ", " + rz::FloatToStr(values.c) + ";";
+            diff += " handed on b, c = " + rz::FloatToStr(values.b, rz::NumberFormat()) + ", " + rz::FloatToStr(values.c, rz::NumberFormat()) + ";";
         rz::FigureInput in;
         in.width = kWidth;
         in.height = kHeight;
@@ -303,7 +303,7 @@ std::string CheckCall(const std::string& textA, const std::string& textB, const 
         const long double unit = std::pow(10.0L, point - 4);
         const long double slack = (std::fabs(value) * 1e-12L + 0x1p-1074L) / unit;
         if (!distance || *distance > 0.5 + slack)
-            diff += std::string(" ") + LabelName(label) + " \"" + text + "\" is not " + rz::FloatToStr(value) + ";";
+            diff += std::string(" ") + LabelName(label) + " \"" + text + "\" is not " + rz::FloatToStr(value, rz::NumberFormat()) + ";";
     }
     for (int i = 0; i < 7; ++i)
         if (!changed[static_cast<std::size_t>(i)] && fields.Label(static_cast<Value>(i)) != kUnset)

@@ -64,7 +64,7 @@ int main(int argc, char* argv[])
     QApplication qt(qtArgc, argv);
     rz::TApplication application;
     application.SetTitle(QString::fromUtf8(rz::layout::kCaption));
-    application.Initialize();
+    application.SetDialogPlacement(rz::CentreDialogOverItsWindow);
     long errors = 0;
     application.SetErrorReport([&](const QString&, const QString& text) {
         ++errors;
@@ -88,7 +88,7 @@ int main(int argc, char* argv[])
             const std::string leg = form.Edit1->Text().toStdString();
             legValues.insert(leg);
             try {
-                const rz::Extended a = rz::StrToFloat(leg);
+                const rz::Extended a = rz::StrToFloat(leg, form.Engine().Format());
                 if (!(a >= 0.45L - 1e-9L && a <= 6.05L + 1e-9L))
                     ++badLeg;
             } catch (const std::exception&) {

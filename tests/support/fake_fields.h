@@ -3,6 +3,7 @@
 // logs every write in order, so tests can see what changed and when.
 #pragma once
 
+#include "engine/value_rows.h"
 #include "triangle/triangle_values.h"
 
 #include <array>
@@ -29,26 +30,24 @@ public:
     void SetValueCaption(Value value, std::string_view text) override
     {
         captions_[Index(value)] = std::string(text);
-        log.push_back("Label" + std::to_string(LabelNumber(value)) + "=" + std::string(text));
+        log.push_back(std::string(kValueRows[IndexOf(value)].valueLabel) + "=" + std::string(text));
     }
 
     const std::string& Edit(Leg leg) const { return legs_[Index(leg)]; }
     void SetEdit(Leg leg, std::string text) { legs_[Index(leg)] = std::move(text); }
     const std::string& Caption(Value value) const { return captions_[Index(value)]; }
-    // The captions of Label10 .. Label16 in label order.
-    const std::array<std::string, 7>& Captions() const { return captions_; }
+    // The captions of the value labels in the order of their Value.
+    const std::array<std::string, kValueCount>& Captions() const { return captions_; }
 
     // Every write, in order: "Edit1=3", "Label10=5", ...
     std::vector<std::string> log;
-
-    static int LabelNumber(Value value) { return 10 + static_cast<int>(Index(value)); }
 
 private:
     template <class E>
     static std::size_t Index(E e) { return static_cast<std::size_t>(e); }
 
     std::array<std::string, 2> legs_;
-    std::array<std::string, 7> captions_;
+    std::array<std::string, kValueCount> captions_;
     std::int16_t scale_;
 };
 

@@ -41,13 +41,14 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetDecimalSeparator(U'.');
         app_ = std::make_unique<TApplication>();
         app_->SetTitle("Rechtwinkliges Zuvazaz");
         app_->SetErrorReport([this](const QString& caption, const QString& text) {
             reports_.push_back({caption, text, form_ && form_->PaintBox1->InPaint()});
         });
         form_ = std::make_unique<TForm1>();
+        // The point, whatever the regional settings of the run.
+        form_->SetNumberFormat(NumberFormat());
         form_->show();
         form_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
@@ -59,7 +60,6 @@ protected:
     {
         form_.reset();
         app_.reset();
-        SetDecimalSeparator(U'.');
     }
 
     // The scale of the window's last recalculation; -1 when it failed.
@@ -91,9 +91,8 @@ protected:
     std::vector<QString> ValueCaptions() const
     {
         std::vector<QString> captions;
-        for (const TLabel* l : {form_->Label10, form_->Label11, form_->Label12, form_->Label13,
-                                form_->Label14, form_->Label15, form_->Label16})
-            captions.push_back(l->Caption());
+        for (const ValueRow& row : kValueRows)
+            captions.push_back(form_->ValueLabel(row.value).Caption());
         return captions;
     }
 

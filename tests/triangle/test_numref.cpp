@@ -2,7 +2,7 @@
 // The number texts against the reference tables of tools/numref/gen.py, which
 // computes every row with exact rationals and explicit rounding. Every row
 // must agree exactly: the tables model the program's own algorithms.
-#include "separator_guard.h"
+#include "number_formats.h"
 
 #include "errors/errors.h"
 #include "triangle/fpu.h"
@@ -25,7 +25,6 @@
 namespace rz {
 namespace {
 
-using test::SeparatorGuard;
 
 std::vector<std::vector<std::string>> ReadTable(const std::string& name)
 {
@@ -157,8 +156,8 @@ void CheckFormatTable(const std::string& name, bool extended)
     for (const auto& row : rows) {
         ASSERT_EQ(row.size(), 3u);
         const Extended v = extended ? ExtendedFromHex(row[0]) : DoubleFromBits(Hex(row[0]));
-        const std::string p4 = FloatToStrF(v, TFloatFormat::ffGeneral, 4, 2);
-        const std::string p15 = FloatToStr(v);
+        const std::string p4 = FloatToStrF(v, TFloatFormat::ffGeneral, 4, 2, NumberFormat());
+        const std::string p15 = FloatToStr(v, NumberFormat());
         if (p4 != row[1] || p15 != row[2])
             bad.Add(row[0] + ": got " + p4 + " / " + p15 + ", want " + row[1] + " / " + row[2]);
     }
@@ -184,11 +183,11 @@ TEST(ReferenceStrToFloat, ExtendedResultAndStoredDouble)
     for (const auto& row : rows) {
         ASSERT_EQ(row.size(), 4u);
         const char32_t sep = static_cast<char32_t>(Hex(row[0]));
-        SeparatorGuard guard(sep);
+        const NumberFormat guard = test::Format(sep);
         const std::string text = Unescape(row[1]);
         std::string ext, dbl;
         try {
-            const Extended v = StrToFloat(text);
+            const Extended v = StrToFloat(text, guard);
             ext = HexOf(v);
             try {
                 dbl = HexOf(fpu::Store(v));

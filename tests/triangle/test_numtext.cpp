@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The number texts: reading a field's text, writing a value in the general
 // format, the shared decimal separator and the arc sine.
-#include "separator_guard.h"
+#include "number_formats.h"
 
 #include "errors/errors.h"
 #include "triangle/fpu.h"
@@ -20,7 +20,6 @@
 namespace rz {
 namespace {
 
-using test::SeparatorGuard;
 
 // Bitwise equality, so that -0.0 and 0.0 count as different.
 bool SameBits(double x, double y)
@@ -28,10 +27,10 @@ bool SameBits(double x, double y)
     return std::memcmp(&x, &y, sizeof x) == 0;
 }
 
-std::string Rejection(const std::string& text)
+std::string Rejection(const std::string& text, const NumberFormat& format = {})
 {
     try {
-        StrToFloat(text);
+        StrToFloat(text, format);
     } catch (const EConvertError& e) {
         return e.Message();
     }
@@ -52,7 +51,7 @@ class StrToFloatAccepts : public ::testing::TestWithParam<Accepted> {};
 TEST_P(StrToFloatAccepts, StoresTheExpectedDouble)
 {
     const Accepted& c = GetParam();
-    const double stored = fpu::Store(StrToFloat(c.text));
+    const double stored = fpu::Store(StrToFloat(c.text, NumberFormat()));
     EXPECT_TRUE(SameBits(stored, c.value)) << "text '" << c.text << "' gave " << stored;
 }
 
@@ -103,7 +102,7 @@ TEST(StrToFloatRejects, QuotesAnyBytesUnchanged)
 TEST(StrToFloatExtendedRange, AcceptsWhatOnlyTheStoreOverflows)
 {
     // 1e1234 is a fine extended number; storing it into a double overflows.
-    const Extended v = StrToFloat("1e1234");
+    const Extended v = StrToFloat("1e1234", NumberFormat());
     EXPECT_GT(v, 1e1233L);
     try {
         fpu::Store(v);
@@ -111,21 +110,21 @@ TEST(StrToFloatExtendedRange, AcceptsWhatOnlyTheStoreOverflows)
     } catch (const EOverflow& e) {
         EXPECT_EQ(e.Message(), "Gleitkommaüberlauf");
     }
-    EXPECT_THROW(fpu::Store(StrToFloat("1.8e308")), EOverflow);
-    EXPECT_THROW(fpu::Store(StrToFloat("-1E309")), EOverflow);
+    EXPECT_THROW(fpu::Store(StrToFloat("1.8e308", NumberFormat())), EOverflow);
+    EXPECT_THROW(fpu::Store(StrToFloat("-1E309", NumberFormat())), EOverflow);
 }
 
 TEST(StrToFloatExtendedRange, RejectsTextsBeyondIt)
 {
     // Beyond about 1.19e4932 the overflow flag rejects the text.
-    EXPECT_NO_THROW(StrToFloat("1.1e4932"));
+    EXPECT_NO_THROW(StrToFloat("1.1e4932", NumberFormat()));
     EXPECT_EQ(Rejection("1.2e4932"), "'1.2e4932' ist kein gültiger Gleitkommawert");
     // So does an integer of more digits than the extended range holds.
-    EXPECT_NO_THROW(StrToFloat(std::string(4932, '1')));
-    EXPECT_THROW(StrToFloat(std::string(5000, '1')), EConvertError);
+    EXPECT_NO_THROW(StrToFloat(std::string(4932, '1'), NumberFormat()));
+    EXPECT_THROW(StrToFloat(std::string(5000, '1'), NumberFormat()), EConvertError);
     // Tiny values fade to zero without an error, however many digits.
-    EXPECT_EQ(StrToFloat("0." + std::string(6000, '0') + "1"), 0.0L);
-    EXPECT_EQ(StrToFloat("1e-4999"), 0.0L);
+    EXPECT_EQ(StrToFloat("0." + std::string(6000, '0') + "1", NumberFormat()), 0.0L);
+    EXPECT_EQ(StrToFloat("1e-4999", NumberFormat()), 0.0L);
 }
 
 TEST(StrToFloatExtendedRange, ScalesBeyondTheLargestPowerInSteps)
@@ -133,14 +132,14 @@ TEST(StrToFloatExtendedRange, ScalesBeyondTheLargestPowerInSteps)
     // 4811 nines, a point, 121 nines and e-4999 need a division by 10^5120,
     // beyond the extended range; the text still reads as its value, about 1e-188.
     const std::string text = std::string(4811, '9') + "." + std::string(121, '9') + "e-4999";
-    const double d = fpu::Store(StrToFloat(text));
+    const double d = fpu::Store(StrToFloat(text, NumberFormat()));
     EXPECT_GT(d, 0.99e-188);
     EXPECT_LT(d, 1.01e-188);
 }
 
 TEST(StrToFloatNegativeZero, IsNotGreaterThanZero)
 {
-    const double z = fpu::Store(StrToFloat("-0"));
+    const double z = fpu::Store(StrToFloat("-0", NumberFormat()));
     EXPECT_TRUE(std::signbit(z));
     EXPECT_FALSE(z > 0);
 }
@@ -162,9 +161,9 @@ TEST(StrToFloatPowersOfTen, TableEntriesAreCorrectlyRounded)
         // goes through double on MinGW-w64, which is no reference there.
         const long double host = std::strtold(text.c_str(), nullptr);
         const Extended expected = host;
-        EXPECT_EQ(StrToFloat(text), expected) << text;
+        EXPECT_EQ(StrToFloat(text, NumberFormat()), expected) << text;
         // A negative power divides by the same entry.
-        EXPECT_EQ(StrToFloat("1e-" + std::to_string(k)), Extended(1) / expected) << text;
+        EXPECT_EQ(StrToFloat("1e-" + std::to_string(k), NumberFormat()), Extended(1) / expected) << text;
     }
 }
 
@@ -172,19 +171,19 @@ TEST(StrToFloatAccumulation, RoundsAtEveryDigit)
 {
     // 2^64 + 1 cannot be held with a 64-bit significand: the last digit is
     // added to a rounded value. 18446744073709551617 = 2^64 + 1 reads as 2^64.
-    EXPECT_EQ(StrToFloat("18446744073709551617"), 18446744073709551616.0L);
+    EXPECT_EQ(StrToFloat("18446744073709551617", NumberFormat()), 18446744073709551616.0L);
     // 10^19 + 1 is below 2^64: every step is exact.
-    EXPECT_EQ(StrToFloat("10000000000000000001"), 10000000000000000001.0L);
+    EXPECT_EQ(StrToFloat("10000000000000000001", NumberFormat()), 10000000000000000001.0L);
 }
 
 TEST(StrToFloatFlags, LeavesPendingFlagsAloneAndIsNotFooledByThem)
 {
     fpu::Clear();
     fpu::Raise(fpu::kOverflow);
-    EXPECT_EQ(StrToFloat("2"), 2.0L);  // an earlier overflow does not reject the text
+    EXPECT_EQ(StrToFloat("2", NumberFormat()), 2.0L);  // an earlier overflow does not reject the text
     EXPECT_TRUE(fpu::Raised(fpu::kOverflow));
     fpu::Clear();
-    EXPECT_THROW(StrToFloat("1e4999"), EConvertError);
+    EXPECT_THROW(StrToFloat("1e4999", NumberFormat()), EConvertError);
     EXPECT_FALSE(fpu::Raised(fpu::kOverflow));  // its own overflow does not leak out
 }
 
@@ -193,39 +192,37 @@ TEST(StrToFloatFlags, LeavesPendingFlagsAloneAndIsNotFooledByThem)
 
 TEST(DecimalSeparator, CommaSetting)
 {
-    SeparatorGuard comma(U',');
-    EXPECT_EQ(StrToFloat("3,5"), 3.5L);
-    EXPECT_EQ(Rejection("3.5"), "'3.5' ist kein gültiger Gleitkommawert");
-    EXPECT_EQ(StrToFloat(","), 0.0L);
-    EXPECT_EQ(FloatToStrF(36.86989764584402, TFloatFormat::ffGeneral, 4, 2), "36,87");
-    EXPECT_EQ(FloatToStrF(0.0000123, TFloatFormat::ffGeneral, 4, 2), "1,23E-5");
-    EXPECT_EQ(FloatToStr(2.95), "2,95");
+    const NumberFormat comma = test::Format(U',');
+    EXPECT_EQ(StrToFloat("3,5", comma), 3.5L);
+    EXPECT_EQ(Rejection("3.5", comma), "'3.5' ist kein gültiger Gleitkommawert");
+    EXPECT_EQ(StrToFloat(",", comma), 0.0L);
+    EXPECT_EQ(FloatToStrF(36.86989764584402, TFloatFormat::ffGeneral, 4, 2, comma), "36,87");
+    EXPECT_EQ(FloatToStrF(0.0000123, TFloatFormat::ffGeneral, 4, 2, comma), "1,23E-5");
+    EXPECT_EQ(FloatToStr(2.95, comma), "2,95");
 }
 
 TEST(DecimalSeparator, MultiByteSeparator)
 {
-    SeparatorGuard arabic(U'\u066B');  // two bytes in UTF-8
-    EXPECT_EQ(StrToFloat("3\xD9\xAB" "25"), 3.25L);
-    EXPECT_THROW(StrToFloat("3\xD9" "25"), EConvertError);  // half a separator
-    EXPECT_THROW(StrToFloat("3.25"), EConvertError);
-    EXPECT_EQ(FloatToStr(3.25), "3\xD9\xAB" "25");
+    const NumberFormat arabic = test::Format(U'\u066B');  // two bytes in UTF-8
+    EXPECT_EQ(StrToFloat("3\xD9\xAB" "25", arabic), 3.25L);
+    EXPECT_THROW(StrToFloat("3\xD9" "25", arabic), EConvertError);  // half a separator
+    EXPECT_THROW(StrToFloat("3.25", arabic), EConvertError);
+    EXPECT_EQ(FloatToStr(3.25, arabic), "3\xD9\xAB" "25");
 }
 
 TEST(DecimalSeparator, RefusesCharactersThatWouldMakeTextsAmbiguous)
 {
     for (const char32_t c : {U'0', U'9', U'+', U'-', U' ', U'E', U'e', char32_t{0},
                              char32_t{0xD800}, char32_t{0x110000}}) {
-        EXPECT_FALSE(SetDecimalSeparator(c)) << static_cast<unsigned>(c);
-        EXPECT_EQ(DecimalSeparator(), U'.');
         EXPECT_FALSE(NumberFormat::WithSeparator(c)) << static_cast<unsigned>(c);
     }
 }
 
 // A format given to the conversions is theirs alone: two callers with two
-// separators take turns in one process, and the window's stays as it is.
-TEST(DecimalSeparator, AFormatGivenIsUsedAndTheWindowsStaysUnchanged)
+// separators take turns in one process, each keeping its own.
+TEST(DecimalSeparator, EachCallerKeepsItsOwnFormat)
 {
-    SeparatorGuard window(U',');
+    const NumberFormat window = test::Format(U',');
     const NumberFormat point;
     const NumberFormat arabic = NumberFormat::WithSeparator(U'\u066B').value();
     EXPECT_EQ(point.Separator(), U'.');
@@ -235,11 +232,10 @@ TEST(DecimalSeparator, AFormatGivenIsUsedAndTheWindowsStaysUnchanged)
     EXPECT_EQ(StrToFloat("3\xD9\xAB" "25", arabic), 3.25L);
     EXPECT_EQ(FloatToStr(0.0000123, arabic), "1\xD9\xAB" "23E-5");
     EXPECT_EQ(FloatToStr(2.95, point), "2.95");
-    // Meanwhile the forms without a format keep the window's comma.
-    EXPECT_EQ(DecimalSeparator(), U',');
-    EXPECT_EQ(WindowNumberFormat(), NumberFormat::WithSeparator(U',').value());
-    EXPECT_EQ(StrToFloat("3,5"), 3.5L);
-    EXPECT_EQ(FloatToStr(2.95), "2,95");
+    // Meanwhile the window's comma is still the comma.
+    EXPECT_EQ(window.Separator(), U',');
+    EXPECT_EQ(StrToFloat("3,5", window), 3.5L);
+    EXPECT_EQ(FloatToStr(2.95, window), "2,95");
 }
 
 // ---------------------------------------------------------------------------
@@ -257,9 +253,9 @@ class GeneralFormat : public ::testing::TestWithParam<Formatted> {};
 TEST_P(GeneralFormat, AtPrecision4And15)
 {
     const Formatted& c = GetParam();
-    EXPECT_EQ(FloatToStrF(c.value, TFloatFormat::ffGeneral, 4, 2), c.p4);
-    EXPECT_EQ(FloatToStr(c.value), c.p15);
-    EXPECT_EQ(FloatToStrF(c.value, TFloatFormat::ffGeneral, 15, 2), c.p15);
+    EXPECT_EQ(FloatToStrF(c.value, TFloatFormat::ffGeneral, 4, 2, NumberFormat()), c.p4);
+    EXPECT_EQ(FloatToStr(c.value, NumberFormat()), c.p15);
+    EXPECT_EQ(FloatToStrF(c.value, TFloatFormat::ffGeneral, 15, 2, NumberFormat()), c.p15);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -301,31 +297,31 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GeneralFormatSpecials, InfinityAndNaN)
 {
     const double inf = std::numeric_limits<double>::infinity();
-    EXPECT_EQ(FloatToStr(inf), "INF");
-    EXPECT_EQ(FloatToStr(-inf), "-INF");
-    EXPECT_EQ(FloatToStr(std::numeric_limits<double>::quiet_NaN()), "NAN");
+    EXPECT_EQ(FloatToStr(inf, NumberFormat()), "INF");
+    EXPECT_EQ(FloatToStr(-inf, NumberFormat()), "-INF");
+    EXPECT_EQ(FloatToStr(std::numeric_limits<double>::quiet_NaN(), NumberFormat()), "NAN");
 }
 
 TEST(GeneralFormatPrecision, IsClampedAndDigitsHaveNoEffect)
 {
     const double v = 3.14159265358979;
-    EXPECT_EQ(FloatToStrF(v, TFloatFormat::ffGeneral, 1, 2), "3.1");
-    EXPECT_EQ(FloatToStrF(v, TFloatFormat::ffGeneral, -7, 2), "3.1");
-    EXPECT_EQ(FloatToStrF(v, TFloatFormat::ffGeneral, 2, 2), "3.1");
+    EXPECT_EQ(FloatToStrF(v, TFloatFormat::ffGeneral, 1, 2, NumberFormat()), "3.1");
+    EXPECT_EQ(FloatToStrF(v, TFloatFormat::ffGeneral, -7, 2, NumberFormat()), "3.1");
+    EXPECT_EQ(FloatToStrF(v, TFloatFormat::ffGeneral, 2, 2, NumberFormat()), "3.1");
     // At 18 the whole record is written, with no rounding step of its own.
-    EXPECT_EQ(FloatToStrF(0.1, TFloatFormat::ffGeneral, 18, 2), "0.100000000000000006");
-    EXPECT_EQ(FloatToStrF(0.1, TFloatFormat::ffGeneral, 40, 2), "0.100000000000000006");
+    EXPECT_EQ(FloatToStrF(0.1, TFloatFormat::ffGeneral, 18, 2, NumberFormat()), "0.100000000000000006");
+    EXPECT_EQ(FloatToStrF(0.1, TFloatFormat::ffGeneral, 40, 2, NumberFormat()), "0.100000000000000006");
     for (const int digits : {-3, 0, 2, 15, 99})
-        EXPECT_EQ(FloatToStrF(12345.6, TFloatFormat::ffGeneral, 4, digits), "1.235E4");
+        EXPECT_EQ(FloatToStrF(12345.6, TFloatFormat::ffGeneral, 4, digits, NumberFormat()), "1.235E4");
 }
 
 TEST(GeneralFormatExtended, FormatsTheExtendedValueNotItsDouble)
 {
     // 0.1 as an extended number has the record 100000000000000000 (exact to
     // 18 digits: 0.1000000000000000000013...), unlike the double.
-    EXPECT_EQ(FloatToStrF(0.1L, TFloatFormat::ffGeneral, 18, 2), "0.1");
-    EXPECT_EQ(FloatToStrF(1e4000L, TFloatFormat::ffGeneral, 4, 2), "1E4000");
-    EXPECT_EQ(FloatToStrF(-1e-4000L, TFloatFormat::ffGeneral, 4, 2), "-1E-4000");
+    EXPECT_EQ(FloatToStrF(0.1L, TFloatFormat::ffGeneral, 18, 2, NumberFormat()), "0.1");
+    EXPECT_EQ(FloatToStrF(1e4000L, TFloatFormat::ffGeneral, 4, 2, NumberFormat()), "1E4000");
+    EXPECT_EQ(FloatToStrF(-1e-4000L, TFloatFormat::ffGeneral, 4, 2, NumberFormat()), "-1E-4000");
 }
 
 // ---------------------------------------------------------------------------

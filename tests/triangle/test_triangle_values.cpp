@@ -2,7 +2,7 @@
 // The recalculation's first half: legs and defaults, the seven values, the
 // order of the writes and what an error leaves behind.
 #include "fake_fields.h"
-#include "separator_guard.h"
+#include "number_formats.h"
 
 #include "errors/errors.h"
 #include "triangle/numtext.h"
@@ -17,10 +17,9 @@ namespace rz {
 namespace {
 
 using test::FakeFields;
-using test::SeparatorGuard;
 using Leg = TriangleFields::Leg;
 using Value = TriangleFields::Value;
-using Captions = std::array<std::string, 7>;  // Label10 .. Label16
+using Captions = std::array<std::string, kValueCount>;  // the value labels, by Value
 
 const Captions kUnchanged = {"...", "...", "...", "...", "...", "...", "..."};
 // Legs 3 and 4: c, area, alpha, beta, h, p, q.
@@ -42,7 +41,7 @@ class ShownValues : public ::testing::TestWithParam<Case> {};
 TEST_P(ShownValues, LabelsShowFourSignificantDigits)
 {
     FakeFields f(GetParam().a, GetParam().b);
-    ComputeTriangleValues(f);
+    ComputeTriangleValues(f, NumberFormat());
     EXPECT_EQ(f.Captions(), GetParam().captions);
 }
 
@@ -61,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ShownValues, ReturnsTheStoredDoublesForTheDrawing)
 {
     FakeFields f("3", "4", 55);
-    const TriangleValues v = ComputeTriangleValues(f);
+    const TriangleValues v = ComputeTriangleValues(f, NumberFormat());
     EXPECT_EQ(v.scale, 55);
     EXPECT_EQ(v.a, 3.0);
     EXPECT_EQ(v.b, 4.0);
@@ -77,30 +76,30 @@ TEST(ShownValues, ReturnsTheStoredDoublesForTheDrawing)
 TEST(ShownValues, ScaleIsTheSixteenBitPositionWidened)
 {
     FakeFields f("3", "4", -5);
-    EXPECT_EQ(ComputeTriangleValues(f).scale, -5);
+    EXPECT_EQ(ComputeTriangleValues(f, NumberFormat()).scale, -5);
 }
 
 TEST(ShownValues, CommaSeparatorInLabels)
 {
-    SeparatorGuard comma(U',');
+    const NumberFormat comma = test::Format(U',');
     FakeFields f("3", "4,0");
-    ComputeTriangleValues(f);
+    ComputeTriangleValues(f, comma);
     EXPECT_EQ(f.Captions(), (Captions{"5", "6", "36,87\u00B0", "53,13\u00B0", "2,4", "1,8", "3,2"}));
 }
 
 TEST(ShownValues, RepeatedCallGivesTheSameTexts)
 {
     FakeFields f("2.5", "7");
-    ComputeTriangleValues(f);
+    ComputeTriangleValues(f, NumberFormat());
     const Captions first = f.Captions();
-    ComputeTriangleValues(f);
+    ComputeTriangleValues(f, NumberFormat());
     EXPECT_EQ(f.Captions(), first);
 }
 
 TEST(WriteOrder, HeightIsWrittenLast)
 {
     FakeFields f("3", "4");
-    ComputeTriangleValues(f);
+    ComputeTriangleValues(f, NumberFormat());
     EXPECT_EQ(f.log, (std::vector<std::string>{"Label10=5", "Label11=6", "Label12=36.87\u00B0",
                                                "Label13=53.13\u00B0", "Label15=1.8", "Label16=3.2",
                                                "Label14=2.4"}));
@@ -109,7 +108,7 @@ TEST(WriteOrder, HeightIsWrittenLast)
 TEST(WriteOrder, DegreeSignIsOneUtf8Character)
 {
     FakeFields f("1", "1");
-    ComputeTriangleValues(f);
+    ComputeTriangleValues(f, NumberFormat());
     EXPECT_EQ(f.Caption(Value::Alpha), "45\xC2\xB0");
 }
 
@@ -131,7 +130,7 @@ TEST_P(Defaults, AreWrittenBackAndUsed)
 {
     const Defaulted& c = GetParam();
     FakeFields f(c.a, c.b);
-    const TriangleValues v = ComputeTriangleValues(f);
+    const TriangleValues v = ComputeTriangleValues(f, NumberFormat());
     EXPECT_EQ(f.Edit(Leg::A), c.shown_a);
     EXPECT_EQ(f.Edit(Leg::B), c.shown_b);
     EXPECT_GT(v.a, 0.0);
@@ -155,7 +154,7 @@ TEST(Defaults, ReplacedLegsGiveTheLabelsOfThreeFour)
 {
     for (const char* a : {"", "0", "-2", "1E-400"}) {
         FakeFields f(a, "4");
-        ComputeTriangleValues(f);
+        ComputeTriangleValues(f, NumberFormat());
         EXPECT_EQ(f.Captions(), k345) << "leg a '" << a << "'";
     }
 }
@@ -163,7 +162,7 @@ TEST(Defaults, ReplacedLegsGiveTheLabelsOfThreeFour)
 TEST(Defaults, EmptyFieldsAreFilledBeforeAnyConversion)
 {
     FakeFields f("0", "");
-    ComputeTriangleValues(f);
+    ComputeTriangleValues(f, NumberFormat());
     ASSERT_GE(f.log.size(), 2u);
     EXPECT_EQ(f.log[0], "Edit2=4");
     EXPECT_EQ(f.log[1], "Edit1=3");
@@ -176,7 +175,7 @@ TEST(Errors, TextThatIsNotANumberLeavesTheLabels)
 {
     FakeFields f("0", "x");
     try {
-        ComputeTriangleValues(f);
+        ComputeTriangleValues(f, NumberFormat());
         FAIL() << "no conversion error";
     } catch (const EConvertError& e) {
         EXPECT_EQ(e.Message(), "'x' ist kein gültiger Gleitkommawert");
@@ -190,7 +189,7 @@ TEST(Errors, BlanksAreNotEmptyAndAreQuoted)
 {
     FakeFields f("  ", "4");
     try {
-        ComputeTriangleValues(f);
+        ComputeTriangleValues(f, NumberFormat());
         FAIL() << "no conversion error";
     } catch (const EConvertError& e) {
         EXPECT_EQ(e.Message(), "'  ' ist kein gültiger Gleitkommawert");
@@ -204,7 +203,7 @@ TEST(Errors, LegBeyondTheDoubleRangeOverflowsOnStore)
     for (const auto& [a, b] : {std::pair{"1E309", "4"}, std::pair{"3", "1E309"},
                                std::pair{"1e1234", "4"}}) {
         FakeFields f(a, b);
-        EXPECT_THROW(ComputeTriangleValues(f), EOverflow) << a << " " << b;
+        EXPECT_THROW(ComputeTriangleValues(f, NumberFormat()), EOverflow) << a << " " << b;
         EXPECT_EQ(f.Captions(), kUnchanged);
     }
 }
@@ -214,7 +213,7 @@ TEST(Errors, OverflowOfALaterStepKeepsTheEarlierLabels)
     // c = 1.414e155 fits a double, the area 5e309 does not.
     FakeFields f("1E155", "1E155");
     try {
-        ComputeTriangleValues(f);
+        ComputeTriangleValues(f, NumberFormat());
         FAIL() << "no overflow";
     } catch (const EOverflow& e) {
         EXPECT_EQ(e.Message(), "Gleitkommaüberlauf");
@@ -225,16 +224,16 @@ TEST(Errors, OverflowOfALaterStepKeepsTheEarlierLabels)
 
 TEST(Errors, OverflowOfALaterStepUnderACommaSeparator)
 {
-    SeparatorGuard comma(U',');
+    const NumberFormat comma = test::Format(U',');
     FakeFields f("1E155", "1E155");
-    EXPECT_THROW(ComputeTriangleValues(f), EOverflow);
+    EXPECT_THROW(ComputeTriangleValues(f, comma), EOverflow);
     EXPECT_EQ(f.Captions(), (Captions{"1,414E155", "...", "...", "...", "...", "...", "..."}));
 }
 
 TEST(Errors, OverflowOfTheHypotenuseChangesNoLabel)
 {
     FakeFields f("1.5E308", "1.5E308");
-    EXPECT_THROW(ComputeTriangleValues(f), EOverflow);
+    EXPECT_THROW(ComputeTriangleValues(f, NumberFormat()), EOverflow);
     EXPECT_EQ(f.Captions(), kUnchanged);
 }
 

@@ -12,6 +12,7 @@
 #include "language/text_table.h"
 #include "language/windows1252.h"
 #include "accessible_tree.h"
+#include "number_formats.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
@@ -50,7 +51,7 @@ QString Name(QObject* object)
 // numbers in words, products and sides as letters.
 FigureText Spoken(Language language, const FigureNumbers& n, bool legTheorem)
 {
-    const auto spoken = [language](const QString& number) { return SpokenNumber(language, number); };
+    const auto spoken = [language](const QString& number) { return SpokenNumber(language, NumberFormat(), number); };
     const FigureText text = DescribeFigure(
         language, {spoken(n.a), spoken(n.b), spoken(n.c), spoken(n.h), spoken(n.p), spoken(n.q)}, legTheorem);
     return {ForSpeech(language, text.name), ForSpeech(language, text.description)};
@@ -334,7 +335,7 @@ TEST_F(AccessibilityTest, SpokenNumbersAreTheSameWithEitherSeparator)
     form_->Edit2->SetText("8");
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     const FigureText withPoint = Figure();
-    SetDecimalSeparator(U',');
+    form_->SetNumberFormat(test::Format(U','));
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     EXPECT_EQ(form_->Label14->Caption(), "4,8");
     EXPECT_EQ(form_->Label12->Caption(), QString::fromUtf8("36,87°"));
@@ -543,11 +544,11 @@ TEST_F(AccessibilityTest, ResultsAreAnnouncedAfterARecalculationTheUserStarted)
         "Hypotenuse 13, Flächeninhalt 30, Alpha 22 Komma 6 2 Grad, Beta 67 Komma 3 8 Grad, "
         "Höhe auf c 4 Komma 6 1 5, Abschnitt p 1 Komma 9 2 3, Abschnitt q 11 Komma 0 8");
     EXPECT_EQ(Announced(*form_), summary);
-    SetDecimalSeparator(U',');
+    form_->SetNumberFormat(test::Format(U','));
     QTest::keyClick(form_->Edit2, Qt::Key_Return);
     EXPECT_EQ(form_->Label14->Caption(), "4,615");
     EXPECT_EQ(Announced(*form_), summary);
-    SetDecimalSeparator(U'.');
+    form_->SetNumberFormat(NumberFormat());
     // In the window's language, after the switch.
     Select(kRussianLanguage);
     EXPECT_TRUE(Announced(*form_).startsWith(QString::fromUtf8("Гипотенуза 13, Площадь 30, ")))
@@ -587,11 +588,11 @@ TEST_F(AccessibilityTest, TheAnimationPassesNamesOnWhenItStops)
     EXPECT_EQ(Figure().name, figure);
     form_->Button2->click();
     // Stopped: every name at once, the caption and the values spoken.
-    EXPECT_EQ(Name(form_->Label10), SpokenNumber(Language::German, form_->Label10->Caption()));
-    EXPECT_TRUE(Figure().name.contains(SpokenNumber(Language::German, form_->Edit1->Text())))
+    EXPECT_EQ(Name(form_->Label10), SpokenNumber(Language::German, NumberFormat(), form_->Label10->Caption()));
+    EXPECT_TRUE(Figure().name.contains(SpokenNumber(Language::German, NumberFormat(), form_->Edit1->Text())))
         << Figure().name.toStdString();
     EXPECT_TRUE(Announced(*form_).startsWith(
-        "Animation. Hypotenuse " + SpokenNumber(Language::German, form_->Label10->Caption())))
+        "Animation. Hypotenuse " + SpokenNumber(Language::German, NumberFormat(), form_->Label10->Caption())))
         << Announced(*form_).toStdString();
 }
 
@@ -753,20 +754,19 @@ TEST(SpeechTexts, NumbersAreWrittenForTheEar)
         {4, "1E20", "1 умножить на десять в степени 20"},
     };
     for (char32_t separator : {U'.', U','}) {
-        SetDecimalSeparator(separator);
+        const NumberFormat format = test::Format(separator);
         for (const Case& c : numbers) {
             QString written = QString::fromUtf8(c.written);
             if (separator == U',')
                 written.replace(u'.', u',');
-            EXPECT_EQ(SpokenNumber(LanguageAt(c.language), written).toStdString(),
+            EXPECT_EQ(SpokenNumber(LanguageAt(c.language), format, written).toStdString(),
                       separator == U',' && written.endsWith(u',') ? written.toStdString() : c.spoken)
                 << c.written;
         }
         // A separator the number texts do not use now is no separator.
-        EXPECT_EQ(SpokenNumber(Language::German, separator == U'.' ? "4,615" : "4.615"),
+        EXPECT_EQ(SpokenNumber(Language::German, format, separator == U'.' ? "4,615" : "4.615"),
                   separator == U'.' ? "4,615" : "4.615");
     }
-    SetDecimalSeparator(U'.');
 
     const Case degrees[] = {
         {0, "22.62", "22 Komma 6 2 Grad"}, {0, "45", "45 Grad"},
@@ -779,15 +779,15 @@ TEST(SpeechTexts, NumbersAreWrittenForTheEar)
         {6, "22.62", "22 coma 62 grados"}, {6, "1", "1 grado"},
     };
     for (const Case& c : degrees) {
-        EXPECT_EQ(SpokenDegrees(LanguageAt(c.language), QString::fromUtf8(c.written)).toStdString(), c.spoken)
+        EXPECT_EQ(SpokenDegrees(LanguageAt(c.language), NumberFormat(), QString::fromUtf8(c.written)).toStdString(), c.spoken)
             << c.language << " " << c.written;
     }
     // In a text: every number, an angle with its sign, punctuation between
     // numbers left alone.
-    EXPECT_EQ(SpokenNumbers(Language::German, QString::fromUtf8("36.87°")), "36 Komma 8 7 Grad");
-    EXPECT_EQ(SpokenNumbers(Language::Russian, QString::fromUtf8("h = 2.4, q = 3.2, 5, 12 и 13")),
+    EXPECT_EQ(SpokenNumbers(Language::German, NumberFormat(), QString::fromUtf8("36.87°")), "36 Komma 8 7 Grad");
+    EXPECT_EQ(SpokenNumbers(Language::Russian, NumberFormat(), QString::fromUtf8("h = 2.4, q = 3.2, 5, 12 и 13")),
               QString::fromUtf8("h = 2 запятая 4, q = 3 запятая 2, 5, 12 и 13"));
-    EXPECT_EQ(SpokenNumbers(Language::English, "legs 5 and 12"), "legs 5 and 12");
+    EXPECT_EQ(SpokenNumbers(Language::English, NumberFormat(), "legs 5 and 12"), "legs 5 and 12");
 }
 
 // The start caption's ratio colon as the word a voice reads before the

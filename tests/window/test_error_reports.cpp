@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Errors of the handlers in the application's report: texts, full stops,
 // what stays on screen, and a failing repaint that is reported once.
+#include "number_formats.h"
 #include "window_fixture.h"
 
 namespace rz::test {
@@ -107,7 +108,7 @@ TEST_F(WindowTest, RepaintsWhileTheReportIsOpenDoNotReportAgain)
 
 TEST_F(WindowTest, ValuesUseTheDecimalSeparatorInForce)
 {
-    SetDecimalSeparator(U',');
+    form_->SetNumberFormat(test::Format(U','));
     form_->Edit1->SetText("1,5");
     form_->Edit2->SetText("2");
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
@@ -118,6 +119,36 @@ TEST_F(WindowTest, ValuesUseTheDecimalSeparatorInForce)
     form_->Edit1->SetText("1.5");
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     EXPECT_EQ(ReportTexts(), std::vector<QString>{"'1.5' ist kein gültiger Gleitkommawert."});
+}
+
+// The separator is the window's own: two windows keep two, and a change of
+// the regional settings that Qt announces gives each window the system's
+// again (the separator of QLocale::system(), a point where it has none of
+// one character).
+TEST_F(WindowTest, EachWindowKeepsItsSeparatorUntilTheRegionalSettingsChange)
+{
+    TForm1 other;
+    other.SetNumberFormat(test::Format(U';'));
+    form_->SetNumberFormat(test::Format(U','));
+    other.Edit1->SetText("1;5");
+    other.Edit2->SetText("2");
+    other.Button1Click(nullptr);
+    form_->Edit1->SetText("1,5");
+    form_->Edit2->SetText("2");
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    EXPECT_EQ(other.Label12->Caption(), "36;87°");
+    EXPECT_EQ(form_->Label12->Caption(), "36,87°");
+
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+    const QString point = QLocale::system().decimalPoint();
+    const QString expected = point.size() == 1 ? point : QStringLiteral(".");
+    for (TForm1* window : {form_.get(), &other}) {
+        window->Edit1->SetText("1" + expected + "5");
+        window->Button1Click(nullptr);
+        EXPECT_EQ(window->Label12->Caption(), "36" + expected + "87°");
+    }
+    EXPECT_TRUE(reports_.empty());
 }
 
 } // namespace

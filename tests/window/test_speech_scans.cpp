@@ -6,6 +6,8 @@
 #include "language/translations.h"
 #include "triangle/numtext.h"
 
+#include "number_formats.h"
+
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -74,8 +76,7 @@ QString MadeUp(std::mt19937& random)
 
 class SpeechScanTest : public ::testing::TestWithParam<char32_t> {
 protected:
-    void SetUp() override { SetDecimalSeparator(GetParam()); }
-    void TearDown() override { SetDecimalSeparator(U'.'); }
+    const NumberFormat format = test::Format(GetParam());
 };
 
 TEST_P(SpeechScanTest, ProductsAndSidesAsThePatternsHaveThem)
@@ -99,11 +100,11 @@ TEST_P(SpeechScanTest, ProductsAndSidesAsThePatternsHaveThem)
 // finds (with a separator of the number texts) becomes its spoken form, the
 // rest of the text stays; so the spoken text by pattern is made here from the
 // pattern's matches and the functions for one number.
-QString SpokenNumbersByPattern(Language language, const QString& text)
+QString SpokenNumbersByPattern(Language language, const NumberFormat& format, const QString& text)
 {
     QString spoken;
     qsizetype from = 0;
-    const char32_t separator = DecimalSeparator();
+    const char32_t separator = format.Separator();
     for (auto match = NumberPattern().globalMatch(text); match.hasNext();) {
         const QRegularExpressionMatch m = match.next();
         if (!m.captured(3).isEmpty() &&
@@ -111,8 +112,8 @@ QString SpokenNumbersByPattern(Language language, const QString& text)
             continue;
         spoken += text.mid(from, m.capturedStart() - from);
         const QString number = m.captured(0).chopped(m.captured(5).isEmpty() ? 0 : 1);
-        spoken += m.captured(5).isEmpty() ? SpokenNumber(language, number)
-                                          : SpokenDegrees(language, number);
+        spoken += m.captured(5).isEmpty() ? SpokenNumber(language, format, number)
+                                          : SpokenDegrees(language, format, number);
         from = m.capturedEnd();
     }
     return spoken + text.mid(from);
@@ -125,7 +126,7 @@ TEST_P(SpeechScanTest, NumbersAsThePatternFindsThem)
                             "5E", "5E+", "5.3E", "_7", "7_", "\u00C47", "3,4\u00B0"};
     for (const QString& text : fixed) {
         for (Language language : {Language::German, Language::French, Language::Russian}) {
-            EXPECT_EQ(SpokenNumbers(language, text), SpokenNumbersByPattern(language, text))
+            EXPECT_EQ(SpokenNumbers(language, format, text), SpokenNumbersByPattern(language, format, text))
                 << text.toStdString();
         }
         // One number alone: what the pattern finds spanning the whole text.
@@ -134,14 +135,14 @@ TEST_P(SpeechScanTest, NumbersAsThePatternFindsThem)
                          numbers[0].startsWith(QStringLiteral("0-%1:").arg(text.size())) &&
                          !numbers[0].endsWith(QChar(0x00B0));
         if (!one)
-            EXPECT_EQ(SpokenNumber(Language::German, text), text) << text.toStdString();
+            EXPECT_EQ(SpokenNumber(Language::German, format, text), text) << text.toStdString();
     }
     std::mt19937 random(1031);
     for (int i = 0; i < 20000; ++i) {
         const QString text = MadeUp(random);
-        ASSERT_EQ(SpokenNumbers(Language::German, text), SpokenNumbersByPattern(Language::German, text))
+        ASSERT_EQ(SpokenNumbers(Language::German, format, text), SpokenNumbersByPattern(Language::German, format, text))
             << text.toStdString();
-        ASSERT_EQ(SpokenNumbers(Language::French, text), SpokenNumbersByPattern(Language::French, text))
+        ASSERT_EQ(SpokenNumbers(Language::French, format, text), SpokenNumbersByPattern(Language::French, format, text))
             << text.toStdString();
     }
 }

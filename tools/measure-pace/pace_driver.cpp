@@ -61,7 +61,7 @@ int main(int argc, char* argv[])
     QApplication qt(qtArgc, argv);
     rz::TApplication application;
     application.SetTitle(QString::fromUtf8(rz::layout::kCaption));
-    application.Initialize();
+    application.SetDialogPlacement(rz::CentreDialogOverItsWindow);
     int errors = 0;
     application.SetErrorReport([&](const QString&, const QString& text) {
         ++errors;

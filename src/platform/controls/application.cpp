@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "application.h"
 
-#include "decimal_separator.h"
-
 #include <QApplication>
 #include <QEvent>
 #include <QMessageBox>
@@ -54,24 +52,6 @@ void TApplication::SetTitle(const QString& title)
     QGuiApplication::setApplicationDisplayName(title);
 }
 
-void TApplication::Initialize()
-{
-    ApplySystemDecimalSeparator();
-    if (!initialized_ && QCoreApplication::instance() != nullptr) {
-        QCoreApplication::instance()->installEventFilter(this);
-        initialized_ = true;
-    }
-}
-
-bool TApplication::eventFilter(QObject* watched, QEvent* event)
-{
-    // The platform announces a change of the regional settings to the
-    // application object, after Qt's system locale has taken it in.
-    if (event->type() == QEvent::LocaleChange && watched == QCoreApplication::instance())
-        ApplySystemDecimalSeparator();
-    return QObject::eventFilter(watched, event);
-}
-
 TApplication::ErrorReport TApplication::SetErrorReport(ErrorReport report)
 {
     ErrorReport previous = std::move(report_);
@@ -118,7 +98,7 @@ void TApplication::ShowNow(const QString& text)
         if (report_)
             report_(title_, text);
         else
-            ShowErrorMessageBox(title_, text);
+            ShowErrorMessageBox(title_, text, placement_);
     }
     Q_EMIT ErrorReportClosed();
 }
@@ -137,43 +117,38 @@ QString ErrorReportText(const QString& message)
 
 namespace {
 
-DialogPlacement& Placement()
-{
-    static DialogPlacement placement;
-    return placement;
-}
-
 // The box takes its final size in its show event, before it is mapped:
 // that is where it can be placed.
 class PlacedMessageBox final : public QMessageBox {
 public:
-    using QMessageBox::QMessageBox;
+    PlacedMessageBox(const QString& caption, const QString& text,
+                     const TApplication::DialogPlacement& placement)
+        : QMessageBox(QMessageBox::Critical, caption, text, QMessageBox::Ok, QApplication::activeWindow()),
+          placement_(placement)
+    {
+    }
 
 protected:
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);
-        if (Placement() && !placed_) {
+        if (placement_ && !placed_) {
             placed_ = true;
-            Placement()(*this);
+            placement_(*this);
         }
     }
 
 private:
+    const TApplication::DialogPlacement placement_;
     bool placed_ = false;
 };
 
 } // namespace
 
-void SetDialogPlacement(DialogPlacement placement)
+void ShowErrorMessageBox(const QString& caption, const QString& text,
+                         const TApplication::DialogPlacement& placement)
 {
-    Placement() = std::move(placement);
-}
-
-void ShowErrorMessageBox(const QString& caption, const QString& text)
-{
-    PlacedMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok,
-                         QApplication::activeWindow());
+    PlacedMessageBox box(caption, text, placement);
     box.setTextFormat(Qt::PlainText);
     // Modal for every window of the program; exec's own loop still delivers
     // paint events and timer ticks.

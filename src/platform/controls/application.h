@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The application object: the title, the decimal separator of the user's
-// settings, and the error report that every event handler's failure ends in.
+// The application object: the title, and the error report that every event
+// handler's failure ends in, with the placement of its box.
 #pragma once
 
 #include "errors/errors.h"
@@ -32,10 +32,6 @@ public:
     // Qt as the application display name.
     QString Title() const { return title_; }
     void SetTitle(const QString& title);
-
-    // Reads the decimal separator from the system locale now, and again
-    // whenever Qt announces a locale change (QEvent::LocaleChange).
-    void Initialize();
 
     // Runs `handler`. An error it raises ends it there and goes to the error
     // report; nothing escapes into the caller (Qt's event dispatch).
@@ -79,21 +75,24 @@ public:
     // True while a report is being shown (its box is open).
     bool ErrorReportOpen() const { return reportDepth_ > 0; }
 
+    // Where the standard report's box goes: called once its size is final
+    // and its native window exists, before it is mapped. Without one (at
+    // first), Qt places it.
+    using DialogPlacement = std::function<void(QWidget& dialog)>;
+    void SetDialogPlacement(DialogPlacement placement) { placement_ = std::move(placement); }
+
 Q_SIGNALS:
     // After a report has been closed.
     void ErrorReportClosed();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ShowNow(const QString& text);
 
     QString title_;
     ErrorReport report_;
+    DialogPlacement placement_;
     QStringList pending_;
     int reportDepth_ = 0;
-    bool initialized_ = false;
     bool terminated_ = false;
 };
 
@@ -103,12 +102,9 @@ private:
 //     "x ist kein Wert" -> "x ist kein Wert.";  "Ende." / "nicht!" / "'x'" unchanged
 QString ErrorReportText(const QString& message);
 
-// The standard report on its own: the message box described above.
-void ShowErrorMessageBox(const QString& caption, const QString& text);
-
-// Where the error report's box goes: called once its size is final and its
-// native window exists, before it is mapped. Without one, Qt places it.
-using DialogPlacement = std::function<void(QWidget& dialog)>;
-void SetDialogPlacement(DialogPlacement placement);
+// The standard report on its own: the message box described above, placed
+// by `placement` where one is given.
+void ShowErrorMessageBox(const QString& caption, const QString& text,
+                         const TApplication::DialogPlacement& placement = {});
 
 } // namespace rz

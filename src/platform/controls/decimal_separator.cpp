@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "decimal_separator.h"
 
-#include "triangle/numtext.h"
-
 namespace rz {
 
 char32_t DecimalSeparatorOf(const QLocale& locale)
@@ -13,14 +11,11 @@ char32_t DecimalSeparatorOf(const QLocale& locale)
     return static_cast<char32_t>(codes.front());
 }
 
-char32_t ApplySystemDecimalSeparator()
+NumberFormat SystemNumberFormat()
 {
-    // A separator the number texts cannot use (a digit, a sign, 'E', a
-    // blank) falls back to the point, as a separator of several characters
-    // does.
-    if (!SetDecimalSeparator(DecimalSeparatorOf(QLocale::system())))
-        SetDecimalSeparator(U'.');
-    return DecimalSeparator();
+    // A separator the number texts cannot use falls back to the point, as a
+    // separator of several characters does.
+    return NumberFormat::WithSeparator(DecimalSeparatorOf(QLocale::system())).value_or(NumberFormat());
 }
 
 } // namespace rz

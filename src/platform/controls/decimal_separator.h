@@ -2,6 +2,8 @@
 // The decimal separator of the user's regional settings.
 #pragma once
 
+#include "triangle/numtext.h"
+
 #include <QLocale>
 
 namespace rz {
@@ -10,8 +12,11 @@ namespace rz {
 // (and usable as a separator), otherwise '.'.
 char32_t DecimalSeparatorOf(const QLocale& locale);
 
-// Gives the number texts the separator of QLocale::system(), which follows
-// LC_ALL, LC_NUMERIC and LANG. Returns the separator now in use.
-char32_t ApplySystemDecimalSeparator();
+// The number format of QLocale::system(), which follows LC_ALL, LC_NUMERIC
+// and LANG: its separator where the number texts can use it (not a digit, a
+// sign, 'E' or a blank), otherwise the point. Read anew at every call; the
+// window keeps what it read and reads again when Qt announces a change of the
+// regional settings.
+NumberFormat SystemNumberFormat();
 
 } // namespace rz
