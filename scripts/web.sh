@@ -193,7 +193,8 @@ log "the core's suites and the reference tables in headless Chromium"
 (cd "$top/tests/web" && npm ci --no-audit --no-fund --ignore-scripts --loglevel=error)
 RZ_WEB_BUILD=$build RZ_WEB_ROOT=$top/build-web node --test \
   "$top/tests/web/core_in_chromium.test.mjs" "$top/tests/web/figure_in_chromium.test.mjs" \
-  "$top/tests/web/page_in_chromium.test.mjs"
+  "$top/tests/web/page_in_chromium.test.mjs" \
+  "$top/tests/web/announce_in_chromium.test.mjs"
 
 # The page with the real screen reader: Orca over Chromium's accessibility
 # bridge (AT-SPI), which only a browser with a window exports, on a virtual
