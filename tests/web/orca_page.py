@@ -101,6 +101,12 @@ def start_browser(url, attempts=2):
     renderer's accessibility on from the start, in German; its window shown
     and active. Retried when no window comes within 30 s."""
     profile = pathlib.Path(os.environ["HOME"]) / "chromium"
+    # A German classroom's browser: German as the language of its pages, so
+    # that the page reads and writes numbers with a decimal comma
+    # (navigator.language), as the voice reads them.
+    (profile / "Default").mkdir(parents=True, exist_ok=True)
+    (profile / "Default" / "Preferences").write_text(
+        '{"intl": {"accept_languages": "de-DE,de", "selected_languages": "de-DE,de"}}')
     env = {k: v for k, v in os.environ.items() if not k.startswith("LC_") and k != "LANGUAGE"}
     env["LANG"] = "de_DE.UTF-8"
     args = ["chromium", f"--user-data-dir={profile}", "--no-first-run", "--no-default-browser-check",
