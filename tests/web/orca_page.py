@@ -167,6 +167,19 @@ def check_once(title, pattern):
         fail(f"{title}: {pattern!r} was spoken {len(said)} times: {said}")
 
 
+# A decimal that reaches the voice as a whole number followed by a group of
+# three digits ("4 615" for 4.615 in an English browser): the voice reads it
+# as thousands ("viertausendsechshundertfünfzehn").
+AS_THOUSANDS = re.compile(r"\b\d+ \d{3}\b")
+
+
+def check_numbers(title):
+    for line in run.step_log[-1][1]:
+        m = AS_THOUSANDS.search(line)
+        if m:
+            fail(f"{title}: a decimal the voice reads as thousands ({m.group(0)!r}) in {line!r}")
+
+
 def check_cyrillic(title):
     """The last step spoke Cyrillic and none of the display font's codes."""
     spoken = "\n".join(run.step_log[-1][1])
@@ -192,6 +205,7 @@ def lesson():
     step("5, Tab to leg b", ["ctrl+a", "5", "Tab"], r"Seite b")
     step("12, Return: the results", ["ctrl+a", "1", "2", "Return"], SUMMARY)
     check_once("12, Return: the results", SUMMARY_ANY)
+    check_numbers("12, Return: the results")
     # The error report, and the field that has the focus after it.
     step("Shift+Tab to leg a", ["shift+Tab"], r"Seite a")
     step("abc, Return: the error report", ["ctrl+a", "a", "b", "c", "Return"],
@@ -246,6 +260,7 @@ def lesson():
     step("Russian: 5, Return: the results", ["ctrl+a", "5", "Return"], RUSSIAN_SUMMARY)
     check_cyrillic("Russian: 5, Return: the results")
     check_once("Russian: 5, Return: the results", r"Гипотенуза \d.*, Площадь \d")
+    check_numbers("Russian: 5, Return: the results")
 
 
 def animation_announcements(seconds):
