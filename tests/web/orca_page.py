@@ -103,10 +103,12 @@ def start_browser(url, attempts=2):
     profile = pathlib.Path(os.environ["HOME"]) / "chromium"
     # A German classroom's browser: German as the language of its pages, so
     # that the page reads and writes numbers with a decimal comma
-    # (navigator.language), as the voice reads them.
+    # (navigator.language), as the voice reads them; and no offer to
+    # translate the page (an alert that Orca would read).
     (profile / "Default").mkdir(parents=True, exist_ok=True)
     (profile / "Default" / "Preferences").write_text(
-        '{"intl": {"accept_languages": "de-DE,de", "selected_languages": "de-DE,de"}}')
+        '{"intl": {"accept_languages": "de-DE,de", "selected_languages": "de-DE,de"},'
+        ' "translate": {"enabled": false}}')
     env = {k: v for k, v in os.environ.items() if not k.startswith("LC_") and k != "LANGUAGE"}
     env["LANG"] = "de_DE.UTF-8"
     args = ["chromium", f"--user-data-dir={profile}", "--no-first-run", "--no-default-browser-check",
