@@ -181,6 +181,7 @@
     document.documentElement.lang = codes[index] ?? 'de';
     figureTexts();
     describeFigure();
+    nameScale();
   }
 
   // Calm for assistive technology while the animation runs: what a screen
@@ -205,6 +206,19 @@
         label.removeAttribute('aria-hidden');
     }
   }
+
+  // The scale's field named by its caption, a ratio's colon at its end as
+  // the word, as on the desktop ("Maßstab 1:" before the value 40 is
+  // "Maßstab 1 zu", which a voice reads "Maßstab 1 zu 40", not "1
+  // Doppelpunkt 40").
+  function nameScale() {
+    const caption = readText($('Label0')).trim();
+    if (caption.endsWith(':'))
+      edit3.setAttribute('aria-label', pageText('%1 to', [caption.slice(0, -1).trim()]));
+    else
+      edit3.removeAttribute('aria-label');
+  }
+  nameScale();
 
   // Return in a leg's field calculates, as a click on the button does
   // (typing alone changes nothing).

@@ -105,3 +105,18 @@ test('during the animation the value labels are out of the tree, and the stop an
   assert.match(await announced(page), new RegExp(`^Hypotenuse ${c.replace('.', '\\.')}, `));
   await page.close();
 });
+
+test('the scale\'s field is named with the word of a ratio, not its colon', async () => {
+  const page = await open();
+  // The name as the browser's accessibility tree gives it.
+  const named = async (name) => (await page.locator('#Edit3').ariaSnapshot()).startsWith(`- spinbutton "${name}"`);
+  assert.ok(await named('Maßstab 1 zu'));
+  // The language switch's captions have no ratio (German's too, "Maßstab"):
+  // the field is named by the caption alone (in Cyrillic, not the display
+  // font's codes).
+  for (const [language, name] of [['2', 'Scale'], ['4', 'Масштаб'], ['0', 'Maßstab']]) {
+    await page.locator(`input[name=language][value="${language}"]`).check();
+    assert.ok(await named(name), name);
+  }
+  await page.close();
+});

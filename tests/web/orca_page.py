@@ -220,7 +220,7 @@ def lesson():
     # Every control's name as Tab reaches it.
     step("Tab to leg b", ["Tab"], r"Seite b")
     step("Tab to Berechnung", ["Tab"], r"Berechnung")
-    step("Tab to the scale", ["Tab"], r"Maßstab 1.*40")
+    step("Tab to the scale", ["Tab"], r"Maßstab 1 zu 40")
     step("Tab to Animation", ["Tab"], r"\bAnimation\b")
     # The animation: its values at most once a second while it runs.
     step("Space starts the animation", ["space"], r"\bStop\b|" + SUMMARY_ANY, then_quiet=False)
