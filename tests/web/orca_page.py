@@ -271,6 +271,7 @@ def animation_announcements(seconds):
     whole length); the times at which a line with the results came."""
     start = time.monotonic()
     seen, times = len(speech.lines()), []
+    first = seen
     while time.monotonic() - start < seconds:
         time.sleep(0.05)
         lines = speech.lines()
@@ -278,7 +279,7 @@ def animation_announcements(seconds):
             if re.search(SUMMARY_ANY, line[1]):
                 times.append(time.monotonic() - start)
         seen = len(lines)
-    run.step_log.append(("the animation running", [f"{a}: {b}" for a, b in lines[speech.mark:]]))
+    run.step_log.append(("the animation running", [f"{a}: {b}" for a, b in lines[first:]]))
     return times, time.monotonic() - start
 
 
