@@ -11,8 +11,10 @@
 #   scripts/web.sh --test       the same, then the suites and every reference
 #                               table under node, the raster canvas's figure
 #                               against the desktop's export (of build/, built
-#                               when missing), and the suites once more in
-#                               headless Chromium
+#                               when missing), the suites once more in
+#                               headless Chromium, and the page with the
+#                               screen reader Orca in Chromium on a virtual
+#                               display (tests/web/orca_page.sh)
 #   scripts/web.sh --libs-only  only fill the GMP, MPFR and GoogleTest cache
 #
 # GMP, MPFR and GoogleTest are built once into a cache outside the checkout,
@@ -191,5 +193,12 @@ log "the core's suites and the reference tables in headless Chromium"
 (cd "$top/tests/web" && npm ci --no-audit --no-fund --ignore-scripts --loglevel=error)
 RZ_WEB_BUILD=$build RZ_WEB_ROOT=$top/build-web node --test \
   "$top/tests/web/core_in_chromium.test.mjs" "$top/tests/web/figure_in_chromium.test.mjs" \
-  "$top/tests/web/page_in_chromium.test.mjs"
+  "$top/tests/web/page_in_chromium.test.mjs" \
+  "$top/tests/web/announce_in_chromium.test.mjs"
+
+# The page with the real screen reader: Orca over Chromium's accessibility
+# bridge (AT-SPI), which only a browser with a window exports, on a virtual
+# display and a session bus of its own; what Orca spoke in build-web/orca/.
+log "the page with the screen reader Orca, in Chromium on a virtual display"
+"$top/tests/web/orca_page.sh" "$top/build-web/site" "$top/build-web/orca"
 }

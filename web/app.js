@@ -83,7 +83,8 @@
       return false;
     shownFigure = { numbers: [0, 1, 2, 3, 4, 5].map((i) => page.figureNumber(i)),
                     theorem: page.figureLegTheorem() };
-    describeFigure();
+    if (calmNow('figure'))
+      describeFigure();
     // Printed at true size: one unit of length is one centimetre, so the
     // area's pixels at the scale of this drawing.
     canvas.style.setProperty('--print-width', `${canvas.width / page.scale()}cm`);
@@ -102,12 +103,18 @@
       return;
     lastAnnounced = now;
     const rows = ['Label3', 'Label4', 'Label5', 'Label6', 'Label7', 'Label8', 'Label9'];
-    announce.textContent = rows.map((id, i) => `${$(id).textContent} ${values[i].textContent}`).join(', ');
+    const words = rows.map((id, i) => `${readText($(id))} ${values[i].textContent}`).join(', ');
+    // The same results once more (Return again) are a change all the same:
+    // a no-break space after them, or none, in turn.
+    announce.textContent = announce.textContent === words ? words + '\u00a0' : words;
   }
 
   function showReport(message) {
     if (report.open)
       return;
+    // The last results are not read again when the page comes back from
+    // the report.
+    announce.textContent = '';
     const back = document.activeElement;
     reportText.textContent = message;
     report.addEventListener('close', () => { if (back && back.focus) back.focus(); }, { once: true });
@@ -151,6 +158,12 @@
     element.replaceChildren(shown, read);
   }
 
+  // A caption as assistive technology reads it: without the display font's
+  // codes, which are hidden from it.
+  const readText = (element) => Array.from(element.childNodes)
+    .filter((node) => !(node.nodeType === Node.ELEMENT_NODE && node.getAttribute('aria-hidden') === 'true'))
+    .map((node) => node.textContent).join('');
+
   // A language's captions, as the language switch applies them.
   function applyLanguage(index) {
     const caption = (which) => page.caption(index, which);
@@ -168,6 +181,54 @@
     document.documentElement.lang = codes[index] ?? 'de';
     figureTexts();
     describeFigure();
+    nameScale();
+  }
+
+  // Calm for assistive technology while the animation runs: what a screen
+  // reader is told of (the results, the figure's name and description)
+  // changes at most once a second, and the value labels, which change with
+  // every step, are left out of its tree until the animation stops (the
+  // results come through the announcement). Else the flood of changes, 40 a
+  // second, makes a screen reader drop the announcements themselves.
+  const calmed = {};
+  function calmNow(what) {
+    const now = performance.now();
+    if (page.animating() && now - (calmed[what] ?? -Infinity) < 1000)
+      return false;
+    calmed[what] = now;
+    return true;
+  }
+  function calmValues(running) {
+    for (const label of values) {
+      if (running)
+        label.setAttribute('aria-hidden', 'true');
+      else
+        label.removeAttribute('aria-hidden');
+    }
+  }
+
+  // The scale's field named by its caption, a ratio's colon at its end as
+  // the word, as on the desktop ("Maßstab 1:" before the value 40 is
+  // "Maßstab 1 zu", which a voice reads "Maßstab 1 zu 40", not "1
+  // Doppelpunkt 40").
+  function nameScale() {
+    const caption = readText($('Label0')).trim();
+    if (caption.endsWith(':'))
+      edit3.setAttribute('aria-label', pageText('%1 to', [caption.slice(0, -1).trim()]));
+    else
+      edit3.removeAttribute('aria-label');
+  }
+  nameScale();
+
+  // Return in a leg's field calculates, as a click on the button does
+  // (typing alone changes nothing).
+  for (const edit of [edit1, edit2]) {
+    edit.addEventListener('keydown', (event) => {
+      if (event.key !== 'Enter' || event.isComposing)
+        return;
+      event.preventDefault();
+      button1.click();
+    });
   }
 
   let timer = 0;
@@ -189,6 +250,7 @@
   }));
   button2.addEventListener('click', () => {
     page.setAnimating(!page.animating());
+    calmValues(page.animating());
     handle('animation');
     if (page.animating()) {
       setCaption(button2, page.runningCaption(), button2.classList.contains('russian'));
@@ -196,6 +258,7 @@
     } else {
       clearInterval(timer);
       applyLanguage(page.language());
+      announceValues(false);  // where it stopped
     }
   });
 

@@ -17,151 +17,35 @@ Exit status 1 when a check failed.
 import os
 import pathlib
 import re
-import signal
 import subprocess
 import sys
 import time
 
+import orca_speech
+from orca_speech import FACTOR, stop
+
 PROGRAM, ORDER = sys.argv[1], sys.argv[2]
 LOG = pathlib.Path(os.environ["RZ_ORCA_SPEECH_LOG"])
 OUT = pathlib.Path(os.environ["RZ_ORCA_OUT"])
-HERE = pathlib.Path(__file__).resolve().parent
 TITLE = "Rechtwinkliges Zuvazaz"
-# Deadlines are multiplied by it (the sanitizer build's is larger).
-FACTOR = float(os.environ.get("RZ_TIME_FACTOR") or 1)
 
-failures = 0
-
-
-def fail(what):
-    global failures
-    failures += 1
-    print(f"FAIL: {what}", flush=True)
-
-
-class Speech:
-    """The lines of the speech log: language, tab, text."""
-
-    def __init__(self):
-        self.mark = 0
-
-    def lines(self):
-        text = LOG.read_text(encoding="utf-8", errors="replace")
-        return [line.split("\t", 1) + [""] if "\t" not in line else line.split("\t", 1)
-                for line in text.splitlines()]
-
-    def since_mark(self):
-        return self.lines()[self.mark:]
-
-    def set_mark(self):
-        self.mark = len(self.lines())
-
-    def wait(self, pattern, timeout=5.0):
-        """The first line after the mark whose text matches `pattern`, as
-        (language, text, seconds waited), or None."""
-        start = time.monotonic()
-        timeout *= FACTOR
-        regex = re.compile(pattern)
-        while True:
-            for line in self.since_mark():
-                if regex.search(line[1]):
-                    return line[0], line[1], time.monotonic() - start
-            if time.monotonic() - start > timeout:
-                return None
-            time.sleep(0.05)
-
-    def quiet(self, seconds=0.6, timeout=8.0):
-        """Waits until nothing new was spoken for `seconds`."""
-        end = time.monotonic() + timeout * FACTOR
-        count, since = len(self.lines()), time.monotonic()
-        while time.monotonic() < end:
-            time.sleep(0.1)
-            now = len(self.lines())
-            if now != count:
-                count, since = now, time.monotonic()
-            elif time.monotonic() - since >= seconds:
-                return
-
-
-speech = Speech()
-step_log = []
-
-
-def step(title, keys, expect, timeout=5.0, then_quiet=True):
-    """Presses `keys` (xdotool names) and waits for a spoken line matching
-    `expect`; records what was spoken for the step."""
-    speech.quiet()
-    speech.set_mark()
-    for i, key in enumerate(keys):
-        if i:
-            speech.quiet(0.3)
-        subprocess.run(["xdotool", "key", key], check=True)
-    found = speech.wait(expect, timeout)
-    if then_quiet:
-        speech.quiet()
-    spoken = [f"{lang}: {text}" for lang, text in speech.since_mark()]
-    step_log.append((title, spoken))
-    print(f"--- {title}: {' '.join(keys)}", flush=True)
-    for line in spoken:
-        print(f"    {line}", flush=True)
-    if found is None:
-        fail(f"{title}: nothing matching {expect!r} spoken within {timeout:g} s")
-    else:
-        print(f"ok:   {title} ({found[2]:.2f} s)", flush=True)
-    return found
+speech = orca_speech.Speech(LOG)
+run = orca_speech.Lesson(speech)
+fail, step, step_log = run.fail, run.step, run.step_log
 
 
 def start_speech():
-    """speech-dispatcher of this session (the C locale: it refuses to start
-    in a locale the system lacks), its process id kept, once its socket is
-    there."""
-    env = dict(os.environ, LC_ALL="C.UTF-8")
-    socket = pathlib.Path(os.environ["XDG_RUNTIME_DIR"]) / "speech-dispatcher" / "speechd.sock"
-    for attempt in range(1, 3):
-        server = subprocess.Popen(["speech-dispatcher", "--run-single", "--timeout", "600"],
-                                  env=env, stdout=subprocess.DEVNULL,
-                                  stderr=open(OUT / f"speechd-{ORDER}.stderr", "w"))
-        end = time.monotonic() + 10 * FACTOR
-        while time.monotonic() < end and server.poll() is None:
-            if socket.exists():
-                return server
-            time.sleep(0.05)
-        print(f"(speech-dispatcher did not open its socket within 10 s, attempt {attempt})")
-        stop(server)
-    fail(f"speech-dispatcher did not start (see {OUT}/speechd-{ORDER}.stderr)")
-    return None
+    server = orca_speech.start_speech(OUT, ORDER)
+    if server is None:
+        fail(f"speech-dispatcher did not start (see {OUT}/speechd-{ORDER}.stderr)")
+    return server
 
 
 def start_orca(locale, voice, attempts=3):
-    """Orca in this session, speaking the language of `locale` (its own
-    words and its voice), its process id kept; retried when it does not say
-    that it is on within 20 s."""
-    env = {k: v for k, v in os.environ.items() if not k.startswith("LC_") and k != "LANGUAGE"}
-    env["LANG"] = locale
-    for attempt in range(1, attempts + 1):
-        speech.set_mark()
-        orca = subprocess.Popen(
-            ["/usr/bin/python3", str(HERE / "orca_session.py"), str(OUT / f"orca-{ORDER}.log"),
-             voice],
-            env=env, stdout=subprocess.DEVNULL, stderr=open(OUT / f"orca-{ORDER}.stderr", "w"))
-        if speech.wait(r".", 20) is not None:
-            return orca
-        print(f"(Orca did not speak within 20 s, attempt {attempt})", flush=True)
-        stop(orca)
-    fail(f"Orca did not start speaking in {attempts} attempts (see {OUT}/orca-{ORDER}.log)")
-    return None
-
-
-def stop(process):
-    """SIGTERM, SIGKILL a second later, then waited for."""
-    if process is None or process.poll() is not None:
-        return
-    process.terminate()
-    try:
-        process.wait(1)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        process.wait()
+    orca = orca_speech.start_orca(speech, OUT, ORDER, locale, voice, attempts)
+    if orca is None:
+        fail(f"Orca did not start speaking in {attempts} attempts (see {OUT}/orca-{ORDER}.log)")
+    return orca
 
 
 def window_id():
@@ -397,21 +281,14 @@ def main():
             speech.quiet()
             lesson(language)
     finally:
-        if failures and orca is not None and orca.poll() is None:
-            orca.send_signal(signal.SIGUSR1)
-            time.sleep(0.5)
+        if run.failures:
+            orca_speech.dump_orca_threads(orca)
         stop(program)
         stop(orca)
         stop(server)
-    report = OUT / f"spoken-{ORDER}.txt"
-    with report.open("w", encoding="utf-8") as out:
-        for title, spoken in step_log:
-            out.write(f"{title}\n")
-            for line in spoken:
-                out.write(f"    {line}\n")
-    print(f"(what was spoken, step by step: {report})")
-    print(f"{failures} failed checks" if failures else "all checks passed")
-    return 1 if failures else 0
+    run.write_report(OUT / f"spoken-{ORDER}.txt")
+    print(f"{run.failures} failed checks" if run.failures else "all checks passed")
+    return 1 if run.failures else 0
 
 
 if __name__ == "__main__":

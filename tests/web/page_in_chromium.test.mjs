@@ -227,19 +227,24 @@ test('the page in one file works from file://', async () => {
   await page.close();
 });
 
-test('the page passes an accessibility check (axe-core), in German and in Russian', async () => {
-  const { page } = await open();
+test('the page passes an accessibility check (axe-core), in German and in Russian, wide and narrow', async () => {
   const axe = path.join(top, 'tests/web/node_modules/axe-core/axe.min.js');
-  await page.addScriptTag({ path: axe });
-  for (const language of ['0', '4']) {
-    await page.locator(`input[name=language][value="${language}"]`).check();
-    const violations = await page.evaluate(async () => {
-      const result = await window.axe.run(document, { resultTypes: ['violations'] });
-      return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-    });
-    assert.deepEqual(violations, [], `language ${language}`);
+  // The desktop's width, and a phone's on a touch screen (the narrow layout).
+  for (const options of [{}, { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true }]) {
+    const { page } = await open(options);
+    const layout = options.viewport ? 'narrow' : 'wide';
+    assert.equal(await page.evaluate(() => matchMedia('(max-width: 1000px)').matches), layout === 'narrow');
+    await page.addScriptTag({ path: axe });
+    for (const language of ['0', '4']) {
+      await page.locator(`input[name=language][value="${language}"]`).check();
+      const violations = await page.evaluate(async () => {
+        const result = await window.axe.run(document, { resultTypes: ['violations'] });
+        return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+      });
+      assert.deepEqual(violations, [], `${layout}, language ${language}`);
+    }
+    await page.close();
   }
-  await page.close();
 });
 
 // The controls a pupil taps: the fields, the buttons, the check box and the
