@@ -77,17 +77,26 @@
       element.lang = lang;
   }
 
+  // The drawing area in CSS pixels; the canvas holds its device pixels at
+  // the ratio the figure is drawn at (the screen's, a whole number), so that
+  // it is as sharp as the desktop's on a scaled screen.
+  const areaWidth = canvas.width, areaHeight = canvas.height;
   function drawFigure() {
-    const at = page.figure(canvas.width, canvas.height);
+    const ratio = page.figureRatio(window.devicePixelRatio || 1);
+    const at = page.figure(areaWidth, areaHeight, ratio);
     if (!at)
       return false;
+    if (canvas.width !== areaWidth * ratio || canvas.height !== areaHeight * ratio) {
+      canvas.width = areaWidth * ratio;
+      canvas.height = areaHeight * ratio;
+    }
     shownFigure = { numbers: [0, 1, 2, 3, 4, 5].map((i) => page.figureNumber(i)),
                     theorem: page.figureLegTheorem() };
     describeFigure();
     // Printed at true size: one unit of length is one centimetre, so the
     // area's pixels at the scale of this drawing.
-    canvas.style.setProperty('--print-width', `${canvas.width / page.scale()}cm`);
-    canvas.style.setProperty('--print-height', `${canvas.height / page.scale()}cm`);
+    canvas.style.setProperty('--print-width', `${areaWidth / page.scale()}cm`);
+    canvas.style.setProperty('--print-height', `${areaHeight / page.scale()}cm`);
     const size = canvas.width * canvas.height * 4;
     const pixels = new ImageData(new Uint8ClampedArray(module.HEAPU8.buffer, at, size).slice(),
                                  canvas.width, canvas.height);
@@ -215,6 +224,23 @@
     }, 'image/png');
   });
   printFigure.addEventListener('click', () => window.print());
+
+  // A new device pixel ratio (the browser's zoom, the window moved to
+  // another screen) repaints the drawing area at it, as the desktop
+  // repaints. Browsers tell through a media query on the ratio and through
+  // the window's resize event.
+  function ratioChanged() {
+    if (page.figureRatio(window.devicePixelRatio || 1) * areaWidth !== canvas.width)
+      handle('paint');
+  }
+  function watchRatio() {
+    matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`).addEventListener('change', () => {
+      ratioChanged();
+      watchRatio();
+    }, { once: true });
+  }
+  watchRatio();
+  window.addEventListener('resize', ratioChanged);
 
   // The drawing area's first paint.
   figureTexts();

@@ -203,17 +203,22 @@ public:
     }
     bool FigureLegTheorem() const { return engine_.Last() && engine_.Last()->legTheorem; }
 
-    // The figure of the last recalculation drawn into width x height RGBA
-    // pixels; 0 when there is none (before the first, or after one that
-    // failed). The pixels stay valid until the next call.
-    std::uintptr_t Figure(int width, int height)
+    // The device pixel ratio the figure is drawn at for the screen's
+    // `devicePixelRatio` (a whole number: the letters are drawn at those).
+    int FigureRatio(double devicePixelRatio) const { return RasterRatio(devicePixelRatio); }
+
+    // The figure of the last recalculation for an area of width x height
+    // CSS pixels drawn at `ratio` (FigureRatio) into width * ratio x
+    // height * ratio RGBA pixels; 0 when there is none (before the first, or
+    // after one that failed). The pixels stay valid until the next call.
+    std::uintptr_t Figure(int width, int height, int ratio)
     {
         const Result* last = engine_.Last();
         if (!last || width <= 0 || height <= 0)
             return 0;
         try {
-            RasterBitmapFactory factory;
-            RasterArea area(width, height);
+            RasterBitmapFactory factory(ratio);
+            RasterArea area(width, height, ratio);
             DrawFigure(last->Figure(width, height), factory, area);
             rgba_.resize(area.Pixels().pixels.size() * 4);
             std::size_t i = 0;
@@ -269,5 +274,6 @@ EMSCRIPTEN_BINDINGS(rechtwinkliges_zuvazaz)
         .function("runningCaption", &Page::RunningCaption)
         .function("figureNumber", &Page::FigureNumber)
         .function("figureLegTheorem", &Page::FigureLegTheorem)
+        .function("figureRatio", &Page::FigureRatio)
         .function("figure", &Page::Figure);
 }

@@ -356,28 +356,83 @@ test('the figure is saved as a PNG file with the canvas\'s pixels', async () => 
   await page.close();
 });
 
-test('at device pixel ratio 2 each of the figure\'s pixels is shown as a block of 2 x 2, unblended', async () => {
-  const { page } = await open({ viewport: { width: 1280, height: 760 }, deviceScaleFactor: 2 });
-  assert.equal(await page.evaluate(() => devicePixelRatio), 2);
-  const shot = await page.locator('#figure').screenshot();
-  await page.screenshot({ path: path.join(shots, 'page-ratio2.png') });
-  const seen = await page.evaluate(async (base64) => {
+// The canvas's pixels against the desktop's export of the same figure at
+// the same ratio (build-web/golden, written by compare_export.py): the
+// shapes' pixels equal, those inside the letters' glyph boxes counted apart.
+async function figureAgainstExport(page, png) {
+  const c = JSON.parse(fs.readFileSync(path.join(root, 'golden/cases.json'), 'utf-8')).find((x) => x.png === png);
+  assert.ok(c, `${png} in cases.json`);
+  const bytes = fs.readFileSync(path.join(root, 'golden', png));
+  return page.evaluate(async ({ base64, glyphs }) => {
     const image = new Image();
     image.src = 'data:image/png;base64,' + base64;
     await image.decode();
     const copy = new OffscreenCanvas(image.width, image.height).getContext('2d');
     copy.drawImage(image, 0, 0);
-    const shown = copy.getImageData(0, 0, image.width, image.height).data;
+    const wanted = copy.getImageData(0, 0, image.width, image.height).data;
     const figure = document.getElementById('figure');
-    const drawn = figure.getContext('2d').getImageData(0, 0, figure.width, figure.height).data;
-    let differing = 0;
+    if (figure.width !== image.width || figure.height !== image.height)
+      return { size: [figure.width, figure.height], exported: [image.width, image.height] };
+    const shown = figure.getContext('2d').getImageData(0, 0, figure.width, figure.height).data;
+    const inLetter = (x, y) => glyphs.some(([bx, by, bw, bh]) => x >= bx && x < bx + bw && y >= by && y < by + bh);
+    let shapes = 0;
     for (let y = 0; y < image.height; ++y)
       for (let x = 0; x < image.width; ++x) {
-        const s = (y * image.width + x) * 4, d = ((y >> 1) * figure.width + (x >> 1)) * 4;
-        differing += shown[s] !== drawn[d] || shown[s + 1] !== drawn[d + 1] || shown[s + 2] !== drawn[d + 2];
+        const i = (y * image.width + x) * 4;
+        if ((shown[i] !== wanted[i] || shown[i + 1] !== wanted[i + 1] || shown[i + 2] !== wanted[i + 2])
+            && !inLetter(x, y))
+          ++shapes;
       }
-    return { width: image.width, height: image.height, differing };
+    return { size: [figure.width, figure.height], shapes };
+  }, { base64: bytes.toString('base64'), glyphs: c.glyphs });
+}
+
+test('at device pixel ratio 2 the figure is drawn at the device\'s pixels, as the desktop\'s export at ratio 2', async () => {
+  const { page } = await open({ viewport: { width: 1280, height: 760 }, deviceScaleFactor: 2 });
+  assert.equal(await page.evaluate(() => devicePixelRatio), 2);
+  assert.deepEqual(await figureAgainstExport(page, 'figure-3-4-40-ratio2.png'), { size: [1582, 1224], shapes: 0 });
+  // Shown one canvas pixel to one device pixel: the screenshot of the
+  // drawing area is the canvas itself.
+  const shot = await page.locator('#figure').screenshot();
+  await page.screenshot({ path: path.join(shots, 'page-ratio2.png') });
+  const differing = await page.evaluate(async (base64) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + base64;
+    await image.decode();
+    const copy = new OffscreenCanvas(image.width, image.height).getContext('2d');
+    copy.drawImage(image, 0, 0);
+    const seen = copy.getImageData(0, 0, image.width, image.height).data;
+    const figure = document.getElementById('figure');
+    const drawn = figure.getContext('2d').getImageData(0, 0, figure.width, figure.height).data;
+    if (image.width !== figure.width || image.height !== figure.height)
+      return `screenshot ${image.width} x ${image.height}`;
+    let n = 0;
+    for (let i = 0; i < drawn.length; i += 4)
+      n += seen[i] !== drawn[i] || seen[i + 1] !== drawn[i + 1] || seen[i + 2] !== drawn[i + 2];
+    return n;
   }, shot.toString('base64'));
-  assert.deepEqual(seen, { width: 1582, height: 1224, differing: 0 });
+  assert.equal(differing, 0);
+  await page.setViewportSize({ width: 390, height: 844 });
+  await page.screenshot({ path: path.join(shots, 'page-narrow-ratio2.png'), fullPage: true });
+  await page.close();
+});
+
+test('a new device pixel ratio (zoom, another screen) draws the figure anew at it', async () => {
+  const { page } = await open({ viewport: { width: 1280, height: 760 }, deviceScaleFactor: 1 });
+  assert.deepEqual(await figureAgainstExport(page, 'figure-3-4-40.png'), { size: [791, 612], shapes: 0 });
+  // The emulated ratio changes as a zoom would; the resize event that a
+  // browser's zoom brings is sent by hand (emulation sends none).
+  const cdp = await page.context().newCDPSession(page);
+  const emulate = async (ratio) => {
+    await cdp.send('Emulation.setDeviceMetricsOverride',
+                   { width: 1280, height: 760, deviceScaleFactor: ratio, mobile: false });
+    await page.evaluate(() => window.dispatchEvent(new Event('resize')));
+  };
+  await emulate(2);
+  await page.waitForFunction(() => document.getElementById('figure').width === 1582);
+  assert.deepEqual(await figureAgainstExport(page, 'figure-3-4-40-ratio2.png'), { size: [1582, 1224], shapes: 0 });
+  await emulate(1);
+  await page.waitForFunction(() => document.getElementById('figure').width === 791);
+  assert.deepEqual(await figureAgainstExport(page, 'figure-3-4-40.png'), { size: [791, 612], shapes: 0 });
   await page.close();
 });
