@@ -48,23 +48,11 @@
   }
 
   // The figure in words for assistive technology: its accessible name and
-  // description, as the desktop gives them, for the figure the canvas shows
-  // (the numbers of the recalculation it was drawn from; none before the
-  // first figure).
-  let shownFigure = null;
+  // description in the selected language, the module's (the same words as
+  // the desktop's).
   function describeFigure() {
-    let name = pageText('No figure'), words = '';
-    if (shownFigure) {
-      const { numbers, theorem } = shownFigure;
-      name = pageText(theorem
-        ? 'Right triangle with legs %1 and %2 and hypotenuse %3, the square over the hypotenuse divided into the rectangles c·p and c·q'
-        : 'Right triangle with legs %1 and %2 and hypotenuse %3, squares over the three sides', numbers);
-      words = pageText(theorem
-        ? 'The right angle is at the top, at C. The hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1 and a green one over leg b = %2. The height h = %4 divides the hypotenuse into q = %6 next to A and p = %5 next to B. It divides the square below it into the green rectangle c·q, as large as the square over b, and the red rectangle c·p, as large as the square over a. The Thales semicircle over AB passes through C.'
-        : 'The right angle is at the top, at C. The hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1, a green one over leg b = %2 and a blue one below the hypotenuse. The height h = %4 runs from C down through the square and divides the hypotenuse into q = %6 next to A and p = %5 next to B. The Thales semicircle over AB passes through C.', numbers);
-    }
-    canvas.setAttribute('aria-label', name);
-    description.textContent = words;
+    canvas.setAttribute('aria-label', page.figureName());
+    description.textContent = page.figureDescription();
   }
 
   // The figure's own texts (its actions and words) in the selected language.
@@ -90,9 +78,6 @@
       canvas.width = areaWidth * ratio;
       canvas.height = areaHeight * ratio;
     }
-    shownFigure = { numbers: [0, 1, 2, 3, 4, 5].map((i) => page.figureNumber(i)),
-                    theorem: page.figureLegTheorem() };
-    describeFigure();
     // Printed at true size: one unit of length is one centimetre, so the
     // area's pixels at the scale of this drawing.
     canvas.style.setProperty('--print-width', `${areaWidth / page.scale()}cm`);
@@ -134,6 +119,7 @@
     values.forEach((label, i) => { label.textContent = page.shown(i); });
     if (page.ok())
       drawFigure();
+    describeFigure();
     if (!page.ok()) {
       if (page.report())
         showReport(page.message());

@@ -4,6 +4,7 @@
 // binds the page's elements to it. Every decision of the window's logic (which
 // event recalculates, the defaults, the animation's step and direction, the
 // error report's text, the captions of a language) is the engine's.
+#include "engine/figure_words.h"
 #include "engine/value_rows.h"
 #include "errors/repeated_failure.h"
 #include "engine/window_engine.h"
@@ -118,6 +119,7 @@ public:
             return false;
         const bool tick = event == WindowEvent::AnimationTick;
         outcome_ = tick ? engine_.Tick() : engine_.Recalculate();
+        recalculated_ = true;
         // As in the window: a click's failure is always reported; a tick's
         // or a repaint's only when it is the first, a changed one or the
         // first after a success (a field that keeps holding no number would
@@ -182,26 +184,12 @@ public:
     // Button2's caption while it runs, in the selected language.
     std::string RunningCaption() const { return std::string(RunningAnimationCaption(engine_.Inputs().language)); }
 
-    // The numbers the figure's description names, from the last
-    // recalculation, as its value labels write them: 0 a, 1 b, 2 c, 3 h,
-    // 4 p, 5 q; "" when there is none. FigureLegTheorem: the view it was
-    // drawn in.
-    std::string FigureNumber(int which) const
-    {
-        const Result* last = engine_.Last();
-        if (!last)
-            return "";
-        switch (which) {
-        case 0: return last->legTextA;
-        case 1: return last->legTextB;
-        case 2: return last->Text(Value::C);
-        case 3: return last->Text(Value::H);
-        case 4: return last->Text(Value::P);
-        case 5: return last->Text(Value::Q);
-        default: return "";
-        }
-    }
-    bool FigureLegTheorem() const { return engine_.Last() && engine_.Last()->legTheorem; }
+    // The drawing area's name and description for assistive technology in
+    // the selected language, as the desktop gives them: the figure of the
+    // last recalculation, "no figure" before the first, and "no figure, the
+    // last calculation failed" after one that failed.
+    std::string FigureName() const { return Words().name; }
+    std::string FigureDescription() const { return Words().description; }
 
     // The device pixel ratio the figure is drawn at for the screen's
     // `devicePixelRatio` (a whole number: the letters are drawn at those).
@@ -237,11 +225,20 @@ public:
     }
 
 private:
+    FigureWords Words() const
+    {
+        const int language = engine_.Inputs().language;
+        if (const Result* last = engine_.Last())
+            return DescribeFigureWords(language, FigureWordNumbersOf(*last), last->legTheorem);
+        return DescribeNoFigureWords(language, recalculated_);
+    }
+
     std::vector<std::string> table_;
     WindowEngine engine_;
     Outcome outcome_;
     RepeatedFailure ticks_, repaints_;
     bool report_ = false;
+    bool recalculated_ = false;
     std::vector<unsigned char> rgba_;
 };
 
@@ -272,8 +269,8 @@ EMSCRIPTEN_BINDINGS(rechtwinkliges_zuvazaz)
         .function("animating", &Page::Animating)
         .function("setAnimating", &Page::SetAnimating)
         .function("runningCaption", &Page::RunningCaption)
-        .function("figureNumber", &Page::FigureNumber)
-        .function("figureLegTheorem", &Page::FigureLegTheorem)
+        .function("figureName", &Page::FigureName)
+        .function("figureDescription", &Page::FigureDescription)
         .function("figureRatio", &Page::FigureRatio)
         .function("figure", &Page::Figure);
 }

@@ -160,6 +160,9 @@ test('an error report is a modal alert dialog, and the focus comes back after it
   assert.equal(await text(page, 'reportText'), '\'abc\' ist kein gültiger Gleitkommawert.');
   assert.equal(await text(page, 'reportTitle'), 'Rechtwinkliges Zuvazaz');
   assert.equal(await text(page, 'Label10'), '5');  // no value changed
+  // The figure in words says so, as on the desktop.
+  assert.equal(await page.locator('#figure').getAttribute('aria-label'), translation(0, 'No figure'));
+  assert.equal(await text(page, 'figureDescription'), translation(0, 'No figure. The last calculation failed.'));
   await page.keyboard.press('Enter');
   assert.equal(await page.evaluate(() => document.getElementById('report').open), false);
   assert.equal(await page.evaluate(() => document.activeElement.id), 'Button1');

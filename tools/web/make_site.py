@@ -25,9 +25,9 @@ import xml.etree.ElementTree as ET
 # The languages in the order of the language switch.
 LANGUAGES = ("de", "fr", "en", "la", "ru", "nl", "es")
 # The desktop's translation contexts whose texts the page uses too: the
-# figure's menu entries and file types, and its accessible name and
-# description.
-CONTEXTS = ("FigureMenu", "Accessibility")
+# figure's menu entries and file types. (Its accessible name and description
+# are the module's own, from the same files.)
+CONTEXTS = ("FigureMenu",)
 
 
 def page_texts(top):
