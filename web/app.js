@@ -16,6 +16,7 @@
   const values = ['Label10', 'Label11', 'Label12', 'Label13', 'Label14', 'Label15', 'Label16'].map($);
   const codes = ['de', 'fr', 'en', 'la', 'ru', 'nl', 'es'];
   const description = $('figureDescription'), savePng = $('savePng'), printFigure = $('printFigure');
+  const saveSvg = $('saveSvg'), copyFigure = $('copyFigure'), figureStatus = $('figureStatus');
   // One of the page's own texts (the desktop's translations) in the selected
   // language; %1 .. %9 taken from `numbers` in one pass, so that nothing in
   // a number's text is read as a marker.
@@ -61,7 +62,10 @@
     savePng.textContent = pageText('Save figure as…');
     savePng.title = pageText('PNG image (*.png)');
     printFigure.textContent = pageText('Print figure…');
-    for (const element of [canvas, description, savePng, printFigure])
+    saveSvg.textContent = pageText('SVG drawing (*.svg)');
+    copyFigure.textContent = pageText('Copy figure');
+    figureStatus.textContent = '';
+    for (const element of [canvas, description, savePng, saveSvg, copyFigure, printFigure, figureStatus])
       element.lang = lang;
   }
 
@@ -194,20 +198,42 @@
     }
   });
 
-  // The figure as a PNG file, its pixels as shown; printed through the
+  // The figure as a file: PNG, its pixels as shown; SVG, the module's
+  // document, the desktop's for the same values; printed through the
   // browser at true size (style.css's print medium).
+  function download(blob, name) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60_000);
+  }
   savePng.addEventListener('click', () => {
     canvas.toBlob((blob) => {
-      if (!blob)
-        return;
-      const link = document.createElement('a');
-      link.href = URL.createObjectURL(blob);
-      link.download = 'rechtwinkliges-zuvazaz.png';
-      document.body.append(link);
-      link.click();
-      link.remove();
-      setTimeout(() => URL.revokeObjectURL(link.href), 60_000);
+      if (blob)
+        download(blob, 'rechtwinkliges-zuvazaz.png');
     }, 'image/png');
+  });
+  saveSvg.addEventListener('click', () => {
+    const svg = page.figureSvg(codes[page.language()] ?? 'de');
+    if (svg)
+      download(new Blob([svg], { type: 'image/svg+xml' }), 'rechtwinkliges-zuvazaz.svg');
+  });
+  // The figure onto the clipboard as a PNG image where the browser allows
+  // it; where not, the page says so and points to saving.
+  copyFigure.addEventListener('click', async () => {
+    figureStatus.textContent = '';
+    try {
+      if (!navigator.clipboard?.write || typeof ClipboardItem === 'undefined')
+        throw new Error('no clipboard for images');
+      const png = new Promise((resolve, reject) => canvas.toBlob((blob) => (blob ? resolve(blob) : reject()), 'image/png'));
+      await navigator.clipboard.write([new ClipboardItem({ 'image/png': png })]);
+      figureStatus.textContent = pageText('Figure copied.');
+    } catch {
+      figureStatus.textContent = pageText('This browser does not let the page copy the figure. Save it with “Save figure as…” instead.');
+    }
   });
   printFigure.addEventListener('click', () => window.print());
 

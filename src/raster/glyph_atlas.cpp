@@ -31,7 +31,7 @@ const GlyphImage* GlyphAtlas::Find(char32_t code) const
 const GlyphAtlas& FigureGlyphs(int ratio)
 {
 #define RZ_ATLAS(n) \
-    GlyphAtlas{n::kRequestedFamily, n::kFamily, n::kPixelSize, n::kCellHeight, n::kGlyphs, n::kCoverage}
+    GlyphAtlas{n::kRequestedFamily, n::kFamily, n::kPixelSize, n::kCellHeight, n::kAscent, n::kGlyphs, n::kCoverage}
     static const GlyphAtlas atlases[] = {RZ_ATLAS(ratio1), RZ_ATLAS(ratio2), RZ_ATLAS(ratio3), RZ_ATLAS(ratio4)};
 #undef RZ_ATLAS
     const int n = static_cast<int>(std::size(atlases));

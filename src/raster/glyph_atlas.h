@@ -29,6 +29,7 @@ struct GlyphAtlas {
     std::string_view family;           // what the desktop drew with
     int pixelSize = 0;
     int cellHeight = 0;                // ascent + descent
+    int ascent = 0;                    // from the cell's top to the baseline
     std::span<const GlyphImage> glyphs;
     std::span<const std::uint8_t> coverage;
 

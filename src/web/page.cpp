@@ -9,6 +9,8 @@
 #include "errors/repeated_failure.h"
 #include "engine/window_engine.h"
 #include "figure/figure.h"
+#include "figure/figure_svg.h"
+#include "raster/glyph_atlas.h"
 #include "raster/raster_canvas.h"
 
 #include <emscripten/bind.h>
@@ -18,7 +20,23 @@
 #include <string>
 #include <vector>
 
+// The page's own texts beyond the desktop's are marked for the translation
+// files (translations/rz_<code>.ts, context "WebPage"); the page reads them
+// from texts.js, which make_site.py writes from those files.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, text) text
+#endif
+
 namespace rz {
+
+// The page's texts, by their English sources (the keys of texts.js).
+struct WebPageTexts {
+    //: the web page: the browser refuses to put the figure on the clipboard; the quoted words are
+    //: the button "Save figure as…"
+    static constexpr const char* kCopyRefused = QT_TRANSLATE_NOOP(
+        "WebPage", "This browser does not let the page copy the figure. Save it with “Save figure as…” instead.");
+};
+
 namespace {
 
 // The text table's 169 lines, Windows-1252 bytes, from the module's own
@@ -55,6 +73,9 @@ WindowEvent EventNamed(const std::string& name)
 
 class Page {
 public:
+    // The drawing area, as on the desktop at 100 %.
+    static constexpr int kAreaWidth = 791, kAreaHeight = 612;
+
     Page() : table_(ReadTextTable()) {}
 
     // The browser locale's decimal separator (one character); false and
@@ -191,6 +212,27 @@ public:
     std::string FigureName() const { return Words().name; }
     std::string FigureDescription() const { return Words().description; }
 
+    // The figure of the last recalculation as the SVG document the desktop
+    // saves (its words in the selected language, `code` its language code);
+    // "" when there is none.
+    std::string FigureSvgDocument(const std::string& code) const
+    {
+        const Result* last = engine_.Last();
+        if (!last)
+            return "";
+        const graphics::GlyphAtlas& atlas = graphics::FigureGlyphs();
+        SvgFont font{std::string(atlas.family), atlas.pixelSize, atlas.ascent, atlas.cellHeight,
+                     [&atlas](std::string_view text) {
+                         int width = 0;
+                         for (const char c : text)
+                             if (const graphics::GlyphImage* g = atlas.Find(static_cast<unsigned char>(c)))
+                                 width += g->advance;
+                         return width;
+                     }};
+        const FigureWords words = Words();
+        return FigureSvg(last->Figure(kAreaWidth, kAreaHeight), font, {words.name, words.description, code});
+    }
+
     // The device pixel ratio the figure is drawn at for the screen's
     // `devicePixelRatio` (a whole number: the letters are drawn at those).
     int FigureRatio(double devicePixelRatio) const { return RasterRatio(devicePixelRatio); }
@@ -272,5 +314,6 @@ EMSCRIPTEN_BINDINGS(rechtwinkliges_zuvazaz)
         .function("figureName", &Page::FigureName)
         .function("figureDescription", &Page::FigureDescription)
         .function("figureRatio", &Page::FigureRatio)
+        .function("figureSvg", &Page::FigureSvgDocument)
         .function("figure", &Page::Figure);
 }

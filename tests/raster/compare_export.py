@@ -110,6 +110,12 @@ def main():
                             + (f"-ratio{ratio}" if ratio != 1 else ""))
         subprocess.run([desktop, "--export", stem + ".png", "--leg-a", a, "--leg-b", b, "--scale", str(scale),
                         "--ratio", str(ratio)] + (["--leg-theorem"] if theorem else []), check=True, env=env)
+        if ratio == 1:
+            # The SVG document too, in English, for the page's "SVG drawing"
+            # (tests/web/page_in_chromium.test.mjs).
+            subprocess.run([desktop, "--export", stem + ".svg", "--leg-a", a, "--leg-b", b, "--scale", str(scale)]
+                           + (["--leg-theorem"] if theorem else []), check=True,
+                           env=dict(env, LANGUAGE="en", LC_ALL="C.UTF-8", LANG="C.UTF-8"))
         printed = subprocess.run(runner + [raster_js, stem + ".ppm", str(WIDTH), str(HEIGHT), str(scale), a, b]
                                  + (["legtheorem"] if theorem else []) + [f"ratio={ratio}"],
                                  check=True, capture_output=True, text=True).stdout

@@ -248,7 +248,8 @@ test('the page passes an accessibility check (axe-core), in German and in Russia
 // The controls a pupil taps: the fields, the buttons, the check box and the
 // radio items (their labels take the tap), the scale and the figure's actions.
 const controls = ['#Edit1', '#Edit2', '#Button1', '#Edit3', '#Button2', 'label.check',
-  ...[0, 1, 2, 3, 4, 5, 6].map((n) => `fieldset label:nth-of-type(${n + 1})`), '#savePng', '#printFigure'];
+  ...[0, 1, 2, 3, 4, 5, 6].map((n) => `fieldset label:nth-of-type(${n + 1})`), '#savePng', '#saveSvg', '#copyFigure',
+  '#printFigure'];
 const sizes = (page) => page.evaluate((selectors) => selectors.map((s) => {
   const box = document.querySelector(s).getBoundingClientRect();
   return { s, width: box.width, height: box.height };
@@ -437,5 +438,56 @@ test('a new device pixel ratio (zoom, another screen) draws the figure anew at i
   await emulate(1);
   await page.waitForFunction(() => document.getElementById('figure').width === 791);
   assert.deepEqual(await figureAgainstExport(page, 'figure-3-4-40.png'), { size: [791, 612], shapes: 0 });
+  await page.close();
+});
+
+test('the figure is saved as an SVG drawing, the desktop\'s document for the same values', async () => {
+  const { page } = await open();
+  await page.locator('input[name=language][value="2"]').check();
+  assert.equal(await text(page, 'saveSvg'), translation(2, 'SVG drawing (*.svg)'));
+  const [download] = await Promise.all([page.waitForEvent('download'), page.locator('#saveSvg').click()]);
+  assert.equal(download.suggestedFilename(), 'rechtwinkliges-zuvazaz.svg');
+  const saved = fs.readFileSync(await download.path(), 'utf-8');
+  assert.equal(saved, fs.readFileSync(path.join(root, 'golden/figure-3-4-40.svg'), 'utf-8'));
+  // In German its words are the German ones.
+  await page.locator('input[name=language][value="0"]').check();
+  const [german] = await Promise.all([page.waitForEvent('download'), page.locator('#saveSvg').click()]);
+  const words = fs.readFileSync(await german.path(), 'utf-8');
+  assert.match(words, /xml:lang="de"/);
+  assert.ok(words.includes(`<title>${translation(0, 'Right triangle with legs %1 and %2 and hypotenuse %3, squares over the three sides')
+    .replace('%1', '3').replace('%2', '4').replace('%3', '5')}</title>`), words.slice(0, 400));
+  await page.close();
+});
+
+test('the figure is copied as a PNG image where the browser allows it, and where not the page says so', async () => {
+  const { page, browser } = await open();
+  await browser.context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
+  await page.locator('#copyFigure').click();
+  await page.waitForFunction(() => document.getElementById('figureStatus').textContent !== '');
+  assert.equal(await text(page, 'figureStatus'), translation(0, 'Figure copied.'));
+  const differing = await page.evaluate(async () => {
+    const [item] = await navigator.clipboard.read();
+    if (!item.types.includes('image/png'))
+      return `types ${item.types}`;
+    const image = await createImageBitmap(await item.getType('image/png'));
+    const copy = new OffscreenCanvas(image.width, image.height).getContext('2d');
+    copy.drawImage(image, 0, 0);
+    const figure = document.getElementById('figure');
+    const a = copy.getImageData(0, 0, image.width, image.height).data;
+    const b = figure.getContext('2d').getImageData(0, 0, figure.width, figure.height).data;
+    let n = 0;
+    for (let i = 0; i < b.length; ++i)
+      n += a[i] !== b[i];
+    return a.length === b.length ? n : `size ${image.width} x ${image.height}`;
+  });
+  assert.equal(differing, 0);
+  // Refused (no clipboard for images): the message in the page's language.
+  await page.locator('input[name=language][value="4"]').check();
+  await page.evaluate(() => { navigator.clipboard.write = () => Promise.reject(new DOMException('refused', 'NotAllowedError')); });
+  await page.locator('#copyFigure').click();
+  await page.waitForFunction(() => document.getElementById('figureStatus').textContent !== '');
+  assert.equal(await text(page, 'figureStatus'),
+               translation(4, 'This browser does not let the page copy the figure. Save it with “Save figure as…” instead.'));
+  assert.equal(await page.locator('#figureStatus').getAttribute('role'), 'status');
   await page.close();
 });

@@ -106,7 +106,8 @@ int main(int argc, char** argv)
         << "constexpr std::string_view kRequestedFamily = \"" << kFamily << "\";\n"
         << "constexpr std::string_view kFamily = \"" << QFontInfo(font).family().toStdString() << "\";\n"
         << "constexpr int kPixelSize = " << font.pixelSize() * ratio << ";\n"
-        << "constexpr int kCellHeight = " << metrics.height() * ratio << ";\n";
+        << "constexpr int kCellHeight = " << metrics.height() * ratio << ";\n"
+        << "constexpr int kAscent = " << metrics.ascent() * ratio << ";\n";
     std::vector<int> coverage;
     std::ostringstream glyphs;
     int mismatches = 0;

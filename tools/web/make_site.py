@@ -24,10 +24,11 @@ import xml.etree.ElementTree as ET
 
 # The languages in the order of the language switch.
 LANGUAGES = ("de", "fr", "en", "la", "ru", "nl", "es")
-# The desktop's translation contexts whose texts the page uses too: the
-# figure's menu entries and file types. (Its accessible name and description
-# are the module's own, from the same files.)
-CONTEXTS = ("FigureMenu",)
+# The translation contexts whose texts the page uses: the desktop's figure
+# menu entries and file types and its spoken confirmations, and the page's
+# own (WebPage, marked in src/web/page.cpp). The figure's accessible name and
+# description are the module's own, from the same files.
+CONTEXTS = ("FigureMenu", "Speech", "WebPage")
 
 
 def page_texts(top):
