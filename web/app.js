@@ -33,11 +33,13 @@
     page.setSeparator(decimal.value);
 
   // The scale as the up-down holds it: 5 to 100, the last valid one kept.
+  const scaleMin = 5, scaleMax = 100;
   let scale = 40;
   function readScale() {
     const n = Number.parseInt(edit3.value, 10);
     if (Number.isInteger(n))
-      scale = Math.min(100, Math.max(5, n));
+      scale = Math.min(scaleMax, Math.max(scaleMin, n));
+    edit3.setAttribute('aria-valuenow', String(scale));
     return scale;
   }
 
@@ -65,6 +67,11 @@
     saveSvg.textContent = pageText('SVG drawing (*.svg)');
     copyFigure.textContent = pageText('Copy figure');
     figureStatus.textContent = '';
+    $('UpDown1Up').setAttribute('aria-label', pageText('Increase scale'));
+    $('UpDown1Down').setAttribute('aria-label', pageText('Decrease scale'));
+    $('scaleRange').textContent = pageText('from %1 to %2', [String(scaleMin), String(scaleMax)]);
+    for (const element of [$('UpDown1Up'), $('UpDown1Down'), $('scaleRange')])
+      element.lang = lang;
     for (const element of [canvas, description, savePng, saveSvg, copyFigure, printFigure, figureStatus])
       element.lang = lang;
   }
@@ -179,6 +186,27 @@
   button1.addEventListener('click', () => handle('calculate'));
   check.addEventListener('change', () => handle('legTheorem'));
   edit3.addEventListener('input', () => handle('scale'));
+  // The up-down: its arrows (a tap or a click) and the up and down arrow
+  // keys in the field step the scale by 1 within 5 to 100, no wrapping; the
+  // new value is written into the field, whose change recalculates.
+  function stepScale(by) {
+    const next = Math.min(scaleMax, Math.max(scaleMin, readScale() + by));
+    if (String(next) === edit3.value)
+      return;
+    edit3.value = String(next);
+    handle('scale');
+  }
+  edit3.addEventListener('keydown', (event) => {
+    if (event.key === 'ArrowUp' || event.key === 'ArrowDown') {
+      event.preventDefault();
+      stepScale(event.key === 'ArrowUp' ? 1 : -1);
+    }
+  });
+  for (const [id, by] of [['UpDown1Up', 1], ['UpDown1Down', -1]]) {
+    $(id).addEventListener('click', () => stepScale(by));
+    // The focus stays where it was (in the field, as with the desktop's arrows).
+    $(id).addEventListener('mousedown', (event) => event.preventDefault());
+  }
   edit1.addEventListener('input', () => handle('legTyped'));
   edit2.addEventListener('input', () => handle('legTyped'));
   radios.forEach((radio) => radio.addEventListener('change', () => {

@@ -247,7 +247,7 @@ test('the page passes an accessibility check (axe-core), in German and in Russia
 
 // The controls a pupil taps: the fields, the buttons, the check box and the
 // radio items (their labels take the tap), the scale and the figure's actions.
-const controls = ['#Edit1', '#Edit2', '#Button1', '#Edit3', '#Button2', 'label.check',
+const controls = ['#Edit1', '#Edit2', '#Button1', '#Edit3', '#UpDown1Up', '#UpDown1Down', '#Button2', 'label.check',
   ...[0, 1, 2, 3, 4, 5, 6].map((n) => `fieldset label:nth-of-type(${n + 1})`), '#savePng', '#saveSvg', '#copyFigure',
   '#printFigure'];
 const sizes = (page) => page.evaluate((selectors) => selectors.map((s) => {
@@ -490,4 +490,47 @@ test('the figure is copied as a PNG image where the browser allows it, and where
                translation(4, 'This browser does not let the page copy the figure. Save it with “Save figure as…” instead.'));
   assert.equal(await page.locator('#figureStatus').getAttribute('role'), 'status');
   await page.close();
+});
+
+test('the scale is a spin control from 5 to 100: its arrows, the arrow keys and typing, labelled for assistive technology', async () => {
+  const { page } = await open();
+  const figure = () => page.evaluate(() => Array.from(document.getElementById('figure').getContext('2d')
+    .getImageData(0, 0, 791, 612).data.filter((v, i) => i % 4 === 0 && v === 0)).length);
+  const at40 = await figure();
+  const spin = page.getByRole('spinbutton', { name: captionLine(0, 12).trim() });
+  assert.equal(await spin.count(), 1);
+  assert.equal(await spin.getAttribute('aria-valuemin'), '5');
+  assert.equal(await spin.getAttribute('aria-valuemax'), '100');
+  assert.equal(await text(page, 'scaleRange'), translation(0, 'from %1 to %2').replace('%1', '5').replace('%2', '100'));
+  await spin.focus();
+  await page.keyboard.press('ArrowUp');
+  assert.equal(await spin.inputValue(), '41');
+  assert.equal(await spin.getAttribute('aria-valuenow'), '41');
+  assert.notEqual(await figure(), at40);  // redrawn at once at the new scale
+  await page.getByRole('button', { name: translation(0, 'Decrease scale') }).click();
+  await page.getByRole('button', { name: translation(0, 'Decrease scale') }).click();
+  assert.equal(await spin.inputValue(), '39');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'Edit3');
+  // The ends: no step beyond them, no wrap-around.
+  await spin.fill('100');
+  await page.keyboard.press('ArrowUp');
+  assert.equal(await spin.inputValue(), '100');
+  await spin.fill('5');
+  await page.keyboard.press('ArrowDown');
+  await page.getByRole('button', { name: translation(0, 'Decrease scale') }).click();
+  assert.equal(await spin.inputValue(), '5');
+  assert.equal(await spin.getAttribute('aria-valuenow'), '5');
+  await page.keyboard.press('ArrowUp');
+  assert.equal(await spin.inputValue(), '6');
+  // The arrows' names follow the language.
+  await page.locator('input[name=language][value="1"]').check();
+  assert.equal(await page.getByRole('button', { name: translation(1, 'Increase scale') }).count(), 1);
+  await page.close();
+  // On a touch screen the arrows take a tap.
+  const touch = await open({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
+  await touch.page.locator('#UpDown1Up').scrollIntoViewIfNeeded();
+  const box = await touch.page.locator('#UpDown1Up').boundingBox();
+  await touch.page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  assert.equal(await touch.page.locator('#Edit3').inputValue(), '41');
+  await touch.page.close();
 });
