@@ -534,3 +534,102 @@ test('the scale is a spin control from 5 to 100: its arrows, the arrow keys and 
   assert.equal(await touch.page.locator('#Edit3').inputValue(), '41');
   await touch.page.close();
 });
+
+// The characters a font file maps to a glyph: its 'cmap' table's subtables
+// of formats 4 and 12, read from the file's bytes.
+function charactersOf(file) {
+  const b = fs.readFileSync(file);
+  let cmap = -1;
+  for (let i = 0; i < b.readUInt16BE(4); ++i)
+    if (b.toString('latin1', 12 + 16 * i, 16 + 16 * i) === 'cmap')
+      cmap = b.readUInt32BE(12 + 16 * i + 8);
+  assert.ok(cmap >= 0, `${file} has a cmap`);
+  const chars = new Set();
+  for (let k = 0; k < b.readUInt16BE(cmap + 2); ++k) {
+    const at = cmap + b.readUInt32BE(cmap + 4 + 8 * k + 4);
+    const format = b.readUInt16BE(at);
+    if (format === 4) {
+      const segments = b.readUInt16BE(at + 6) / 2;
+      const ends = at + 14, starts = ends + 2 * segments + 2, deltas = starts + 2 * segments;
+      const offsets = deltas + 2 * segments;
+      for (let s = 0; s < segments; ++s) {
+        const end = b.readUInt16BE(ends + 2 * s), start = b.readUInt16BE(starts + 2 * s);
+        const delta = b.readInt16BE(deltas + 2 * s), offset = b.readUInt16BE(offsets + 2 * s);
+        for (let c = start; c <= end && c !== 0xFFFF; ++c) {
+          let glyph = offset === 0 ? c : b.readUInt16BE(offsets + 2 * s + offset + 2 * (c - start));
+          if (offset !== 0 && glyph === 0)
+            continue;
+          glyph = (glyph + delta) & 0xFFFF;
+          if (glyph !== 0)
+            chars.add(String.fromCodePoint(c));
+        }
+      }
+    } else if (format === 12) {
+      for (let g = 0; g < b.readUInt32BE(at + 12); ++g) {
+        const from = b.readUInt32BE(at + 16 + 12 * g), to = b.readUInt32BE(at + 20 + 12 * g);
+        for (let c = from; c <= to; ++c)
+          chars.add(String.fromCodePoint(c));
+      }
+    }
+  }
+  return chars;
+}
+
+// Every character the page shows now, with the font it is shown in: the
+// display font where the element's first family is Kovrex7t, else the text
+// font (the page's own DejaVu Sans where the system has no Verdana).
+const shownCharacters = (page) => page.evaluate(() => {
+  const seen = [];
+  const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    const element = node.parentElement;
+    if (!element || element.closest('.visually-hidden') || !element.getClientRects().length)
+      continue;
+    const family = getComputedStyle(element).fontFamily.split(',')[0].trim().replace(/^"|"$/g, '');
+    for (const c of node.textContent)
+      if (c.trim())
+        seen.push([family === 'Kovrex7t' ? 'display' : 'text', c, element.id || element.tagName]);
+  }
+  return seen;
+});
+
+test('both fonts are subsets that hold every character the page shows, in every language and state', async () => {
+  const fonts = { display: charactersOf(path.join(root, 'site/Kovrex7t.ttf')),
+                  text: charactersOf(path.join(root, 'site/DejaVuSans.ttf')) };
+  // Subsets: far fewer characters than the fonts they are cut from.
+  assert.ok(fonts.display.size < 150, `display font: ${fonts.display.size}`);
+  assert.ok(fonts.text.size < 1000, `text font: ${fonts.text.size}`);
+  const { page } = await open();
+  // Both are the page's own (loaded from the site), not the system's.
+  assert.deepEqual(await page.evaluate(async () => {
+    await document.fonts.load('12px "DejaVu Sans"');
+    await document.fonts.load('12px Kovrex7t');
+    return [...document.fonts].map((f) => `${f.family} ${f.status}`).sort();
+  }), ['DejaVu Sans loaded', 'Kovrex7t loaded']);
+  const missing = new Set();
+  const check = async (state) => {
+    for (const [font, c, where] of await shownCharacters(page))
+      if (!fonts[font].has(c))
+        missing.add(`${state}: ${JSON.stringify(c)} (U+${c.codePointAt(0).toString(16)}) in ${where}, ${font} font`);
+  };
+  for (let language = 0; language < 7; ++language) {
+    await page.locator(`input[name=language][value="${language}"]`).check();
+    await check(`language ${language}`);
+    // The running animation's caption.
+    await page.locator('#Button2').click();
+    await check(`language ${language}, animation`);
+    await page.locator('#Button2').click();
+    // A refused copy's message.
+    await page.evaluate(() => { navigator.clipboard.write = () => Promise.reject(new Error('refused')); });
+    await page.locator('#copyFigure').click();
+    await page.waitForFunction(() => document.getElementById('figureStatus').textContent !== '');
+    await check(`language ${language}, copy refused`);
+  }
+  // The error report.
+  await page.locator('#Edit1').fill('abc');
+  await page.locator('#Button1').click();
+  await check('error report');
+  await page.keyboard.press('Enter');
+  assert.deepEqual([...missing], []);
+  await page.close();
+});
