@@ -2,6 +2,7 @@
 #include "engine/figure_words.h"
 
 #include "engine/window_engine.h"
+#include "language/language.h"
 
 #include <cstring>
 
@@ -85,7 +86,8 @@ std::string Filled(const std::string& text, const std::string* numbers, int coun
 
 std::string FigureWordText(int language, const char* source)
 {
-    const int index = language >= 0 && language < kWordLanguages ? language : 2;  // English, the fallback
+    static_assert(kWordLanguages == kLanguageCount);
+    const int index = IndexOf(LanguageAt(language));  // outside the choice: the fallback, English
     for (const WordText& t : kWordTexts)
         if (std::strcmp(t.source, source) == 0)
             return t.translations[index];
