@@ -393,6 +393,14 @@
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>This browser does not let the page copy the figure. Save it with “Save figure as…” instead.</source>
+        <extracomment>the web page: the browser refuses to put the figure on the clipboard; the quoted words are the button &quot;Save figure as…&quot;</extracomment>
+        <translation>Deze browser laat de pagina de figuur niet kopiëren. Sla haar in plaats daarvan op met ‘Figuur opslaan als…’.</translation>
+    </message>
+</context>
+<context>
     <name>WindowZoom</name>
     <message>
         <source>View</source>

@@ -16,6 +16,7 @@
   const values = ['Label10', 'Label11', 'Label12', 'Label13', 'Label14', 'Label15', 'Label16'].map($);
   const codes = ['de', 'fr', 'en', 'la', 'ru', 'nl', 'es'];
   const description = $('figureDescription'), savePng = $('savePng'), printFigure = $('printFigure');
+  const saveSvg = $('saveSvg'), copyFigure = $('copyFigure'), figureStatus = $('figureStatus');
   // One of the page's own texts (the desktop's translations) in the selected
   // language; %1 .. %9 taken from `numbers` in one pass, so that nothing in
   // a number's text is read as a marker.
@@ -32,11 +33,13 @@
     page.setSeparator(decimal.value);
 
   // The scale as the up-down holds it: 5 to 100, the last valid one kept.
+  const scaleMin = 5, scaleMax = 100;
   let scale = 40;
   function readScale() {
     const n = Number.parseInt(edit3.value, 10);
     if (Number.isInteger(n))
-      scale = Math.min(100, Math.max(5, n));
+      scale = Math.min(scaleMax, Math.max(scaleMin, n));
+    edit3.setAttribute('aria-valuenow', String(scale));
     return scale;
   }
 
@@ -48,23 +51,11 @@
   }
 
   // The figure in words for assistive technology: its accessible name and
-  // description, as the desktop gives them, for the figure the canvas shows
-  // (the numbers of the recalculation it was drawn from; none before the
-  // first figure).
-  let shownFigure = null;
+  // description in the selected language, the module's (the same words as
+  // the desktop's).
   function describeFigure() {
-    let name = pageText('No figure'), words = '';
-    if (shownFigure) {
-      const { numbers, theorem } = shownFigure;
-      name = pageText(theorem
-        ? 'Right triangle with legs %1 and %2 and hypotenuse %3, the square over the hypotenuse divided into the rectangles c·p and c·q'
-        : 'Right triangle with legs %1 and %2 and hypotenuse %3, squares over the three sides', numbers);
-      words = pageText(theorem
-        ? 'The right angle is at the top, at C. The hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1 and a green one over leg b = %2. The height h = %4 divides the hypotenuse into q = %6 next to A and p = %5 next to B. It divides the square below it into the green rectangle c·q, as large as the square over b, and the red rectangle c·p, as large as the square over a. The Thales semicircle over AB passes through C.'
-        : 'The right angle is at the top, at C. The hypotenuse AB = %3 lies level below it. A red square stands over leg a = %1, a green one over leg b = %2 and a blue one below the hypotenuse. The height h = %4 runs from C down through the square and divides the hypotenuse into q = %6 next to A and p = %5 next to B. The Thales semicircle over AB passes through C.', numbers);
-    }
-    canvas.setAttribute('aria-label', name);
-    description.textContent = words;
+    canvas.setAttribute('aria-label', page.figureName());
+    description.textContent = page.figureDescription();
   }
 
   // The figure's own texts (its actions and words) in the selected language.
@@ -73,22 +64,35 @@
     savePng.textContent = pageText('Save figure as…');
     savePng.title = pageText('PNG image (*.png)');
     printFigure.textContent = pageText('Print figure…');
-    for (const element of [canvas, description, savePng, printFigure])
+    saveSvg.textContent = pageText('SVG drawing (*.svg)');
+    copyFigure.textContent = pageText('Copy figure');
+    figureStatus.textContent = '';
+    $('UpDown1Up').setAttribute('aria-label', pageText('Increase scale'));
+    $('UpDown1Down').setAttribute('aria-label', pageText('Decrease scale'));
+    $('scaleRange').textContent = pageText('from %1 to %2', [String(scaleMin), String(scaleMax)]);
+    for (const element of [$('UpDown1Up'), $('UpDown1Down'), $('scaleRange')])
+      element.lang = lang;
+    for (const element of [canvas, description, savePng, saveSvg, copyFigure, printFigure, figureStatus])
       element.lang = lang;
   }
 
+  // The drawing area in CSS pixels; the canvas holds its device pixels at
+  // the ratio the figure is drawn at (the screen's, a whole number), so that
+  // it is as sharp as the desktop's on a scaled screen.
+  const areaWidth = canvas.width, areaHeight = canvas.height;
   function drawFigure() {
-    const at = page.figure(canvas.width, canvas.height);
+    const ratio = page.figureRatio(window.devicePixelRatio || 1);
+    const at = page.figure(areaWidth, areaHeight, ratio);
     if (!at)
       return false;
-    shownFigure = { numbers: [0, 1, 2, 3, 4, 5].map((i) => page.figureNumber(i)),
-                    theorem: page.figureLegTheorem() };
-    if (calmNow('figure'))
-      describeFigure();
+    if (canvas.width !== areaWidth * ratio || canvas.height !== areaHeight * ratio) {
+      canvas.width = areaWidth * ratio;
+      canvas.height = areaHeight * ratio;
+    }
     // Printed at true size: one unit of length is one centimetre, so the
     // area's pixels at the scale of this drawing.
-    canvas.style.setProperty('--print-width', `${canvas.width / page.scale()}cm`);
-    canvas.style.setProperty('--print-height', `${canvas.height / page.scale()}cm`);
+    canvas.style.setProperty('--print-width', `${areaWidth / page.scale()}cm`);
+    canvas.style.setProperty('--print-height', `${areaHeight / page.scale()}cm`);
     const size = canvas.width * canvas.height * 4;
     const pixels = new ImageData(new Uint8ClampedArray(module.HEAPU8.buffer, at, size).slice(),
                                  canvas.width, canvas.height);
@@ -132,6 +136,10 @@
     values.forEach((label, i) => { label.textContent = page.shown(i); });
     if (page.ok())
       drawFigure();
+    // The words of a failed recalculation at once; while the animation runs,
+    // at most once a second.
+    if (!page.ok() || calmNow('figure'))
+      describeFigure();
     if (!page.ok()) {
       if (page.report())
         showReport(page.message());
@@ -241,6 +249,27 @@
   button1.addEventListener('click', () => handle('calculate'));
   check.addEventListener('change', () => handle('legTheorem'));
   edit3.addEventListener('input', () => handle('scale'));
+  // The up-down: its arrows (a tap or a click) and the up and down arrow
+  // keys in the field step the scale by 1 within 5 to 100, no wrapping; the
+  // new value is written into the field, whose change recalculates.
+  function stepScale(by) {
+    const next = Math.min(scaleMax, Math.max(scaleMin, readScale() + by));
+    if (String(next) === edit3.value)
+      return;
+    edit3.value = String(next);
+    handle('scale');
+  }
+  edit3.addEventListener('keydown', (event) => {
+    if (event.key === 'ArrowUp' || event.key === 'ArrowDown') {
+      event.preventDefault();
+      stepScale(event.key === 'ArrowUp' ? 1 : -1);
+    }
+  });
+  for (const [id, by] of [['UpDown1Up', 1], ['UpDown1Down', -1]]) {
+    $(id).addEventListener('click', () => stepScale(by));
+    // The focus stays where it was (in the field, as with the desktop's arrows).
+    $(id).addEventListener('mousedown', (event) => event.preventDefault());
+  }
   edit1.addEventListener('input', () => handle('legTyped'));
   edit2.addEventListener('input', () => handle('legTyped'));
   radios.forEach((radio) => radio.addEventListener('change', () => {
@@ -262,22 +291,61 @@
     }
   });
 
-  // The figure as a PNG file, its pixels as shown; printed through the
+  // The figure as a file: PNG, its pixels as shown; SVG, the module's
+  // document, the desktop's for the same values; printed through the
   // browser at true size (style.css's print medium).
+  function download(blob, name) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60_000);
+  }
   savePng.addEventListener('click', () => {
     canvas.toBlob((blob) => {
-      if (!blob)
-        return;
-      const link = document.createElement('a');
-      link.href = URL.createObjectURL(blob);
-      link.download = 'rechtwinkliges-zuvazaz.png';
-      document.body.append(link);
-      link.click();
-      link.remove();
-      setTimeout(() => URL.revokeObjectURL(link.href), 60_000);
+      if (blob)
+        download(blob, 'rechtwinkliges-zuvazaz.png');
     }, 'image/png');
   });
+  saveSvg.addEventListener('click', () => {
+    const svg = page.figureSvg(codes[page.language()] ?? 'de');
+    if (svg)
+      download(new Blob([svg], { type: 'image/svg+xml' }), 'rechtwinkliges-zuvazaz.svg');
+  });
+  // The figure onto the clipboard as a PNG image where the browser allows
+  // it; where not, the page says so and points to saving.
+  copyFigure.addEventListener('click', async () => {
+    figureStatus.textContent = '';
+    try {
+      if (!navigator.clipboard?.write || typeof ClipboardItem === 'undefined')
+        throw new Error('no clipboard for images');
+      const png = new Promise((resolve, reject) => canvas.toBlob((blob) => (blob ? resolve(blob) : reject()), 'image/png'));
+      await navigator.clipboard.write([new ClipboardItem({ 'image/png': png })]);
+      figureStatus.textContent = pageText('Figure copied.');
+    } catch {
+      figureStatus.textContent = pageText('This browser does not let the page copy the figure. Save it with “Save figure as…” instead.');
+    }
+  });
   printFigure.addEventListener('click', () => window.print());
+
+  // A new device pixel ratio (the browser's zoom, the window moved to
+  // another screen) repaints the drawing area at it, as the desktop
+  // repaints. Browsers tell through a media query on the ratio and through
+  // the window's resize event.
+  function ratioChanged() {
+    if (page.figureRatio(window.devicePixelRatio || 1) * areaWidth !== canvas.width)
+      handle('paint');
+  }
+  function watchRatio() {
+    matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`).addEventListener('change', () => {
+      ratioChanged();
+      watchRatio();
+    }, { once: true });
+  }
+  watchRatio();
+  window.addEventListener('resize', ratioChanged);
 
   // The drawing area's first paint.
   figureTexts();

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's own texts for assistive technology, in the seven languages of
 // the language choice: what the figure shows (also the title and description
-// of a saved drawing). None of them is ever drawn. The words are those of the context
-// "Accessibility" in the translation files (translations/rz_<code>.ts).
+// of a saved drawing), as QStrings over the Qt-free core's words
+// (engine/figure_words.h, which the web page uses too). None of them is ever
+// drawn.
 #pragma once
 
 #include "language/language.h"

@@ -29,6 +29,7 @@ struct GlyphAtlas {
     std::string_view family;           // what the desktop drew with
     int pixelSize = 0;
     int cellHeight = 0;                // ascent + descent
+    int ascent = 0;                    // from the cell's top to the baseline
     std::span<const GlyphImage> glyphs;
     std::span<const std::uint8_t> coverage;
 
@@ -41,7 +42,11 @@ struct GlyphAtlas {
     }
 };
 
-// The figure's letters: printable ASCII in the figure's font and size.
-const GlyphAtlas& FigureGlyphs();
+// The figure's letters in the figure's font and size as the desktop draws
+// them at device pixel ratio `ratio`, in device pixels: at ratio 1 printable
+// ASCII (glyph_atlas.inc), at 2, 3 and 4 the letters the figure writes and
+// the "?" (glyph_atlas_<ratio>.inc). Another ratio gives the atlas of the
+// nearest one below it.
+const GlyphAtlas& FigureGlyphs(int ratio = 1);
 
 } // namespace rz::graphics

@@ -23,6 +23,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace rz::graphics {
 
@@ -31,5 +32,12 @@ namespace rz::graphics {
 // every vertex moved by (shift, shift) first.
 void ForEachFilledRun(const PointD* points, int count, double shift, int width, int height,
                       const std::function<void(int y, int x1, int x2)>& fill);
+
+// The same for closed outlines (each a list of vertices) at `scale` device
+// pixels per unit: every vertex moved by (shift, shift), then scaled, then
+// taken to 26.6. `nonZero` fills where the outlines wind round a pixel's
+// centre at all (an edge going down counts +1, up -1), else odd-even.
+void ForEachFilledRun(const std::vector<std::vector<PointD>>& outlines, double shift, double scale, bool nonZero,
+                      int width, int height, const std::function<void(int y, int x1, int x2)>& fill);
 
 } // namespace rz::graphics

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The figure drawn into memory without Qt: a bitmap of 0x00RRGGBB pixels and
 // its canvas, which covers the same pixels as the desktop's canvas over Qt
-// draws at ratio 1 (platform/graphics/qt_canvas.h says which):
+// (platform/graphics/qt_canvas.h says which), at device pixel ratio 1 and at
+// the whole ratios above it. At ratio 1:
 // - Polygon: filled as the desktop's raster engine fills (polygon_fill.h),
 //   vertices moved by kFillShift, so that pixel centres on the left and top
 //   edges are in and on the right and bottom ones out; a rectangle along the
@@ -19,10 +20,20 @@
 //   advances by the atlas's "?"). Every font name and size draws with the
 //   atlas's one font: the figure uses only that one.
 // - Draw: the source bitmap's pixels copied unchanged.
+// At a ratio r above 1 the canvas's coordinates stay those of the figure and
+// every logical pixel is r x r device pixels, as on the desktop's scaled
+// screens: fills and rectangles cover the device pixels from their edges
+// times r (rounded); a polygon's fill is the same rule on its vertices times
+// r; a line is one logical pixel wide with square caps between the centres
+// of its first and last pixel (wide_line.h); an arc's chords are r device
+// pixels wide and joined (polygon_fill.h's non-zero rule on their outline);
+// letters come from the atlas drawn at that ratio (ratios without one take
+// the nearest below).
 // Any 32-bit coordinate is safe: shapes are cut to the guard first.
 #pragma once
 
 #include "figure/canvas.h"
+#include "raster/guard_clip.h"
 
 #include <cstdint>
 #include <memory>
@@ -30,7 +41,7 @@
 
 namespace rz {
 
-// Pixels of width x height, row after row, 0x00RRGGBB.
+// Device pixels of width x height, row after row, 0x00RRGGBB.
 struct RasterPixels {
     int width = 0;
     int height = 0;
@@ -39,12 +50,33 @@ struct RasterPixels {
     std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
 
-// The drawing operations on a RasterPixels owned by someone else. A new
-// canvas has a solid black 1-pixel pen, a solid white brush and black text.
+// The largest device pixel ratio the canvas draws at (a larger one draws at
+// this one).
+inline constexpr int kMaxRasterRatio = 4;
+
+// The ratio a canvas draws at for `ratio`: a whole number from 1 to
+// kMaxRasterRatio, `ratio` rounded (1 for what is no number).
+int RasterRatio(double ratio);
+
+// The device pixels of `logical` pixels at a whole `ratio`.
+inline int DevicePixels(int logical, int ratio)
+{
+    const std::int64_t device = logical > 0 ? std::int64_t{logical} * ratio : 0;
+    return device > INT32_MAX ? INT32_MAX : static_cast<int>(device);
+}
+
+// The drawing operations on a RasterPixels owned by someone else, of
+// `logicalWidth` x `logicalHeight` logical pixels at `ratio` (a whole number,
+// see RasterRatio; the pixels are the device's). A new canvas has a solid
+// black 1-pixel pen, a solid white brush and black text.
 class RasterCanvas : public TCanvas {
 public:
     explicit RasterCanvas(RasterPixels& target, TColor fontColor = clBlack)
-        : target_(target), fontColor_(fontColor)
+        : RasterCanvas(target, 1, fontColor)
+    {
+    }
+    RasterCanvas(RasterPixels& target, int ratio, TColor fontColor = clBlack)
+        : target_(target), fontColor_(fontColor), ratio_(RasterRatio(ratio))
     {
     }
 
@@ -63,56 +95,71 @@ public:
     void Draw(std::int32_t x, std::int32_t y, const TBitmap& source) override;
 
     TPoint PenPos() const { return penPos_; }
+    int Ratio() const { return ratio_; }
 
 private:
+    // Logical pixels [x1, x2) x [y1, y2) in `color`.
     void Fill(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, TColor color);
+    // Device pixels [x1, x2) of row y.
+    void FillRun(int y, int x1, int x2, TColor color);
     void Stroke(TPoint from, TPoint to);
+    void WideArc(const std::vector<std::vector<graphics::PointD>>& pieces);
 
     RasterPixels& target_;
     TColor brushColor_ = clWhite;
     TBrushStyle brushStyle_ = TBrushStyle::bsSolid;
     TColor fontColor_;
     TPoint penPos_;
+    int ratio_ = 1;
 };
 
-// The off-screen bitmap in memory, white when created.
+// The off-screen bitmap in memory, white when created; its size in logical
+// pixels, its pixels at `ratio` device pixels each way.
 class RasterBitmap : public TBitmap {
 public:
-    RasterBitmap() : canvas_(pixels_) {}
+    explicit RasterBitmap(int ratio = 1) : ratio_(RasterRatio(ratio)), canvas_(pixels_, ratio_) {}
     RasterBitmap(const RasterBitmap&) = delete;
     RasterBitmap& operator=(const RasterBitmap&) = delete;
 
     // A new size keeps the pixels of the old one where both overlap; new
     // pixels are white. A negative size counts as 0. Pixels that cannot be
     // allocated throw EOutOfMemory and leave the bitmap without pixels.
-    void SetWidth(int width) override { Resize(width, pixels_.height); }
-    void SetHeight(int height) override { Resize(pixels_.width, height); }
-    int Width() const override { return pixels_.width; }
-    int Height() const override { return pixels_.height; }
+    void SetWidth(int width) override { Resize(width, height_); }
+    void SetHeight(int height) override { Resize(width_, height); }
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
     TCanvas& Canvas() override { return canvas_; }
     const RasterPixels& Pixels() const { return pixels_; }
+    int Ratio() const { return ratio_; }
 
 private:
     void Resize(int width, int height);
 
+    int ratio_;
+    int width_ = 0, height_ = 0;
     RasterPixels pixels_;
     RasterCanvas canvas_;
 };
 
 class RasterBitmapFactory final : public TBitmapFactory {
 public:
-    std::unique_ptr<TBitmap> CreateBitmap() override { return std::make_unique<RasterBitmap>(); }
+    explicit RasterBitmapFactory(int ratio = 1) : ratio_(RasterRatio(ratio)) {}
+    std::unique_ptr<TBitmap> CreateBitmap() override { return std::make_unique<RasterBitmap>(ratio_); }
+
+private:
+    int ratio_;
 };
 
 // A drawing area that keeps the last bitmap drawn onto it (the page's
-// figure): width x height pixels, white at first.
+// figure): width x height logical pixels at `ratio`, white at first.
 class RasterArea final : public TBitmapArea {
 public:
-    RasterArea(int width, int height);
+    RasterArea(int width, int height, int ratio = 1);
     void Draw(std::int32_t x, std::int32_t y, const TBitmap& source) override;
     const RasterPixels& Pixels() const { return pixels_; }
 
 private:
+    int ratio_;
     RasterPixels pixels_;
 };
 

@@ -4,10 +4,13 @@
 // binds the page's elements to it. Every decision of the window's logic (which
 // event recalculates, the defaults, the animation's step and direction, the
 // error report's text, the captions of a language) is the engine's.
+#include "engine/figure_words.h"
 #include "engine/value_rows.h"
 #include "errors/repeated_failure.h"
 #include "engine/window_engine.h"
 #include "figure/figure.h"
+#include "figure/figure_svg.h"
+#include "raster/glyph_atlas.h"
 #include "raster/raster_canvas.h"
 
 #include <emscripten/bind.h>
@@ -17,7 +20,23 @@
 #include <string>
 #include <vector>
 
+// The page's own texts beyond the desktop's are marked for the translation
+// files (translations/rz_<code>.ts, context "WebPage"); the page reads them
+// from texts.js, which make_site.py writes from those files.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, text) text
+#endif
+
 namespace rz {
+
+// The page's texts, by their English sources (the keys of texts.js).
+struct WebPageTexts {
+    //: the web page: the browser refuses to put the figure on the clipboard; the quoted words are
+    //: the button "Save figure as…"
+    static constexpr const char* kCopyRefused = QT_TRANSLATE_NOOP(
+        "WebPage", "This browser does not let the page copy the figure. Save it with “Save figure as…” instead.");
+};
+
 namespace {
 
 // The text table's 169 lines, Windows-1252 bytes, from the module's own
@@ -54,6 +73,9 @@ WindowEvent EventNamed(const std::string& name)
 
 class Page {
 public:
+    // The drawing area, as on the desktop at 100 %.
+    static constexpr int kAreaWidth = 791, kAreaHeight = 612;
+
     Page() : table_(ReadTextTable()) {}
 
     // The browser locale's decimal separator (one character); false and
@@ -118,6 +140,7 @@ public:
             return false;
         const bool tick = event == WindowEvent::AnimationTick;
         outcome_ = tick ? engine_.Tick() : engine_.Recalculate();
+        recalculated_ = true;
         // As in the window: a click's failure is always reported; a tick's
         // or a repaint's only when it is the first, a changed one or the
         // first after a success (a field that keeps holding no number would
@@ -182,38 +205,50 @@ public:
     // Button2's caption while it runs, in the selected language.
     std::string RunningCaption() const { return std::string(RunningAnimationCaption(engine_.Inputs().language)); }
 
-    // The numbers the figure's description names, from the last
-    // recalculation, as its value labels write them: 0 a, 1 b, 2 c, 3 h,
-    // 4 p, 5 q; "" when there is none. FigureLegTheorem: the view it was
-    // drawn in.
-    std::string FigureNumber(int which) const
+    // The drawing area's name and description for assistive technology in
+    // the selected language, as the desktop gives them: the figure of the
+    // last recalculation, "no figure" before the first, and "no figure, the
+    // last calculation failed" after one that failed.
+    std::string FigureName() const { return Words().name; }
+    std::string FigureDescription() const { return Words().description; }
+
+    // The figure of the last recalculation as the SVG document the desktop
+    // saves (its words in the selected language, `code` its language code);
+    // "" when there is none.
+    std::string FigureSvgDocument(const std::string& code) const
     {
         const Result* last = engine_.Last();
         if (!last)
             return "";
-        switch (which) {
-        case 0: return last->legTextA;
-        case 1: return last->legTextB;
-        case 2: return last->Text(Value::C);
-        case 3: return last->Text(Value::H);
-        case 4: return last->Text(Value::P);
-        case 5: return last->Text(Value::Q);
-        default: return "";
-        }
+        const graphics::GlyphAtlas& atlas = graphics::FigureGlyphs();
+        SvgFont font{std::string(atlas.family), atlas.pixelSize, atlas.ascent, atlas.cellHeight,
+                     [&atlas](std::string_view text) {
+                         int width = 0;
+                         for (const char c : text)
+                             if (const graphics::GlyphImage* g = atlas.Find(static_cast<unsigned char>(c)))
+                                 width += g->advance;
+                         return width;
+                     }};
+        const FigureWords words = Words();
+        return FigureSvg(last->Figure(kAreaWidth, kAreaHeight), font, {words.name, words.description, code});
     }
-    bool FigureLegTheorem() const { return engine_.Last() && engine_.Last()->legTheorem; }
 
-    // The figure of the last recalculation drawn into width x height RGBA
-    // pixels; 0 when there is none (before the first, or after one that
-    // failed). The pixels stay valid until the next call.
-    std::uintptr_t Figure(int width, int height)
+    // The device pixel ratio the figure is drawn at for the screen's
+    // `devicePixelRatio` (a whole number: the letters are drawn at those).
+    int FigureRatio(double devicePixelRatio) const { return RasterRatio(devicePixelRatio); }
+
+    // The figure of the last recalculation for an area of width x height
+    // CSS pixels drawn at `ratio` (FigureRatio) into width * ratio x
+    // height * ratio RGBA pixels; 0 when there is none (before the first, or
+    // after one that failed). The pixels stay valid until the next call.
+    std::uintptr_t Figure(int width, int height, int ratio)
     {
         const Result* last = engine_.Last();
         if (!last || width <= 0 || height <= 0)
             return 0;
         try {
-            RasterBitmapFactory factory;
-            RasterArea area(width, height);
+            RasterBitmapFactory factory(ratio);
+            RasterArea area(width, height, ratio);
             DrawFigure(last->Figure(width, height), factory, area);
             rgba_.resize(area.Pixels().pixels.size() * 4);
             std::size_t i = 0;
@@ -232,11 +267,20 @@ public:
     }
 
 private:
+    FigureWords Words() const
+    {
+        const int language = engine_.Inputs().language;
+        if (const Result* last = engine_.Last())
+            return DescribeFigureWords(language, FigureWordNumbersOf(*last), last->legTheorem);
+        return DescribeNoFigureWords(language, recalculated_);
+    }
+
     std::vector<std::string> table_;
     WindowEngine engine_;
     Outcome outcome_;
     RepeatedFailure ticks_, repaints_;
     bool report_ = false;
+    bool recalculated_ = false;
     std::vector<unsigned char> rgba_;
 };
 
@@ -267,7 +311,9 @@ EMSCRIPTEN_BINDINGS(rechtwinkliges_zuvazaz)
         .function("animating", &Page::Animating)
         .function("setAnimating", &Page::SetAnimating)
         .function("runningCaption", &Page::RunningCaption)
-        .function("figureNumber", &Page::FigureNumber)
-        .function("figureLegTheorem", &Page::FigureLegTheorem)
+        .function("figureName", &Page::FigureName)
+        .function("figureDescription", &Page::FigureDescription)
+        .function("figureRatio", &Page::FigureRatio)
+        .function("figureSvg", &Page::FigureSvgDocument)
         .function("figure", &Page::Figure);
 }

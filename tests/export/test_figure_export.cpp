@@ -7,7 +7,9 @@
 #include "export_fixture.h"
 #include "process_start.h"
 
+#include "figure/figure_svg.h"
 #include "figure/recording_canvas.h"
+#include "raster/glyph_atlas.h"
 #include "platform/graphics/qimage_bitmap.h"
 
 #include <QClipboard>
@@ -358,6 +360,44 @@ TEST_F(ExportTest, SavingReplacesAnExistingFileWholeAndLeavesNoTemporaryFile)
     EXPECT_FALSE(f.readAll().contains("xxxx"));
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{QStringLiteral("figure.svg")});
+}
+
+// The web page's SVG (the Qt-free writer, with the letters' font as the
+// raster canvas's atlas recorded it) is byte for byte the desktop's, for the
+// figure's views, a figure beyond the area, texts with XML's special
+// characters and none at all.
+TEST(FigureSvgWithoutQt, TheSameBytesAsTheDesktopsSvg)
+{
+    const graphics::GlyphAtlas& atlas = graphics::FigureGlyphs();
+    const SvgFont font{std::string(atlas.family), atlas.pixelSize, atlas.ascent, atlas.cellHeight,
+                       [&atlas](std::string_view text) {
+                           int width = 0;
+                           for (const char c : text)
+                               width += atlas.Find(static_cast<unsigned char>(c))->advance;
+                           return width;
+                       }};
+    const FigureInput inputs[] = {
+        {791, 612, 40, 4.0, 5.0, false},
+        {791, 612, 40, 4.0, 5.0, true},
+        {791, 612, 5, 20.0, 25.0, false},
+        {791, 612, 100, 3.0, 40.11234224026316, false},
+        {37, 23, 9, 4.0, 5.0, true},
+    };
+    const SvgWords words[] = {
+        {"Right triangle", "The right angle is at the top, at C.", "en"},
+        {"<a & \"b\">", "line\nbreak\ttab", "ru"},
+        {"", "", ""},
+    };
+    for (const FigureInput& in : inputs)
+        for (const SvgWords& w : words) {
+            FigureOutput out;
+            out.title = QString::fromStdString(w.title);
+            out.description = QString::fromStdString(w.description);
+            out.language = QString::fromStdString(w.language);
+            const QByteArray desktop = FigureFileBytes(in, FigureFormat::Svg, out);
+            const std::string page = FigureSvg(in, font, w);
+            EXPECT_EQ(page, desktop.toStdString()) << in.width << " x " << in.height << ", scale " << in.scale;
+        }
 }
 
 } // namespace

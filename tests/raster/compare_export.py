@@ -10,7 +10,11 @@ apart by the boxes of their glyphs, which the raster program prints: pixels
 that differ inside them are counted as the letters' antialiasing and
 reported, pixels that differ anywhere else fail the case.
 
-    compare_export.py DESKTOP_PROGRAM RASTER_FIGURE_JS OUT_DIR
+    compare_export.py DESKTOP_PROGRAM RASTER_FIGURE OUT_DIR
+
+Every case at device pixel ratio 1 and 2 (the export's --ratio): at 2 both
+are 1582 x 1224 device pixels. RASTER_FIGURE is the WebAssembly program
+(raster_figure.js, run under node) or the native one.
 """
 import json
 import os
@@ -30,6 +34,7 @@ CASES = [
     ("40", "3", 100, False),
 ]
 WIDTH, HEIGHT = 791, 612
+RATIOS = (1, 2)
 
 
 def read_png(path):
@@ -97,13 +102,22 @@ def main():
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     failed = 0
     written = []
-    for a, b, scale, theorem in CASES:
-        name = f"legs {a}, {b} at scale {scale}" + (", leg theorem" if theorem else "")
-        stem = os.path.join(out, f"figure-{a}-{b}-{scale}{'-theorem' if theorem else ''}")
-        subprocess.run([desktop, "--export", stem + ".png", "--leg-a", a, "--leg-b", b, "--scale", str(scale)]
-                       + (["--leg-theorem"] if theorem else []), check=True, env=env)
-        printed = subprocess.run(["node", "--no-experimental-fetch", raster_js, stem + ".ppm", str(WIDTH),
-                                  str(HEIGHT), str(scale), a, b] + (["legtheorem"] if theorem else []),
+    runner = ["node", "--no-experimental-fetch"] if raster_js.endswith(".js") else []
+    for (a, b, scale, theorem), ratio in ((c, r) for r in RATIOS for c in CASES):
+        name = (f"legs {a}, {b} at scale {scale}" + (", leg theorem" if theorem else "")
+                + f", ratio {ratio}")
+        stem = os.path.join(out, f"figure-{a}-{b}-{scale}{'-theorem' if theorem else ''}"
+                            + (f"-ratio{ratio}" if ratio != 1 else ""))
+        subprocess.run([desktop, "--export", stem + ".png", "--leg-a", a, "--leg-b", b, "--scale", str(scale),
+                        "--ratio", str(ratio)] + (["--leg-theorem"] if theorem else []), check=True, env=env)
+        if ratio == 1:
+            # The SVG document too, in English, for the page's "SVG drawing"
+            # (tests/web/page_in_chromium.test.mjs).
+            subprocess.run([desktop, "--export", stem + ".svg", "--leg-a", a, "--leg-b", b, "--scale", str(scale)]
+                           + (["--leg-theorem"] if theorem else []), check=True,
+                           env=dict(env, LANGUAGE="en", LC_ALL="C.UTF-8", LANG="C.UTF-8"))
+        printed = subprocess.run(runner + [raster_js, stem + ".ppm", str(WIDTH), str(HEIGHT), str(scale), a, b]
+                                 + (["legtheorem"] if theorem else []) + [f"ratio={ratio}"],
                                  check=True, capture_output=True, text=True).stdout
         boxes = [tuple(map(int, line.split()[1:])) for line in printed.splitlines() if line.startswith("glyph ")]
         if len(boxes) != 3:
@@ -111,10 +125,10 @@ def main():
             failed += 1
             continue
         written.append({"png": os.path.basename(stem) + ".png", "a": a, "b": b, "scale": scale,
-                        "legTheorem": theorem, "width": WIDTH, "height": HEIGHT, "glyphs": boxes})
+                        "legTheorem": theorem, "width": WIDTH, "height": HEIGHT, "ratio": ratio, "glyphs": boxes})
         dw, dh, drows = read_png(stem + ".png")
         rw, rh, rrows = read_ppm(stem + ".ppm")
-        if (dw, dh) != (rw, rh) or (dw, dh) != (WIDTH, HEIGHT):
+        if (dw, dh) != (rw, rh) or (dw, dh) != (WIDTH * ratio, HEIGHT * ratio):
             print(f"FAIL {name}: export {dw} x {dh}, raster {rw} x {rh}")
             failed += 1
             continue
@@ -143,7 +157,7 @@ def main():
     # on a page in Chromium (tests/web/figure_in_chromium.test.mjs).
     with open(os.path.join(out, "cases.json"), "w", encoding="utf-8") as f:
         json.dump(written, f, indent=1)
-    print(f"{len(CASES) - failed} passed, {failed} failed")
+    print(f"{len(CASES) * len(RATIOS) - failed} passed, {failed} failed")
     return 1 if failed else 0
 
 

@@ -4,9 +4,11 @@
 // line each, so that a comparison can tell the letters' pixels from the
 // shapes'.
 //
-//     raster_figure OUT.ppm WIDTH HEIGHT SCALE LEG_A LEG_B [legtheorem]
+//     raster_figure OUT.ppm WIDTH HEIGHT SCALE LEG_A LEG_B [legtheorem] [ratio=R]
 //
-// The legs are texts as typed in the window, computed by the recalculation.
+// The legs are texts as typed in the window, computed by the recalculation;
+// R is the device pixel ratio (1 to 4, default 1): the pixels and the glyph
+// boxes are then the device's.
 #include "figure/figure.h"
 #include "figure/figure_layout.h"
 #include "raster/glyph_atlas.h"
@@ -52,15 +54,15 @@ private:
 // until the next call.
 extern "C" __attribute__((used)) const unsigned char* rz_figure_rgba(int width, int height, int scale,
                                                                       const char* legA, const char* legB,
-                                                                      int legTheorem)
+                                                                      int legTheorem, int ratio)
 {
     static std::vector<unsigned char> rgba;
     try {
         Fields fields(static_cast<std::int16_t>(scale), legA, legB);
         const rz::TriangleValues values = rz::ComputeTriangleValues(fields, rz::NumberFormat());
         const rz::FigureInput in = rz::FigureInputOf(values, values.scale, width, height, legTheorem != 0);
-        rz::RasterBitmapFactory factory;
-        rz::RasterArea area(in.width, in.height);
+        rz::RasterBitmapFactory factory(ratio);
+        rz::RasterArea area(in.width, in.height, ratio);
         rz::DrawFigure(in, factory, area);
         rgba.clear();
         for (std::uint32_t v : area.Pixels().pixels) {
@@ -80,15 +82,25 @@ int main(int argc, char** argv)
     int width = 0, height = 0, scale = 0;
     if (argc < 7 || !ReadInt(argv[2], width) || !ReadInt(argv[3], height) || !ReadInt(argv[4], scale) ||
         scale < 5 || scale > 100) {
-        std::fprintf(stderr, "usage: raster_figure OUT.ppm WIDTH HEIGHT SCALE LEG_A LEG_B [legtheorem]\n");
+        std::fprintf(stderr, "usage: raster_figure OUT.ppm WIDTH HEIGHT SCALE LEG_A LEG_B [legtheorem] [ratio=R]\n");
         return 2;
+    }
+    bool legTheorem = false;
+    int ratio = 1;
+    for (int i = 7; i < argc; ++i) {
+        if (std::strcmp(argv[i], "legtheorem") == 0) {
+            legTheorem = true;
+        } else if (std::strncmp(argv[i], "ratio=", 6) != 0 || !ReadInt(argv[i] + 6, ratio) || ratio < 1 ||
+                   ratio > rz::kMaxRasterRatio) {
+            std::fprintf(stderr, "raster_figure: %s is neither legtheorem nor ratio=1 .. ratio=4\n", argv[i]);
+            return 2;
+        }
     }
     Fields fields(static_cast<std::int16_t>(scale), argv[5], argv[6]);
     const rz::TriangleValues values = rz::ComputeTriangleValues(fields, rz::NumberFormat());
-    const bool legTheorem = argc > 7 && std::strcmp(argv[7], "legtheorem") == 0;
     const rz::FigureInput in = rz::FigureInputOf(values, values.scale, width, height, legTheorem);
-    rz::RasterBitmapFactory factory;
-    rz::RasterArea area(in.width, in.height);
+    rz::RasterBitmapFactory factory(ratio);
+    rz::RasterArea area(in.width, in.height, ratio);
     rz::DrawFigure(in, factory, area);
 
     std::FILE* out = std::fopen(argv[1], "wb");
@@ -108,13 +120,13 @@ int main(int argc, char** argv)
         return 1;
     }
     const rz::FigureLayout layout = rz::ComputeFigureLayout(in);
-    const rz::graphics::GlyphAtlas& atlas = rz::graphics::FigureGlyphs();
+    const rz::graphics::GlyphAtlas& atlas = rz::graphics::FigureGlyphs(ratio);
     const std::pair<rz::TPoint, char32_t> letters[] = {
         {layout.letters.a, U'A'}, {layout.letters.b, U'B'}, {layout.letters.c, U'C'}};
     for (const auto& [at, code] : letters) {
         const rz::graphics::GlyphImage* g = atlas.Find(code);
         if (g)
-            std::printf("glyph %d %d %d %d\n", at.X + g->left, at.Y + g->top, g->width, g->height);
+            std::printf("glyph %d %d %d %d\n", at.X * ratio + g->left, at.Y * ratio + g->top, g->width, g->height);
     }
     return 0;
 }

@@ -3,7 +3,9 @@
 // (WebAssembly), put on an HTML canvas, read back from the canvas, and
 // compared with the desktop program's --export PNG of the same case (the
 // browser decodes it onto a canvas of its own). No pixel of the shapes may
-// differ; pixels inside the letters' glyph boxes are counted apart.
+// differ; pixels inside the letters' glyph boxes are counted apart. Each
+// case at device pixel ratio 1 and 2: at 2 the canvas holds the export's
+// --ratio 2 pixels.
 //
 // The cases and exports come from tests/raster/compare_export.py
 // (build-web/golden/cases.json), which scripts/web.sh --test runs first.
@@ -36,14 +38,16 @@ const figurePage = `<!doctype html>
 // then counts the pixels that differ outside and inside the glyph boxes.
 async function compareOnPage(c) {
   const figure = document.getElementById('figure');
-  figure.width = c.width;
-  figure.height = c.height;
-  const at = Module.ccall('rz_figure_rgba', 'number', ['number', 'number', 'number', 'string', 'string', 'number'],
-                          [c.width, c.height, c.scale, c.a, c.b, c.legTheorem ? 1 : 0]);
+  const ratio = c.ratio ?? 1, width = c.width * ratio, height = c.height * ratio;
+  figure.width = width;
+  figure.height = height;
+  const at = Module.ccall('rz_figure_rgba', 'number',
+                          ['number', 'number', 'number', 'string', 'string', 'number', 'number'],
+                          [c.width, c.height, c.scale, c.a, c.b, c.legTheorem ? 1 : 0, ratio]);
   if (!at)
     return { error: 'the drawing failed' };
-  const pixels = new ImageData(new Uint8ClampedArray(Module.HEAPU8.slice(at, at + c.width * c.height * 4).buffer),
-                               c.width, c.height);
+  const pixels = new ImageData(new Uint8ClampedArray(Module.HEAPU8.slice(at, at + width * height * 4).buffer),
+                               width, height);
   const fc = figure.getContext('2d');
   fc.putImageData(pixels, 0, 0);
   const image = new Image();
@@ -54,15 +58,15 @@ async function compareOnPage(c) {
   exported.height = image.naturalHeight;
   const ec = exported.getContext('2d');
   ec.drawImage(image, 0, 0);
-  if (image.naturalWidth !== c.width || image.naturalHeight !== c.height)
+  if (image.naturalWidth !== width || image.naturalHeight !== height)
     return { error: `export ${image.naturalWidth} x ${image.naturalHeight}` };
-  const shown = fc.getImageData(0, 0, c.width, c.height).data;
-  const wanted = ec.getImageData(0, 0, c.width, c.height).data;
+  const shown = fc.getImageData(0, 0, width, height).data;
+  const wanted = ec.getImageData(0, 0, width, height).data;
   const inLetter = (x, y) => c.glyphs.some(([bx, by, bw, bh]) => x >= bx && x < bx + bw && y >= by && y < by + bh);
   let shapes = 0, letters = 0, first = null;
-  for (let y = 0; y < c.height; ++y)
-    for (let x = 0; x < c.width; ++x) {
-      const i = (y * c.width + x) * 4;
+  for (let y = 0; y < height; ++y)
+    for (let x = 0; x < width; ++x) {
+      const i = (y * width + x) * 4;
       if (shown[i] === wanted[i] && shown[i + 1] === wanted[i + 1] && shown[i + 2] === wanted[i + 2])
         continue;
       if (inLetter(x, y)) {
@@ -91,11 +95,13 @@ after(async () => {
 });
 
 test('there are cases to compare', () => {
-  assert.ok(cases.length >= 5, `${cases.length} cases in cases.json`);
+  assert.ok(cases.length >= 10, `${cases.length} cases in cases.json`);
+  assert.deepEqual([...new Set(cases.map((c) => c.ratio))].sort(), [1, 2]);
 });
 
 for (const c of cases) {
-  test(`legs ${c.a}, ${c.b} at scale ${c.scale}${c.legTheorem ? ', leg theorem' : ''}: the canvas shows the export's shapes`,
+  test(`legs ${c.a}, ${c.b} at scale ${c.scale}${c.legTheorem ? ', leg theorem' : ''}, ratio ${c.ratio}: `
+       + 'the canvas shows the export\'s shapes',
     async () => {
       const result = await page.evaluate(compareOnPage, c);
       assert.equal(result.error, undefined, result.error);

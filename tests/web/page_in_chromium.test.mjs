@@ -160,6 +160,9 @@ test('an error report is a modal alert dialog, and the focus comes back after it
   assert.equal(await text(page, 'reportText'), '\'abc\' ist kein gültiger Gleitkommawert.');
   assert.equal(await text(page, 'reportTitle'), 'Rechtwinkliges Zuvazaz');
   assert.equal(await text(page, 'Label10'), '5');  // no value changed
+  // The figure in words says so, as on the desktop.
+  assert.equal(await page.locator('#figure').getAttribute('aria-label'), translation(0, 'No figure'));
+  assert.equal(await text(page, 'figureDescription'), translation(0, 'No figure. The last calculation failed.'));
   await page.keyboard.press('Enter');
   assert.equal(await page.evaluate(() => document.getElementById('report').open), false);
   assert.equal(await page.evaluate(() => document.activeElement.id), 'Button1');
@@ -249,8 +252,9 @@ test('the page passes an accessibility check (axe-core), in German and in Russia
 
 // The controls a pupil taps: the fields, the buttons, the check box and the
 // radio items (their labels take the tap), the scale and the figure's actions.
-const controls = ['#Edit1', '#Edit2', '#Button1', '#Edit3', '#Button2', 'label.check',
-  ...[0, 1, 2, 3, 4, 5, 6].map((n) => `fieldset label:nth-of-type(${n + 1})`), '#savePng', '#printFigure'];
+const controls = ['#Edit1', '#Edit2', '#Button1', '#Edit3', '#UpDown1Up', '#UpDown1Down', '#Button2', 'label.check',
+  ...[0, 1, 2, 3, 4, 5, 6].map((n) => `fieldset label:nth-of-type(${n + 1})`), '#savePng', '#saveSvg', '#copyFigure',
+  '#printFigure'];
 const sizes = (page) => page.evaluate((selectors) => selectors.map((s) => {
   const box = document.querySelector(s).getBoundingClientRect();
   return { s, width: box.width, height: box.height };
@@ -361,28 +365,276 @@ test('the figure is saved as a PNG file with the canvas\'s pixels', async () => 
   await page.close();
 });
 
-test('at device pixel ratio 2 each of the figure\'s pixels is shown as a block of 2 x 2, unblended', async () => {
-  const { page } = await open({ viewport: { width: 1280, height: 760 }, deviceScaleFactor: 2 });
-  assert.equal(await page.evaluate(() => devicePixelRatio), 2);
-  const shot = await page.locator('#figure').screenshot();
-  await page.screenshot({ path: path.join(shots, 'page-ratio2.png') });
-  const seen = await page.evaluate(async (base64) => {
+// The canvas's pixels against the desktop's export of the same figure at
+// the same ratio (build-web/golden, written by compare_export.py): the
+// shapes' pixels equal, those inside the letters' glyph boxes counted apart.
+async function figureAgainstExport(page, png) {
+  const c = JSON.parse(fs.readFileSync(path.join(root, 'golden/cases.json'), 'utf-8')).find((x) => x.png === png);
+  assert.ok(c, `${png} in cases.json`);
+  const bytes = fs.readFileSync(path.join(root, 'golden', png));
+  return page.evaluate(async ({ base64, glyphs }) => {
     const image = new Image();
     image.src = 'data:image/png;base64,' + base64;
     await image.decode();
     const copy = new OffscreenCanvas(image.width, image.height).getContext('2d');
     copy.drawImage(image, 0, 0);
-    const shown = copy.getImageData(0, 0, image.width, image.height).data;
+    const wanted = copy.getImageData(0, 0, image.width, image.height).data;
     const figure = document.getElementById('figure');
-    const drawn = figure.getContext('2d').getImageData(0, 0, figure.width, figure.height).data;
-    let differing = 0;
+    if (figure.width !== image.width || figure.height !== image.height)
+      return { size: [figure.width, figure.height], exported: [image.width, image.height] };
+    const shown = figure.getContext('2d').getImageData(0, 0, figure.width, figure.height).data;
+    const inLetter = (x, y) => glyphs.some(([bx, by, bw, bh]) => x >= bx && x < bx + bw && y >= by && y < by + bh);
+    let shapes = 0;
     for (let y = 0; y < image.height; ++y)
       for (let x = 0; x < image.width; ++x) {
-        const s = (y * image.width + x) * 4, d = ((y >> 1) * figure.width + (x >> 1)) * 4;
-        differing += shown[s] !== drawn[d] || shown[s + 1] !== drawn[d + 1] || shown[s + 2] !== drawn[d + 2];
+        const i = (y * image.width + x) * 4;
+        if ((shown[i] !== wanted[i] || shown[i + 1] !== wanted[i + 1] || shown[i + 2] !== wanted[i + 2])
+            && !inLetter(x, y))
+          ++shapes;
       }
-    return { width: image.width, height: image.height, differing };
+    return { size: [figure.width, figure.height], shapes };
+  }, { base64: bytes.toString('base64'), glyphs: c.glyphs });
+}
+
+test('at device pixel ratio 2 the figure is drawn at the device\'s pixels, as the desktop\'s export at ratio 2', async () => {
+  const { page } = await open({ viewport: { width: 1280, height: 760 }, deviceScaleFactor: 2 });
+  assert.equal(await page.evaluate(() => devicePixelRatio), 2);
+  assert.deepEqual(await figureAgainstExport(page, 'figure-3-4-40-ratio2.png'), { size: [1582, 1224], shapes: 0 });
+  // Shown one canvas pixel to one device pixel: the screenshot of the
+  // drawing area is the canvas itself.
+  const shot = await page.locator('#figure').screenshot();
+  await page.screenshot({ path: path.join(shots, 'page-ratio2.png') });
+  const differing = await page.evaluate(async (base64) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + base64;
+    await image.decode();
+    const copy = new OffscreenCanvas(image.width, image.height).getContext('2d');
+    copy.drawImage(image, 0, 0);
+    const seen = copy.getImageData(0, 0, image.width, image.height).data;
+    const figure = document.getElementById('figure');
+    const drawn = figure.getContext('2d').getImageData(0, 0, figure.width, figure.height).data;
+    if (image.width !== figure.width || image.height !== figure.height)
+      return `screenshot ${image.width} x ${image.height}`;
+    let n = 0;
+    for (let i = 0; i < drawn.length; i += 4)
+      n += seen[i] !== drawn[i] || seen[i + 1] !== drawn[i + 1] || seen[i + 2] !== drawn[i + 2];
+    return n;
   }, shot.toString('base64'));
-  assert.deepEqual(seen, { width: 1582, height: 1224, differing: 0 });
+  assert.equal(differing, 0);
+  await page.setViewportSize({ width: 390, height: 844 });
+  await page.screenshot({ path: path.join(shots, 'page-narrow-ratio2.png'), fullPage: true });
+  await page.close();
+});
+
+test('a new device pixel ratio (zoom, another screen) draws the figure anew at it', async () => {
+  const { page } = await open({ viewport: { width: 1280, height: 760 }, deviceScaleFactor: 1 });
+  assert.deepEqual(await figureAgainstExport(page, 'figure-3-4-40.png'), { size: [791, 612], shapes: 0 });
+  // The emulated ratio changes as a zoom would; the resize event that a
+  // browser's zoom brings is sent by hand (emulation sends none).
+  const cdp = await page.context().newCDPSession(page);
+  const emulate = async (ratio) => {
+    await cdp.send('Emulation.setDeviceMetricsOverride',
+                   { width: 1280, height: 760, deviceScaleFactor: ratio, mobile: false });
+    await page.evaluate(() => window.dispatchEvent(new Event('resize')));
+  };
+  await emulate(2);
+  await page.waitForFunction(() => document.getElementById('figure').width === 1582);
+  assert.deepEqual(await figureAgainstExport(page, 'figure-3-4-40-ratio2.png'), { size: [1582, 1224], shapes: 0 });
+  await emulate(1);
+  await page.waitForFunction(() => document.getElementById('figure').width === 791);
+  assert.deepEqual(await figureAgainstExport(page, 'figure-3-4-40.png'), { size: [791, 612], shapes: 0 });
+  await page.close();
+});
+
+test('the figure is saved as an SVG drawing, the desktop\'s document for the same values', async () => {
+  const { page } = await open();
+  await page.locator('input[name=language][value="2"]').check();
+  assert.equal(await text(page, 'saveSvg'), translation(2, 'SVG drawing (*.svg)'));
+  const [download] = await Promise.all([page.waitForEvent('download'), page.locator('#saveSvg').click()]);
+  assert.equal(download.suggestedFilename(), 'rechtwinkliges-zuvazaz.svg');
+  const saved = fs.readFileSync(await download.path(), 'utf-8');
+  assert.equal(saved, fs.readFileSync(path.join(root, 'golden/figure-3-4-40.svg'), 'utf-8'));
+  // In German its words are the German ones.
+  await page.locator('input[name=language][value="0"]').check();
+  const [german] = await Promise.all([page.waitForEvent('download'), page.locator('#saveSvg').click()]);
+  const words = fs.readFileSync(await german.path(), 'utf-8');
+  assert.match(words, /xml:lang="de"/);
+  assert.ok(words.includes(`<title>${translation(0, 'Right triangle with legs %1 and %2 and hypotenuse %3, squares over the three sides')
+    .replace('%1', '3').replace('%2', '4').replace('%3', '5')}</title>`), words.slice(0, 400));
+  await page.close();
+});
+
+test('the figure is copied as a PNG image where the browser allows it, and where not the page says so', async () => {
+  const { page, browser } = await open();
+  await browser.context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
+  await page.locator('#copyFigure').click();
+  await page.waitForFunction(() => document.getElementById('figureStatus').textContent !== '');
+  assert.equal(await text(page, 'figureStatus'), translation(0, 'Figure copied.'));
+  const differing = await page.evaluate(async () => {
+    const [item] = await navigator.clipboard.read();
+    if (!item.types.includes('image/png'))
+      return `types ${item.types}`;
+    const image = await createImageBitmap(await item.getType('image/png'));
+    const copy = new OffscreenCanvas(image.width, image.height).getContext('2d');
+    copy.drawImage(image, 0, 0);
+    const figure = document.getElementById('figure');
+    const a = copy.getImageData(0, 0, image.width, image.height).data;
+    const b = figure.getContext('2d').getImageData(0, 0, figure.width, figure.height).data;
+    let n = 0;
+    for (let i = 0; i < b.length; ++i)
+      n += a[i] !== b[i];
+    return a.length === b.length ? n : `size ${image.width} x ${image.height}`;
+  });
+  assert.equal(differing, 0);
+  // Refused (no clipboard for images): the message in the page's language.
+  await page.locator('input[name=language][value="4"]').check();
+  await page.evaluate(() => { navigator.clipboard.write = () => Promise.reject(new DOMException('refused', 'NotAllowedError')); });
+  await page.locator('#copyFigure').click();
+  await page.waitForFunction(() => document.getElementById('figureStatus').textContent !== '');
+  assert.equal(await text(page, 'figureStatus'),
+               translation(4, 'This browser does not let the page copy the figure. Save it with “Save figure as…” instead.'));
+  assert.equal(await page.locator('#figureStatus').getAttribute('role'), 'status');
+  await page.close();
+});
+
+test('the scale is a spin control from 5 to 100: its arrows, the arrow keys and typing, labelled for assistive technology', async () => {
+  const { page } = await open();
+  const figure = () => page.evaluate(() => Array.from(document.getElementById('figure').getContext('2d')
+    .getImageData(0, 0, 791, 612).data.filter((v, i) => i % 4 === 0 && v === 0)).length);
+  const at40 = await figure();
+  const spin = page.getByRole('spinbutton', { name: captionLine(0, 12).trim() });
+  assert.equal(await spin.count(), 1);
+  assert.equal(await spin.getAttribute('aria-valuemin'), '5');
+  assert.equal(await spin.getAttribute('aria-valuemax'), '100');
+  assert.equal(await text(page, 'scaleRange'), translation(0, 'from %1 to %2').replace('%1', '5').replace('%2', '100'));
+  await spin.focus();
+  await page.keyboard.press('ArrowUp');
+  assert.equal(await spin.inputValue(), '41');
+  assert.equal(await spin.getAttribute('aria-valuenow'), '41');
+  assert.notEqual(await figure(), at40);  // redrawn at once at the new scale
+  await page.getByRole('button', { name: translation(0, 'Decrease scale') }).click();
+  await page.getByRole('button', { name: translation(0, 'Decrease scale') }).click();
+  assert.equal(await spin.inputValue(), '39');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'Edit3');
+  // The ends: no step beyond them, no wrap-around.
+  await spin.fill('100');
+  await page.keyboard.press('ArrowUp');
+  assert.equal(await spin.inputValue(), '100');
+  await spin.fill('5');
+  await page.keyboard.press('ArrowDown');
+  await page.getByRole('button', { name: translation(0, 'Decrease scale') }).click();
+  assert.equal(await spin.inputValue(), '5');
+  assert.equal(await spin.getAttribute('aria-valuenow'), '5');
+  await page.keyboard.press('ArrowUp');
+  assert.equal(await spin.inputValue(), '6');
+  // The arrows' names follow the language.
+  await page.locator('input[name=language][value="1"]').check();
+  assert.equal(await page.getByRole('button', { name: translation(1, 'Increase scale') }).count(), 1);
+  await page.close();
+  // On a touch screen the arrows take a tap.
+  const touch = await open({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
+  await touch.page.locator('#UpDown1Up').scrollIntoViewIfNeeded();
+  const box = await touch.page.locator('#UpDown1Up').boundingBox();
+  await touch.page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  assert.equal(await touch.page.locator('#Edit3').inputValue(), '41');
+  await touch.page.close();
+});
+
+// The characters a font file maps to a glyph: its 'cmap' table's subtables
+// of formats 4 and 12, read from the file's bytes.
+function charactersOf(file) {
+  const b = fs.readFileSync(file);
+  let cmap = -1;
+  for (let i = 0; i < b.readUInt16BE(4); ++i)
+    if (b.toString('latin1', 12 + 16 * i, 16 + 16 * i) === 'cmap')
+      cmap = b.readUInt32BE(12 + 16 * i + 8);
+  assert.ok(cmap >= 0, `${file} has a cmap`);
+  const chars = new Set();
+  for (let k = 0; k < b.readUInt16BE(cmap + 2); ++k) {
+    const at = cmap + b.readUInt32BE(cmap + 4 + 8 * k + 4);
+    const format = b.readUInt16BE(at);
+    if (format === 4) {
+      const segments = b.readUInt16BE(at + 6) / 2;
+      const ends = at + 14, starts = ends + 2 * segments + 2, deltas = starts + 2 * segments;
+      const offsets = deltas + 2 * segments;
+      for (let s = 0; s < segments; ++s) {
+        const end = b.readUInt16BE(ends + 2 * s), start = b.readUInt16BE(starts + 2 * s);
+        const delta = b.readInt16BE(deltas + 2 * s), offset = b.readUInt16BE(offsets + 2 * s);
+        for (let c = start; c <= end && c !== 0xFFFF; ++c) {
+          let glyph = offset === 0 ? c : b.readUInt16BE(offsets + 2 * s + offset + 2 * (c - start));
+          if (offset !== 0 && glyph === 0)
+            continue;
+          glyph = (glyph + delta) & 0xFFFF;
+          if (glyph !== 0)
+            chars.add(String.fromCodePoint(c));
+        }
+      }
+    } else if (format === 12) {
+      for (let g = 0; g < b.readUInt32BE(at + 12); ++g) {
+        const from = b.readUInt32BE(at + 16 + 12 * g), to = b.readUInt32BE(at + 20 + 12 * g);
+        for (let c = from; c <= to; ++c)
+          chars.add(String.fromCodePoint(c));
+      }
+    }
+  }
+  return chars;
+}
+
+// Every character the page shows now, with the font it is shown in: the
+// display font where the element's first family is Kovrex7t, else the text
+// font (the page's own DejaVu Sans where the system has no Verdana).
+const shownCharacters = (page) => page.evaluate(() => {
+  const seen = [];
+  const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    const element = node.parentElement;
+    if (!element || element.closest('.visually-hidden') || !element.getClientRects().length)
+      continue;
+    const family = getComputedStyle(element).fontFamily.split(',')[0].trim().replace(/^"|"$/g, '');
+    for (const c of node.textContent)
+      if (c.trim())
+        seen.push([family === 'Kovrex7t' ? 'display' : 'text', c, element.id || element.tagName]);
+  }
+  return seen;
+});
+
+test('both fonts are subsets that hold every character the page shows, in every language and state', async () => {
+  const fonts = { display: charactersOf(path.join(root, 'site/Kovrex7t.ttf')),
+                  text: charactersOf(path.join(root, 'site/DejaVuSans.ttf')) };
+  // Subsets: far fewer characters than the fonts they are cut from.
+  assert.ok(fonts.display.size < 150, `display font: ${fonts.display.size}`);
+  assert.ok(fonts.text.size < 1000, `text font: ${fonts.text.size}`);
+  const { page } = await open();
+  // Both are the page's own (loaded from the site), not the system's.
+  assert.deepEqual(await page.evaluate(async () => {
+    await document.fonts.load('12px "DejaVu Sans"');
+    await document.fonts.load('12px Kovrex7t');
+    return [...document.fonts].map((f) => `${f.family} ${f.status}`).sort();
+  }), ['DejaVu Sans loaded', 'Kovrex7t loaded']);
+  const missing = new Set();
+  const check = async (state) => {
+    for (const [font, c, where] of await shownCharacters(page))
+      if (!fonts[font].has(c))
+        missing.add(`${state}: ${JSON.stringify(c)} (U+${c.codePointAt(0).toString(16)}) in ${where}, ${font} font`);
+  };
+  for (let language = 0; language < 7; ++language) {
+    await page.locator(`input[name=language][value="${language}"]`).check();
+    await check(`language ${language}`);
+    // The running animation's caption.
+    await page.locator('#Button2').click();
+    await check(`language ${language}, animation`);
+    await page.locator('#Button2').click();
+    // A refused copy's message.
+    await page.evaluate(() => { navigator.clipboard.write = () => Promise.reject(new Error('refused')); });
+    await page.locator('#copyFigure').click();
+    await page.waitForFunction(() => document.getElementById('figureStatus').textContent !== '');
+    await check(`language ${language}, copy refused`);
+  }
+  // The error report.
+  await page.locator('#Edit1').fill('abc');
+  await page.locator('#Button1').click();
+  await check('error report');
+  await page.keyboard.press('Enter');
+  assert.deepEqual([...missing], []);
   await page.close();
 });

@@ -6,6 +6,11 @@
 //
 //     glyph_atlas_writer > src/raster/glyph_atlas.inc
 //     glyph_atlas_writer --check src/raster/glyph_atlas.inc   (exit 1 when it differs)
+//     glyph_atlas_writer --ratio 2 [--check FILE]   (src/raster/glyph_atlas_2.inc)
+//
+// At ratio 1 the atlas holds printable ASCII; at a device pixel ratio above 1
+// (in device pixels, the cell's corner at a whole device pixel) only the
+// letters the figure writes, A, B and C, and the "?".
 //
 // Each printable ASCII character is drawn black on white with a clear brush
 // at a known cell position; its coverage is read back from the pixels
@@ -23,6 +28,7 @@
 #include <QImage>
 
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -48,9 +54,9 @@ std::uint32_t Blend(std::uint32_t below, std::uint32_t color, unsigned a)
     return (u | t) & 0xFFFFFF;
 }
 
-QImage Drawn(const QString& text, rz::TColor background, int size)
+QImage Drawn(const QString& text, rz::TColor background, int size, int ratio)
 {
-    rz::QImageBitmap bitmap;
+    rz::QImageBitmap bitmap(ratio);
     bitmap.SetWidth(size);
     bitmap.SetHeight(size);
     rz::TCanvas& c = bitmap.Canvas();
@@ -70,34 +76,53 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    int ratio = 1;
+    const char* check = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--ratio" && i + 1 < argc && std::atoi(argv[i + 1]) >= 1) {
+            ratio = std::atoi(argv[++i]);
+        } else if (arg == "--check" && i + 1 < argc) {
+            check = argv[++i];
+        } else {
+            std::fprintf(stderr, "usage: glyph_atlas_writer [--ratio R] [--check FILE]\n");
+            return 2;
+        }
+    }
+    std::u32string codes;
+    for (char32_t code = 0x20; code < 0x7F; ++code)
+        if (ratio == 1 || code == U'A' || code == U'B' || code == U'C' || code == U'?')
+            codes += code;
     QFont font = rz::DefaultCanvasFont();
     font.setFamily(QString::fromLatin1(kFamily));
     font.setPixelSize(rz::FontPixelHeight(kPoints));
     const QFontMetrics metrics(font);
-    const int size = 2 * kPad + 2 * font.pixelSize();
+    const int size = 2 * kPad + 2 * font.pixelSize();  // logical
+    const int deviceSize = size * ratio, pad = kPad * ratio;
 
     std::ostringstream out;
     out << "// SPDX-License-Identifier: GPL-3.0-or-later\n"
         << "// Written by tools/glyph-atlas (glyph_atlas_writer); do not edit.\n"
         << "constexpr std::string_view kRequestedFamily = \"" << kFamily << "\";\n"
         << "constexpr std::string_view kFamily = \"" << QFontInfo(font).family().toStdString() << "\";\n"
-        << "constexpr int kPixelSize = " << font.pixelSize() << ";\n"
-        << "constexpr int kCellHeight = " << metrics.height() << ";\n";
+        << "constexpr int kPixelSize = " << font.pixelSize() * ratio << ";\n"
+        << "constexpr int kCellHeight = " << metrics.height() * ratio << ";\n"
+        << "constexpr int kAscent = " << metrics.ascent() * ratio << ";\n";
     std::vector<int> coverage;
     std::ostringstream glyphs;
     int mismatches = 0;
-    for (char32_t code = 0x20; code < 0x7F; ++code) {
+    for (const char32_t code : codes) {
         const QString text(QChar(static_cast<char16_t>(code)));
-        const QImage white = Drawn(text, rz::clWhite, size);
-        int x0 = size, y0 = size, x1 = -1, y1 = -1;
-        for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x)
+        const QImage white = Drawn(text, rz::clWhite, size, ratio);
+        int x0 = deviceSize, y0 = deviceSize, x1 = -1, y1 = -1;
+        for (int y = 0; y < deviceSize; ++y)
+            for (int x = 0; x < deviceSize; ++x)
                 if ((white.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) {
                     x0 = std::min(x0, x); x1 = std::max(x1, x);
                     y0 = std::min(y0, y); y1 = std::max(y1, y);
                 }
         if (x1 < x0)
-            x0 = y0 = kPad;  // nothing drawn (the blank)
+            x0 = y0 = pad;  // nothing drawn (the blank)
         const int offset = static_cast<int>(coverage.size());
         const int w = x1 >= x0 ? x1 - x0 + 1 : 0, h = y1 >= y0 ? y1 - y0 + 1 : 0;
         std::vector<unsigned> cov;
@@ -117,14 +142,14 @@ int main(int argc, char** argv)
             }
         // The same letter over the fill colours: the blend must give it.
         for (rz::TColor fill : {rz::clYellow, rz::clRed, rz::clGreen, rz::clBlue}) {
-            const QImage over = Drawn(text, fill, size);
+            const QImage over = Drawn(text, fill, size, ratio);
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x)
                     if ((over.pixel(x0 + x, y0 + y) & 0xFFFFFF) != Blend(fill, 0, cov[y * w + x]))
                         ++mismatches;
         }
         glyphs << "    {U'\\x" << std::hex << unsigned(code) << std::dec << "', "
-               << metrics.horizontalAdvance(text) << ", " << (x0 - kPad) << ", " << (y0 - kPad) << ", " << w
+               << metrics.horizontalAdvance(text) * ratio << ", " << (x0 - pad) << ", " << (y0 - pad) << ", " << w
                << ", " << h << ", " << offset << "},\n";
     }
     out << "constexpr GlyphImage kGlyphs[] = {\n" << glyphs.str() << "};\n";
@@ -138,15 +163,15 @@ int main(int argc, char** argv)
         return 1;
     }
     const std::string text = out.str();
-    if (argc == 3 && std::string(argv[1]) == "--check") {
-        QFile file(QString::fromLocal8Bit(argv[2]));
+    if (check) {
+        QFile file(QString::fromLocal8Bit(check));
         if (!file.open(QIODevice::ReadOnly)) {
-            std::fprintf(stderr, "glyph_atlas_writer: cannot read %s\n", argv[2]);
+            std::fprintf(stderr, "glyph_atlas_writer: cannot read %s\n", check);
             return 1;
         }
         if (file.readAll().toStdString() != text) {
             std::fprintf(stderr, "glyph_atlas_writer: %s is not what the desktop draws today; write it anew\n",
-                         argv[2]);
+                         check);
             return 1;
         }
         return 0;

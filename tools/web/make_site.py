@@ -5,10 +5,12 @@
     make_site.py TOP MODULE_DIR OUT_DIR
 
 - OUT_DIR/site/: web/'s page, style, script and manifest, the module
-  (rechtwinkliges-zuvazaz.js and .wasm), the display font cut to the
-  characters its captions use, the page's own texts from the desktop's
-  translations (texts.js), and the service worker with the list of
-  these files and a version made of their contents;
+  (rechtwinkliges-zuvazaz.js and .wasm), the two fonts cut to what the page
+  shows (the display font to the characters of the Russian captions, the
+  text font, Debian's DejaVu Sans, to the page's texts in all seven
+  languages and the letters of those languages), the page's own texts from the desktop's translations
+  (texts.js), and the service worker with the list of these files and a
+  version made of their contents;
 - OUT_DIR/rechtwinkliges-zuvazaz.html: the same page in one file, for a USB
   stick: the style, the font (as a data URL), the module with its wasm inside
   (rechtwinkliges-zuvazaz-single.js) and the script written into the page.
@@ -24,10 +26,11 @@ import xml.etree.ElementTree as ET
 
 # The languages in the order of the language switch.
 LANGUAGES = ("de", "fr", "en", "la", "ru", "nl", "es")
-# The desktop's translation contexts whose texts the page uses too: the
-# figure's menu entries and file types, its accessible name and
-# description, and the texts made for speech (the scale's name).
-CONTEXTS = ("FigureMenu", "Accessibility", "Speech")
+# The translation contexts whose texts the page uses: the desktop's figure
+# menu entries and file types and its spoken confirmations, and the page's
+# own (WebPage, marked in src/web/page.cpp). The figure's accessible name and
+# description are the module's own, from the same files.
+CONTEXTS = ("FigureMenu", "Speech", "WebPage")
 
 
 def page_texts(top):
@@ -52,6 +55,55 @@ def page_texts(top):
             "const RZ_TEXTS = " + json.dumps(texts, ensure_ascii=False, indent=1, sort_keys=True) + ";\n")
 
 
+# The text font: the window's "Verdana" is DejaVu Sans on Debian, as on the
+# desktop there. Beyond the texts it holds what a pupil may type and the
+# error report repeats: the letters of the seven languages (Latin-1, Latin
+# Extended-A, Cyrillic), punctuation, and the up-down's arrows.
+TEXT_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+TEXT_FONT_RANGES = ((0x20, 0x7E), (0xA0, 0x17F), (0x400, 0x45F), (0x2010, 0x2027), (0x2030, 0x203A),
+                    (0x2212, 0x2212), (0x25B2, 0x25B2), (0x25BC, 0x25BC))
+# Every text is one of the seven languages' section of 24 lines.
+SECTION = 24
+RUSSIAN = LANGUAGES.index("ru")
+
+
+def all_texts(top):
+    """Every text of every context, in every language, and their sources."""
+    texts = set()
+    for code in LANGUAGES:
+        root = ET.parse(os.path.join(top, "translations", f"rz_{code}.ts")).getroot()
+        for message in root.iter("message"):
+            texts.add(message.findtext("source") or "")
+            texts.add(message.findtext("translation") or "")
+    return texts
+
+
+def font_characters(top):
+    """The characters of each font: (display font, text font)."""
+    with open(os.path.join(top, "resources/texttable/lines.txt"), encoding="utf-8") as f:
+        table = f.read().split("\n")
+    russian = table[RUSSIAN * SECTION:(RUSSIAN + 1) * SECTION]
+    # The Russian captions and the running animation's "Stop" in the
+    # display font's codes.
+    display = set(" ") | set("".join(russian)) | set("Ctop")
+    text = set()
+    for low, high in TEXT_FONT_RANGES:
+        text |= {chr(c) for c in range(low, high + 1)}
+    others = [line for n, line in enumerate(table) if not RUSSIAN * SECTION <= n < (RUSSIAN + 1) * SECTION]
+    with open(os.path.join(top, "web/index.html"), encoding="utf-8") as f:
+        page = f.read()
+    for words in [*others, *all_texts(top), page]:
+        text |= {c for c in words if c.isprintable()}
+    return display, text
+
+
+def subset(font, characters, out):
+    subprocess.run(["/usr/bin/python3", "-m", "fontTools.subset", font,
+                    "--unicodes=" + ",".join(f"U+{ord(c):04X}" for c in sorted(characters)),
+                    "--output-file=" + out, "--no-hinting", "--desubroutinize"], check=True,
+                   stderr=subprocess.DEVNULL)
+
+
 def main():
     top, module, out = sys.argv[1:4]
     web = os.path.join(top, "web")
@@ -65,12 +117,14 @@ def main():
     texts = page_texts(top)
     with open(os.path.join(site, "texts.js"), "w", encoding="utf-8") as f:
         f.write(texts)
-    # The display font holds the Russian captions in Latin codes: printable
-    # ASCII and Latin-1 are all it needs.
+    # The two fonts cut to what the page shows; what each holds for the test
+    # (tests/web/page_in_chromium.test.mjs reads the fonts themselves).
+    display, text = font_characters(top)
     font = os.path.join(site, "Kovrex7t.ttf")
-    subprocess.run(["/usr/bin/python3", "-m", "fontTools.subset", os.path.join(top, "resources/fonts/Kovrex7t.ttf"),
-                    "--unicodes=U+0020-007E,U+00A0-00FF", "--output-file=" + font,
-                    "--no-hinting", "--desubroutinize"], check=True)
+    subset(os.path.join(top, "resources/fonts/Kovrex7t.ttf"), display, font)
+    text_font = os.path.join(site, "DejaVuSans.ttf")
+    subset(TEXT_FONT, text, text_font)
+    shutil.copy(os.path.join(top, "resources/fonts/LICENSE-DejaVu.txt"), site)
 
     files = sorted(os.listdir(site))
     digest = hashlib.sha256()
@@ -88,9 +142,14 @@ def main():
     def read(path):
         with open(path, encoding="utf-8") as f:
             return f.read()
-    with open(font, "rb") as f:
-        font_url = "data:font/ttf;base64," + base64.b64encode(f.read()).decode("ascii")
-    style = read(os.path.join(web, "style.css")).replace('url("Kovrex7t.ttf")', f'url("{font_url}")')
+    def data_url(path):
+        with open(path, "rb") as f:
+            return "data:font/ttf;base64," + base64.b64encode(f.read()).decode("ascii")
+    style = read(os.path.join(web, "style.css"))
+    for name, path in (("Kovrex7t.ttf", font), ("DejaVuSans.ttf", text_font)):
+        if f'url("{name}")' not in style:
+            raise SystemExit(f"make_site.py: web/style.css has no url(\"{name}\")")
+        style = style.replace(f'url("{name}")', f'url("{data_url(path)}")')
     page = read(os.path.join(web, "index.html"))
     single = read(os.path.join(module, "rechtwinkliges-zuvazaz-single.js"))
     script = read(os.path.join(web, "app.js"))
