@@ -58,6 +58,8 @@
     description.textContent = page.figureDescription();
   }
 
+  const withoutPattern = (text) => text.replace(/\s*\(\*\.[A-Za-z0-9]+\)\s*$/u, '');
+
   // The figure's own texts (its actions and words) in the selected language.
   function figureTexts() {
     const lang = codes[page.language()] ?? 'de';
@@ -65,6 +67,11 @@
     savePng.title = pageText('PNG image (*.png)');
     printFigure.textContent = pageText('Print figure…');
     saveSvg.textContent = pageText('SVG drawing (*.svg)');
+    // A file type's pattern, "(*.svg)", is for the eye: a voice spells it out
+    // sign by sign ("round bracket open, star, dot svg"). The names and
+    // descriptions for assistive technology are the texts without it.
+    savePng.setAttribute('aria-description', withoutPattern(savePng.title));
+    saveSvg.setAttribute('aria-label', withoutPattern(saveSvg.textContent));
     copyFigure.textContent = pageText('Copy figure');
     figureStatus.textContent = '';
     $('UpDown1Up').setAttribute('aria-label', pageText('Increase scale'));

@@ -239,10 +239,18 @@ def lesson():
     if len(said) > 1:
         fail(f"the language group's name was said {len(said)} times: {said}")
     step("Tab to Figur speichern unter", ["Tab"], r"Figur speichern unter")
+    for said in run.step_log[-1][1]:
+        if "Klammer" in said or "Stern" in said:
+            fail(f"a file type's pattern was spelled out: {said!r}")
+    step("Tab to the SVG drawing", ["Tab"], r"SVG-Zeichnung")
+    for said in run.step_log[-1][1]:
+        if "Klammer" in said or "Stern" in said:
+            fail(f"a file type's pattern was spelled out: {said!r}")
+    step("Tab to Figur kopieren", ["Tab"], r"Figur kopieren")
     step("Tab to Figur drucken", ["Tab"], r"Figur drucken")
     # Russian: Down to "Russisch" in the language group. Every caption is
     # heard in Cyrillic, never as the display font's codes.
-    step("Shift+Tab to the language", ["shift+Tab", "shift+Tab"], r"Deutsch")
+    step("Shift+Tab to the language", ["shift+Tab"] * 4, r"Deutsch")
     # Orca's browse mode: Down moves its cursor to "Russisch", Space
     # selects it.
     step("Down to Russisch", ["Down"] * 4, r"Russisch")
