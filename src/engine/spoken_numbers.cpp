@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <optional>
+#include <utility>
 
 // The English sources below are marked for Qt's lupdate, which writes them
 // into the translation files; here, without Qt, the mark is the text itself.
@@ -285,7 +286,111 @@ std::string Degrees(Language language, const std::string& spoken, const NumberPa
     return Filled(Words(language, kDegrees, PluralForm(language, count)), spoken);
 }
 
+// The code point at byte `i` of UTF-8 `text` and its length in bytes (a
+// byte that starts none is itself, one byte long).
+std::pair<char32_t, std::size_t> CodePointAt(std::string_view text, std::size_t i)
+{
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    if (length == 1 || i + length > text.size())
+        return {c, 1};
+    char32_t cp = c & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        const unsigned char next = static_cast<unsigned char>(text[i + k]);
+        if ((next & 0xC0) != 0x80)
+            return {c, 1};
+        cp = (cp << 6) | (next & 0x3F);
+    }
+    return {cp, length};
+}
+
+// The start of the code point that ends before byte `i` (i > 0).
+std::size_t PreviousStart(std::string_view text, std::size_t i)
+{
+    std::size_t start = i - 1;
+    while (start > 0 && i - start < 4 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
+        --start;
+    return CodePointAt(text, start).second == i - start ? start : i - 1;
+}
+
+bool IsLowercase(char32_t c)
+{
+    return (c >= U'a' && c <= U'z') || c == 0xB5 || (c >= 0xDF && c <= 0xFF && c != 0xF7) ||
+           (c >= 0x3AC && c <= 0x3CE) || (c >= 0x430 && c <= 0x45F);
+}
+
+// A letter (Latin, Greek or Cyrillic), a digit or the underscore.
+bool IsWordChar(char32_t c)
+{
+    if (c < 0x80)
+        return IsAsciiWordChar(static_cast<char>(c));
+    if (c < 0x100)
+        return c == 0xAA || c == 0xB2 || c == 0xB3 || c == 0xB5 || c == 0xB9 || c == 0xBA ||
+               (c >= 0xBC && c <= 0xBE) || (c >= 0xC0 && c != 0xD7 && c != 0xF7);
+    return (c <= 0x24F) ||
+           (c >= 0x370 && c <= 0x3FF && c != 0x375 && c != 0x37E && c != 0x384 && c != 0x385 &&
+            c != 0x387 && c != 0x3F6) ||
+           (c >= 0x400 && c <= 0x52F && (c < 0x482 || c > 0x489)) || (c >= 0x660 && c <= 0x669);
+}
+
+// A word of two vertices at `i` ("AB", not in "ABC" or "xAB").
+bool SideAt(std::string_view text, std::size_t i)
+{
+    auto vertex = [&](std::size_t at) { return text[at] >= 'A' && text[at] <= 'C'; };
+    return i + 1 < text.size() && vertex(i) && vertex(i + 1) && (i == 0 || !IsAsciiWordChar(text[i - 1])) &&
+           (i + 2 == text.size() || !IsAsciiWordChar(text[i + 2]));
+}
+
 } // namespace
+
+std::string ForSpeechText(Language language, std::string_view text)
+{
+    // Products first: a lowercase letter, the middle dot, a lowercase
+    // letter, no word character on either side.
+    constexpr char32_t kMiddleDot = 0xB7;
+    std::string spoken;
+    spoken.reserve(text.size());
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto [first, firstLength] = CodePointAt(text, i);
+        const std::size_t dot = i + firstLength;
+        bool product = IsLowercase(first) && dot < text.size() && CodePointAt(text, dot).first == kMiddleDot &&
+                       (i == 0 || !IsWordChar(CodePointAt(text, PreviousStart(text, i)).first));
+        std::size_t end = 0;
+        if (product) {
+            const std::size_t second = dot + CodePointAt(text, dot).second;
+            product = second < text.size() && IsLowercase(CodePointAt(text, second).first);
+            if (product) {
+                end = second + CodePointAt(text, second).second;
+                product = end == text.size() || !IsWordChar(CodePointAt(text, end).first);
+            }
+            if (product) {
+                spoken += text.substr(from, i - from);
+                // The desktop's text (context "Speech"), marked for the
+                // translation files there.
+                spoken += Filled(Words(language, "%1 times %2"), std::string(text.substr(i, firstLength)),
+                                 std::string(text.substr(second, end - second)));
+                i = from = end;
+                continue;
+            }
+        }
+        i += firstLength;
+    }
+    spoken += text.substr(from);
+    std::string sides;
+    sides.reserve(spoken.size() + 4);
+    for (std::size_t i = 0; i < spoken.size();) {
+        if (SideAt(spoken, i)) {
+            sides += spoken[i];
+            sides += ' ';
+            sides += spoken[i + 1];
+            i += 2;
+        } else {
+            sides += spoken[i++];
+        }
+    }
+    return sides;
+}
 
 std::string SpokenNumberText(Language language, const NumberFormat& format, std::string_view text)
 {

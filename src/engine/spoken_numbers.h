@@ -40,4 +40,13 @@ std::string SpokenDegreesText(Language language, const NumberFormat& format, std
 // as it is: that sign is punctuation.
 std::string SpokenNumbersText(Language language, const NumberFormat& format, std::string_view text);
 
+// `text` (the figure in words) as a voice should read it, as the desktop
+// gives it: a product of two lowercase letters written with the middle dot
+// ("c·q", which a voice reads as punctuation) as words (German "c mal q"),
+// and a side named by its two vertices ("AB", which a voice reads as a
+// word) as two letters ("A B"). The letters a product is made of, and those
+// that keep one from being one ("ac·q"), are the Latin, Greek and Cyrillic
+// ones, the digits and the underscore.
+std::string ForSpeechText(Language language, std::string_view text);
+
 } // namespace rz

@@ -208,11 +208,15 @@ public:
 
     // The drawing area's name and description for assistive technology in
     // the selected language, as the desktop gives them: the figure of the
-    // last recalculation with its numbers in words ("4 Komma 6 1 5"), "no
+    // last recalculation with its numbers in words ("4 Komma 6 1 5") and
+    // its products and sides as a voice reads them ("c mal q", "A B"), "no
     // figure" before the first, and "no figure, the last calculation
     // failed" after one that failed.
-    std::string FigureName() const { return Words(true).name; }
-    std::string FigureDescription() const { return Words(true).description; }
+    std::string FigureName() const { return ForSpeechText(LanguageAt(Language()), Words(true).name); }
+    std::string FigureDescription() const
+    {
+        return ForSpeechText(LanguageAt(Language()), Words(true).description);
+    }
 
     // `text` with every number text in it (in the separator of the page's
     // numbers) in the words of the selected language, as the desktop gives

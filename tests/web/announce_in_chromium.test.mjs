@@ -78,6 +78,11 @@ for (const [locale, separator] of [['en-US', '.'], ['de-DE', ',']]) {
       assert.match(name, /^Rechtwinkliges Dreieck mit den Katheten 5 und 12 und der Hypotenuse 13\b/);
       assert.match(description, /h = 4 Komma 6 1 5\b/);
       assert.match(description, /q = 11 Komma 0 8\b/);
+      // The sides and products as the desktop gives them to a voice.
+      assert.match(description, /Hypotenuse A B = 13 /);
+      await page.locator('#CheckBox1').check();
+      assert.match(await page.locator('#figure').getAttribute('aria-label'), /Rechtecke c mal p und c mal q$/);
+      await page.locator('#CheckBox1').uncheck();
       for (const words of [await announced(page), name, description])
         assert.doesNotMatch(words, /\d[.,]\d/);
       // The saved drawing keeps the numbers as shown.

@@ -336,7 +336,8 @@ test('the figure is named and described in words in each language, and its actio
   await page.locator('#Edit1').fill('6');
   await page.locator('#CheckBox1').check();
   const image = page.getByRole('img', {
-    name: theorem.replace('%1', '6').replace('%2', '4').replace('%3', '7 point 2 1 1'), exact: true });
+    name: theorem.replace('%1', '6').replace('%2', '4').replace('%3', '7 point 2 1 1')
+    .replace('c·p and c·q', 'c times p and c times q'), exact: true });
   assert.equal(await image.count(), 1);
   await page.close();
 });

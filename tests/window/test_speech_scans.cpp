@@ -3,6 +3,7 @@
 // stand for: every text of a large set of made-up ones, with either decimal
 // separator, is spoken as the patterns would have it.
 #include "accessibility/speech_texts.h"
+#include "engine/figure_words.h"
 #include "engine/spoken_numbers.h"
 #include "language/translations.h"
 #include "triangle/numtext.h"
@@ -98,6 +99,34 @@ TEST_P(SpeechScanTest, ProductsAndSidesAsThePatternsHaveThem)
         const QString text = MadeUp(random);
         ASSERT_EQ(ForSpeech(Language::German, text), ForSpeechByPattern(Language::German, text))
             << text.toStdString();
+    }
+}
+
+// The core's reading of the figure's words (the web page's) is the
+// desktop's: on the figure's words in every language and view, on the texts
+// above and on made-up ones.
+TEST(SpeechCore, ProductsAndSidesAsTheDesktopReadsThem)
+{
+    std::vector<std::string> texts{"c\u00B7q", "ac\u00B7q", "c\u00B7qA", "c\u00B7\u043F", "\u00C4c\u00B7q",
+                                   "c\u00B7q\u00B7p", "AB", "ABC", "xAB", "AB_", "\u00C4AB\u00C4",
+                                   "h = \u221A(p\u00B7q), AC\u00B7CB", "\u0661c\u00B7q", "c\u00B7q\u0661", ""};
+    for (int language = 0; language < kLanguageCount; ++language) {
+        for (const bool legTheorem : {false, true}) {
+            for (const FigureWordNumbers& n : {FigureWordNumbers{"3", "4", "5", "2.4", "1.8", "3.2"},
+                                               FigureWordNumbers{"5", "12", "13", "4 Komma 6 1 5", "1,923", "11.08"}}) {
+                const FigureWords words = DescribeFigureWords(language, n, legTheorem);
+                texts.push_back(words.name);
+                texts.push_back(words.description);
+            }
+        }
+    }
+    std::mt19937 random(77);
+    for (int i = 0; i < 20000; ++i)
+        texts.push_back(MadeUp(random).toStdString());
+    for (Language language : kLanguages) {
+        for (const std::string& text : texts)
+            ASSERT_EQ(ForSpeechText(language, text), ForSpeech(language, QString::fromStdString(text)).toStdString())
+                << text;
     }
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the table of the words numbers are spoken with (the context
-"SpokenNumber" of translations/rz_<code>.ts) for the Qt-free core
+"SpokenNumber" of translations/rz_<code>.ts, and the product of two letters
+of the context "Speech") for the Qt-free core
 (src/engine/spoken_numbers.cpp), which the desktop's accessible texts and the
 browser edition's both speak numbers with:
 
@@ -23,7 +24,8 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from language_codes import language_codes  # noqa: E402
 from figure_words_table import literal  # noqa: E402
 
-CONTEXT = "SpokenNumber"
+# The contexts, and of each the sources taken (None: all).
+CONTEXTS = {"SpokenNumber": None, "Speech": ("%1 times %2",)}
 MAX_FORMS = 3
 
 
@@ -34,10 +36,13 @@ def main():
     for n, code in enumerate(codes):
         root = ET.parse(TOP / "translations" / f"rz_{code}.ts").getroot()
         for context in root.iter("context"):
-            if context.findtext("name") != CONTEXT:
+            name = context.findtext("name")
+            if name not in CONTEXTS:
                 continue
             for message in context.iter("message"):
                 source = message.findtext("source")
+                if CONTEXTS[name] is not None and source not in CONTEXTS[name]:
+                    continue
                 element = message.find("translation")
                 kind = element.get("type") if element is not None else None
                 if kind in ("vanished", "obsolete"):
