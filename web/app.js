@@ -52,7 +52,7 @@
 
   // The figure in words for assistive technology: its accessible name and
   // description in the selected language, the module's (the same words as
-  // the desktop's).
+  // the desktop's, its numbers in words).
   function describeFigure() {
     canvas.setAttribute('aria-label', page.figureName());
     description.textContent = page.figureDescription();
@@ -114,7 +114,10 @@
       return;
     lastAnnounced = now;
     const rows = ['Label3', 'Label4', 'Label5', 'Label6', 'Label7', 'Label8', 'Label9'];
-    const words = rows.map((id, i) => `${readText($(id))} ${values[i].textContent}`).join(', ');
+    // The values in words, as the desktop gives them to a voice ("4 Komma 6
+    // 1 5", not "4.615", which a voice's symbol tables may read as 4615);
+    // the labels keep showing the number texts.
+    const words = rows.map((id, i) => `${readText($(id))} ${page.spoken(values[i].textContent)}`).join(', ');
     // The same results once more (Return again) are a change all the same:
     // a no-break space after them, or none, in turn.
     announce.textContent = announce.textContent === words ? words + '\u00a0' : words;

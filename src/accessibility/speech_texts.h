@@ -29,6 +29,9 @@ QString ScaleRange(Language language, int min, int max);
 // reads as a word) as two letters ("A B").
 QString ForSpeech(Language language, const QString& text);
 
+// The numbers below are spoken with the words of the Qt-free core
+// (engine/spoken_numbers.h), which the web page speaks with too.
+//
 // A number text as the value labels show it in `format` ("4.615", or "4,615"
 // with a comma as the separator; "1.235E4") written so
 // that the voice of `language` reads it as that decimal number whatever its

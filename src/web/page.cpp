@@ -5,6 +5,7 @@
 // event recalculates, the defaults, the animation's step and direction, the
 // error report's text, the captions of a language) is the engine's.
 #include "engine/figure_words.h"
+#include "engine/spoken_numbers.h"
 #include "engine/value_rows.h"
 #include "errors/repeated_failure.h"
 #include "engine/window_engine.h"
@@ -207,10 +208,24 @@ public:
 
     // The drawing area's name and description for assistive technology in
     // the selected language, as the desktop gives them: the figure of the
-    // last recalculation, "no figure" before the first, and "no figure, the
-    // last calculation failed" after one that failed.
-    std::string FigureName() const { return Words().name; }
-    std::string FigureDescription() const { return Words().description; }
+    // last recalculation with its numbers in words ("4 Komma 6 1 5") and
+    // its products and sides as a voice reads them ("c mal q", "A B"), "no
+    // figure" before the first, and "no figure, the last calculation
+    // failed" after one that failed.
+    std::string FigureName() const { return ForSpeechText(LanguageAt(Language()), Words(true).name); }
+    std::string FigureDescription() const
+    {
+        return ForSpeechText(LanguageAt(Language()), Words(true).description);
+    }
+
+    // `text` with every number text in it (in the separator of the page's
+    // numbers) in the words of the selected language, as the desktop gives
+    // them to a voice: "Alpha 22.62°" is German "Alpha 22 Komma 6 2 Grad",
+    // whatever a voice's symbol tables would make of the separator sign.
+    std::string Spoken(const std::string& text) const
+    {
+        return SpokenNumbersText(LanguageAt(engine_.Inputs().language), engine_.Format(), text);
+    }
 
     // The figure of the last recalculation as the SVG document the desktop
     // saves (its words in the selected language, `code` its language code);
@@ -267,11 +282,19 @@ public:
     }
 
 private:
-    FigureWords Words() const
+    // The figure in words; `spoken`: its numbers as a voice is to read them
+    // (the saved drawing's title and description keep the texts shown).
+    FigureWords Words(bool spoken = false) const
     {
         const int language = engine_.Inputs().language;
-        if (const Result* last = engine_.Last())
-            return DescribeFigureWords(language, FigureWordNumbersOf(*last), last->legTheorem);
+        if (const Result* last = engine_.Last()) {
+            FigureWordNumbers n = FigureWordNumbersOf(*last);
+            if (spoken) {
+                for (std::string* number : {&n.a, &n.b, &n.c, &n.h, &n.p, &n.q})
+                    *number = SpokenNumberText(LanguageAt(language), engine_.Format(), *number);
+            }
+            return DescribeFigureWords(language, n, last->legTheorem);
+        }
         return DescribeNoFigureWords(language, recalculated_);
     }
 
@@ -313,6 +336,7 @@ EMSCRIPTEN_BINDINGS(rechtwinkliges_zuvazaz)
         .function("runningCaption", &Page::RunningCaption)
         .function("figureName", &Page::FigureName)
         .function("figureDescription", &Page::FigureDescription)
+        .function("spoken", &Page::Spoken)
         .function("figureRatio", &Page::FigureRatio)
         .function("figureSvg", &Page::FigureSvgDocument)
         .function("figure", &Page::Figure);

@@ -8,6 +8,7 @@
 //     node --test tests/web/announce_in_chromium.test.mjs
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { launchChromium } from './chromium.mjs';
@@ -45,9 +46,64 @@ test('Return in a leg\'s field calculates; typing alone does not', async () => {
     await page.locator(field).press('Enter');
     assert.equal(await page.locator('#Label10').textContent(), c, field);
   }
-  assert.match(await announced(page), /^Hypotenuse 13, Flächeninhalt 30, Alpha 22\.62°, /);
+  assert.match(await announced(page), /^Hypotenuse 13, Flächeninhalt 30, Alpha 22 Komma 6 2 Grad, /);
   await page.close();
 });
+
+// The results of legs 5 and 12 as the desktop's window speaks them (its
+// pass with Orca hears these lines): every decimal in words, whatever
+// separator the browser's locale shows, since a voice's symbol tables read
+// "4.615" or "4,615" as the thousands 4615.
+const spokenResults = {
+  German: 'Hypotenuse 13, Flächeninhalt 30, Alpha 22 Komma 6 2 Grad, Beta 67 Komma 3 8 Grad, '
+    + 'Höhe auf c 4 Komma 6 1 5, Abschnitt p 1 Komma 9 2 3, Abschnitt q 11 Komma 0 8',
+  Russian: 'Гипотенуза 13, Площадь 30, Алфа 22 запятая 62 градуса, Бета 67 запятая 38 градуса, '
+    + 'Высота 4 запятая 615, Отрезок п 1 запятая 923, Отрезок q 11 запятая 0 8',
+};
+
+for (const [locale, separator] of [['en-US', '.'], ['de-DE', ',']]) {
+  test(`under ${locale} the results and the figure are given to the voice in words, the labels keep the numbers`, async () => {
+    const own = locale === 'en-US' ? null : await launchChromium({ locale, viewport: { width: 1280, height: 760 } });
+    try {
+      const page = await (own ?? browser).context.newPage();
+      await page.goto(server.url + '/');
+      await page.waitForSelector('body[data-ready=true]', { timeout: 60_000 });
+      await page.locator('#Edit1').fill('5');
+      await page.locator('#Edit2').fill('12');
+      await page.locator('#Edit2').press('Enter');
+      assert.equal(await page.locator('#Label14').textContent(), `4${separator}615`);
+      assert.equal(await announced(page), spokenResults.German);
+      const name = await page.locator('#figure').getAttribute('aria-label');
+      const description = await page.locator('#figureDescription').textContent();
+      assert.match(name, /^Rechtwinkliges Dreieck mit den Katheten 5 und 12 und der Hypotenuse 13\b/);
+      assert.match(description, /h = 4 Komma 6 1 5\b/);
+      assert.match(description, /q = 11 Komma 0 8\b/);
+      // The sides and products as the desktop gives them to a voice.
+      assert.match(description, /Hypotenuse A B = 13 /);
+      await page.locator('#CheckBox1').check();
+      assert.match(await page.locator('#figure').getAttribute('aria-label'), /Rechtecke c mal p und c mal q$/);
+      await page.locator('#CheckBox1').uncheck();
+      for (const words of [await announced(page), name, description])
+        assert.doesNotMatch(words, /\d[.,]\d/);
+      // The saved drawing keeps the numbers as shown.
+      const [download] = await Promise.all([page.waitForEvent('download'), page.locator('#saveSvg').click()]);
+      const svg = fs.readFileSync(await download.path(), 'utf-8');
+      assert.match(svg, new RegExp(`h = 4\\${separator}615`));
+      // Russian reads the digits after the separator as one number; English
+      // says "point".
+      await page.locator('input[name=language][value="4"]').check();
+      await page.locator('#Edit1').press('Enter');
+      assert.equal(await announced(page), spokenResults.Russian);
+      await page.locator('input[name=language][value="2"]').check();
+      await page.locator('#Edit1').press('Enter');
+      assert.match(await announced(page), /, Alpha 22 point 6 2 degrees, .*4 point 6 1 5, /);
+      assert.match(await page.locator('#figureDescription').textContent(), /h = 4 point 6 1 5\b/);
+      await page.close();
+    } finally {
+      await own?.close();
+    }
+  });
+}
 
 test('the same results after Return again are announced again, a report clears the last ones', async () => {
   const page = await open();
@@ -72,7 +128,7 @@ test('the Russian results are announced in Cyrillic, without the display font\'s
   await page.locator('input[name=language][value="4"]').check();
   await page.locator('#Edit1').press('Enter');
   const words = await announced(page);
-  assert.match(words, /^Гипотенуза 5, Площадь 6, Алфа 36\.87°, Бета 53\.13°, Высота 2\.4, /);
+  assert.match(words, /^Гипотенуза 5, Площадь 6, Алфа 36 запятая 87 градуса, Бета 53 запятая 13 градуса, Высота 2 запятая 4, /);
   assert.doesNotMatch(words, /[A-Za-z]{3}/);
   await page.close();
 });
@@ -101,8 +157,10 @@ test('during the animation the value labels are out of the tree, and the stop an
   assert.ok(names <= 2, `${names} names in half a second`);
   await page.locator('#Button2').click();
   assert.deepEqual(await hidden(), [null, null, null]);
+  // Where it stopped, c in German words ("5 Komma 8 3").
   const c = await page.locator('#Label10').textContent();
-  assert.match(await announced(page), new RegExp(`^Hypotenuse ${c.replace('.', '\\.')}, `));
+  const words = c.replace(/^(\d+)\.(\d+)$/, (all, whole, digits) => `${whole} Komma ${[...digits].join(' ')}`);
+  assert.equal((await announced(page)).split(', ')[0], `Hypotenuse ${words}`);
   await page.close();
 });
 

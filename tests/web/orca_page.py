@@ -192,13 +192,14 @@ def check_cyrillic(title):
             fail(f"{title}: the display font's codes {codes!r} were spoken")
 
 
-# The results of legs 5 and 12 as the page's live region words them (the
-# value labels' texts: the voice reads them with the browser locale's comma).
-# (the voice's symbol tables make the separator a word, a blank or a pause:
-# "22 Punkt 62", "4 615").
-SUMMARY = r"Hypotenuse 13, Flächeninhalt 30, Alpha 22\D+62\b.*, Abschnitt q 11\D+08\b"
+# The results of legs 5 and 12 as the page's live region words them: every
+# decimal in words, as the desktop's window speaks them (a voice's symbol
+# tables would make the separator sign a blank or a pause: "4 615"), the
+# same lines whatever separator the browser's locale shows.
+SUMMARY = (r"Hypotenuse 13, Flächeninhalt 30, Alpha 22 Komma 6 2 Grad, Beta 67 Komma 3 8 Grad, "
+           r"Höhe auf c 4 Komma 6 1 5, Abschnitt p 1 Komma 9 2 3, Abschnitt q 11 Komma 0 8")
 SUMMARY_ANY = r"Hypotenuse \d.*, Flächeninhalt \d"
-RUSSIAN_SUMMARY = r"Гипотенуза 13, Площадь 30, Алфа 22\D+62\b"
+RUSSIAN_SUMMARY = r"Гипотенуза 13, Площадь 30, Алфа 22 запятая 62 градуса, Бета 67 запятая 38 градуса"
 
 
 def lesson():

@@ -322,8 +322,12 @@ test('the figure is named and described in words in each language, and its actio
     });
     assert.equal(seen.name, translation(language, name).replace('%1', '3').replace('%2', '4').replace('%3', '5'));
     assert.equal(seen.lang, codes[language]);
-    assert.ok(seen.words.includes('= 2.4') && seen.words.includes('= 3.2') && seen.words.includes('= 1.8'),
-              seen.words);
+    // Its numbers in the language's words for a voice ("2 Komma 4"), as
+    // the desktop gives them.
+    const decimal = (whole, digits) => translation(language, '%1 point %2').replace('%1', whole).replace('%2', digits);
+    for (const [whole, digits] of [['2', '4'], ['3', '2'], ['1', '8']])
+      assert.ok(seen.words.includes(`= ${decimal(whole, digits)} `), seen.words);
+    assert.doesNotMatch(seen.words, /\d[.,]\d/);
     assert.equal(seen.save, translation(language, 'Save figure as…'));
     assert.equal(seen.print, translation(language, 'Print figure…'));
   }
@@ -332,7 +336,8 @@ test('the figure is named and described in words in each language, and its actio
   await page.locator('#Edit1').fill('6');
   await page.locator('#CheckBox1').check();
   const image = page.getByRole('img', {
-    name: theorem.replace('%1', '6').replace('%2', '4').replace('%3', '7.211'), exact: true });
+    name: theorem.replace('%1', '6').replace('%2', '4').replace('%3', '7 point 2 1 1')
+    .replace('c·p and c·q', 'c times p and c times q'), exact: true });
   assert.equal(await image.count(), 1);
   await page.close();
 });
