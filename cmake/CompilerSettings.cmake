@@ -98,3 +98,19 @@ endif()
 if(RZ_HARDEN AND NOT WIN32 AND NOT RZ_SANITIZE)
   add_compile_options("$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
 endif()
+
+# The debug information of a RelWithDebInfo build: "full" (-g, for stepping
+# through it in a debugger; also when empty) or "lines" (-g1: the functions
+# and the line tables, which is what the sanitizers' reports and a crash's
+# backtrace show). The CI sets "lines" (RZ_DEBUG_INFO in its environment,
+# which the presets pass on): nobody debugs its builds, and they compile and
+# link faster without the rest.
+set(RZ_DEBUG_INFO "" CACHE STRING "Debug information of RelWithDebInfo builds: full (or empty) or lines")
+if(RZ_DEBUG_INFO STREQUAL "lines")
+  foreach(lang C CXX)
+    string(REGEX REPLACE "(^| )-g( |$)" "\\1-g1\\2" CMAKE_${lang}_FLAGS_RELWITHDEBINFO
+           "${CMAKE_${lang}_FLAGS_RELWITHDEBINFO}")
+  endforeach()
+elseif(NOT RZ_DEBUG_INFO STREQUAL "" AND NOT RZ_DEBUG_INFO STREQUAL "full")
+  message(FATAL_ERROR "RZ_DEBUG_INFO is full or lines, not \"${RZ_DEBUG_INFO}\"")
+endif()

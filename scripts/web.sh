@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The browser edition: the Qt-free core compiled to WebAssembly with
-# Debian's emscripten, against GMP and MPFR built from Debian's own source
-# packages (the software Extended: WebAssembly's long double is not the x87
+# Debian's emscripten, against MPFR on mini-gmp built from Debian's own
+# source packages (the software Extended: WebAssembly's long double is not the x87
 # format).
 #
 #   scripts/web.sh              build the core and its suites (build-web/wasm/),
@@ -66,24 +66,28 @@ logged() {
 }
 
 # ---- GMP and MPFR -----------------------------------------------------------
-# Plain C limbs (no assembly: there is none for WebAssembly), static, with
-# the C++ class interface that the exact models of the number texts use.
+# MPFR on mini-gmp, the one-file GMP that GMP's source carries (plain C
+# limbs: there is no assembly for WebAssembly anyway), static. MPFR rounds
+# correctly on either: every reference table checks it bit for bit under node
+# and in Chromium. mini-gmp builds in seconds where the whole GMP took minutes,
+# and nothing of the browser edition uses more of GMP than MPFR does (the
+# exact models of the number texts, with GMP's C++ classes, run in the
+# desktop build's fuzz and reliability suites, not here).
 gmp_version=$(dpkg-query -W -f='${source:Version}\n' libgmp-dev | head -1)
 mpfr_version=$(dpkg-query -W -f='${source:Version}\n' libmpfr-dev | head -1)
-gmp_options=(--host=none --disable-assembly --enable-cxx --disable-shared --enable-static)
 mpfr_options=(--host=none --disable-shared --enable-static --disable-thread-safe)
-libs_key=$(printf '%s\n' "$gmp_version" "${gmp_options[@]}" "$mpfr_version" "${mpfr_options[@]}" \
+libs_key=$(printf '%s\n' "$gmp_version" mini-gmp "$mpfr_version" "${mpfr_options[@]}" \
   "$emcc_version" | key_of)
 v=${gmp_version#*:}; v=${v%%+*}
 w=${mpfr_version%%-*}
-libs_prefix=$cache/gmp-$v-mpfr-$w-$libs_key
+libs_prefix=$cache/mini-gmp-$v-mpfr-$w-$libs_key
 
 build_libs() {
   if [[ -f "$libs_prefix/.complete" ]]; then
-    log "GMP $gmp_version and MPFR $mpfr_version from the cache: $libs_prefix"
+    log "mini-gmp $gmp_version and MPFR $mpfr_version from the cache: $libs_prefix"
     return
   fi
-  log "building GMP $gmp_version and MPFR $mpfr_version for WebAssembly into $libs_prefix (once)"
+  log "building mini-gmp $gmp_version and MPFR $mpfr_version for WebAssembly into $libs_prefix (once)"
   local start=$SECONDS
   # (no epoch in the folders' names: make takes a colon in a path for a rule)
   local gsrc=$cache/src/gmp-${gmp_version#*:} msrc=$cache/src/mpfr4-${mpfr_version#*:}
@@ -91,27 +95,35 @@ build_libs() {
   fetch_source mpfr4 "$mpfr_version" "$msrc"
   local bld=$cache/build/libs-$libs_key
   rm -rf "$bld" "$libs_prefix"
-  mkdir -p "$bld/gmp" "$bld/mpfr"
+  mkdir -p "$bld/mpfr"
   local logf=$bld.log
   : >"$logf"
-  # Debian's source leaves the manual out (its licence), but GMP's
-  # configure still writes doc/Makefile: an empty one serves.
-  if [[ ! -f "$gsrc/doc/Makefile.in" ]]; then
-    mkdir -p "$gsrc/doc"
-    printf '.DEFAULT:\n\t@:\nall:\n' >"$gsrc/doc/Makefile.in"
-  fi
-  # GMP's configure builds and runs small helpers for the machine it runs
-  # on (CC_FOR_BUILD), the library itself with emcc.
-  (cd "$bld/gmp" && logged "$logf" emconfigure "$gsrc/configure" --prefix="$libs_prefix" \
-      --build="$(gcc -dumpmachine)" "${gmp_options[@]}" CC_FOR_BUILD=gcc \
-      CFLAGS="-O2" CXXFLAGS="-O2")
-  logged "$logf" emmake make -C "$bld/gmp" -j "$jobs"
-  logged "$logf" emmake make -C "$bld/gmp" install
+  # MPFR compiles mini-gmp.c from GMP's source into its own library.
   (cd "$bld/mpfr" && logged "$logf" emconfigure "$msrc/configure" --prefix="$libs_prefix" \
-      --build="$(gcc -dumpmachine)" "${mpfr_options[@]}" --with-gmp="$libs_prefix" \
+      --build="$(gcc -dumpmachine)" "${mpfr_options[@]}" --with-mini-gmp="$gsrc/mini-gmp" \
       CFLAGS="-O2")
   logged "$logf" emmake make -C "$bld/mpfr/src" -j "$jobs"
   logged "$logf" emmake make -C "$bld/mpfr/src" install
+  # The prefix then looks like GMP and MPFR side by side: libgmp.a is
+  # mini-gmp (its one object moved out of libmpfr.a), and gmp.h is
+  # mini-gmp's header with what mpfr.h asks of a program that uses MPFR on
+  # mini-gmp (MPFR_USE_MINI_GMP, which leaves out the functions on GMP's
+  # mpf_t and mpq_t, and a type for the random state).
+  local ar=$(command -v emar)
+  (cd "$bld" && "$ar" x "$libs_prefix/lib/libmpfr.a" mini-gmp.o \
+    && "$ar" d "$libs_prefix/lib/libmpfr.a" mini-gmp.o \
+    && "$ar" rcs "$libs_prefix/lib/libgmp.a" mini-gmp.o)
+  cat >"$libs_prefix/include/gmp.h" <<'HEADER'
+/* GMP for the browser edition: mini-gmp, which MPFR was built on. */
+#ifndef RZ_MINI_GMP_AS_GMP_H
+#define RZ_MINI_GMP_AS_GMP_H
+#include "mini-gmp.h"
+#ifndef MPFR_USE_MINI_GMP
+#define MPFR_USE_MINI_GMP 1
+#endif
+typedef long int gmp_randstate_t[1];
+#endif
+HEADER
   mkdir -p "$libs_prefix/licenses"
   cp "$gsrc/COPYING.LESSERv3" "$libs_prefix/licenses/gmp-COPYING.LESSERv3"
   cp "$gsrc/debian/copyright" "$libs_prefix/licenses/gmp-copyright"
@@ -119,7 +131,7 @@ build_libs() {
   cp "$msrc/debian/copyright" "$libs_prefix/licenses/mpfr-copyright"
   rm -rf "$bld" "$logf"
   touch "$libs_prefix/.complete"
-  log "GMP and MPFR built in $(( SECONDS - start )) s"
+  log "mini-gmp and MPFR built in $(( SECONDS - start )) s"
 }
 
 # ---- GoogleTest ---------------------------------------------------------------

@@ -53,15 +53,20 @@ toolchain_key=$( { cat "$toolchain"; x86_64-w64-mingw32-g++-posix --version | he
 # The version is the one of the Linux build's Qt, so both editions draw alike.
 qt_version=$(dpkg-query -W -f='${source:Version}\n' qt6-base-dev | head -1)
 # Only what the program uses: Core, Gui, Widgets, PrintSupport, the Windows
-# platform plugin. OpenGL stays on (the Windows plugin needs it), and so does
-# Direct2D (without it Qt Gui leaves out the DirectWrite font engine that
-# Qt PrintSupport uses); the tablet header is not in Debian's source; no
-# FreeType (Windows draws text itself). Widgets, dialogs and formats that
-# nothing of the program uses are left out (the graphics view, which only
-# the print preview needs; the MDI area, dock widgets, colour and
-# font dialogs, wizard, undo view; Markdown and ODF text; animated images;
-# the session manager and tray icon; shared memory and system semaphores):
-# less to compile, a smaller zip.
+# platform plugin and the Vista style. No OpenGL (the program paints with
+# the raster engine): INPUT_opengl=no is configure's -no-opengl, which also
+# turns off the dynamic OpenGL that the Windows plugin would otherwise still
+# compile; the OpenGL and OpenGL widgets modules and Qt Gui's OpenGL part go
+# with it. Direct2D stays on (without it Qt Gui leaves out the DirectWrite
+# font engine that Qt PrintSupport uses), but not its platform plugin (the
+# feature Direct2D 1.1), which the program never loads; no image format
+# plugins (the program's icon is a resource of the .exe). The tablet header
+# is not in Debian's source; no FreeType (Windows draws text itself).
+# Widgets, dialogs and formats that nothing of the program uses are left
+# out (the graphics view, which only the print preview needs; the MDI area,
+# dock widgets, colour and font dialogs, wizard, undo view; Markdown and ODF
+# text; animated images; the session manager and tray icon; shared memory
+# and system semaphores): less to compile, a smaller zip.
 qt_options=(
   -DCMAKE_BUILD_TYPE=Release
   -DBUILD_SHARED_LIBS=ON
@@ -72,6 +77,8 @@ qt_options=(
   -DFEATURE_dbus=OFF -DFEATURE_xml=OFF -DFEATURE_concurrent=OFF
   -DFEATURE_printsupport=ON -DFEATURE_widgets=ON -DFEATURE_gui=ON
   -DFEATURE_tabletevent=OFF -DFEATURE_vulkan=OFF
+  -DINPUT_opengl=no -DFEATURE_opengl=OFF -DFEATURE_opengl_dynamic=OFF
+  -DFEATURE_direct2d1_1=OFF -DFEATURE_ico=OFF
   -DFEATURE_icu=OFF -DFEATURE_zstd=OFF -DFEATURE_pkg_config=OFF
   -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_freetype=OFF
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF
