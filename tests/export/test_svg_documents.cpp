@@ -80,6 +80,8 @@ const CommandCase kCommandCases[] = {
     {"unit_mm_10", "C.UTF-8", {"--unit-mm", "10"}},
     {"unit_mm_2.5_crop", "C.UTF-8", {"--unit-mm", "2.5", "--crop", "--leg-theorem"}},
     {"unit_mm_0.01_crop_scale_100", "C.UTF-8", {"--unit-mm", "0.01", "--crop", "--scale", "100"}},
+    // Halves at the fifth decimal (409 / 32 mm) are rounded up.
+    {"unit_mm_1.25_crop", "C.UTF-8", {"--unit-mm", "1.25", "--crop"}},
     {"ratio_3", "C.UTF-8", {"--ratio", "3"}},
 };
 // clang-format on
