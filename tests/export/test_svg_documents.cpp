@@ -9,8 +9,16 @@
 #include "export_fixture.h"
 #include "process_start.h"
 
+#include "figure/figure_svg.h"
+#include "output/decimal_text.h"
+
 #include <QDir>
 #include <QFile>
+#include <QXmlStreamReader>
+
+#include <cmath>
+#include <random>
+#include <vector>
 
 namespace rz::test {
 namespace {
@@ -169,6 +177,67 @@ TEST(SvgDocuments, OddTextsAndEmptyAreas)
         out.unitMm = c.unitMm;
         EXPECT_TRUE(AsKept(c.name, FigureFileBytes(c.in, FigureFormat::Svg, out)));
     }
+}
+
+// The document's numbers are those of the output's other texts (Qt's
+// formatting, output/decimal_text.h): halves at the fifth decimal, values
+// next to them, large, small and negative ones.
+TEST(SvgDocuments, NumbersAsTheOutputWritesThem)
+{
+    std::vector<double> values = {0,       -0.0,    0.5,      -0.5,     0.00005, -0.00005, 0.000049999,
+                                  9.99995, -9.99995, 12.78125, 13.78125, 1e-300,  4e15,     9007199254740991.5,
+                                  9007199254740992.0, 1.8e19, -2147483648.5, 1474836876, 0.1, 1.0 / 3};
+    // The halves a double holds exactly are the odd 32nds; with their neighbours.
+    for (int k = 1; k < 64; k += 2)
+        for (const double whole : {0.0, 1.0, -37.0, 409.0, 123456.0, -4194304.0}) {
+            const double half = whole + (whole < 0 ? -k : k) / 32.0;
+            values.insert(values.end(), {half, std::nextafter(half, 0.0), std::nextafter(half, 2 * half)});
+        }
+    std::mt19937_64 random(2027);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    for (int i = 0; i < 20000; ++i)
+        values.push_back(std::ldexp(unit(random), static_cast<int>(random() % 70) - 20));
+    for (const double v : values)
+        EXPECT_EQ(SvgNumber(v), DecimalText(v, 4).toStdString()) << std::hexfloat << v;
+}
+
+// Characters XML cannot hold at all (U+FFFE, U+FFFF, a lone surrogate) are
+// left out or replaced, and the rest of the document stays as it is.
+TEST(SvgDocuments, WhatXmlCannotHoldLeavesAWellFormedDocument)
+{
+    FigureOutput out;
+    out.title = QString::fromUtf16(u"a\xfffe" u"b\xffff" u"c\xd800" u"d");
+    out.description = QString::fromUtf16(u"e\xdc00" u"f\x01" u"g");
+    out.language = QStringLiteral("de");
+    const FigureInput in{791, 612, 40, 4.0, 5.0, false};
+    const QByteArray svg = FigureFileBytes(in, FigureFormat::Svg, out);
+    QXmlStreamReader xml(svg);
+    QString title, desc;
+    int texts = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("title"))
+            title = xml.readElementText();
+        else if (xml.name() == QLatin1String("desc"))
+            desc = xml.readElementText();
+        else if (xml.name() == QLatin1String("text"))
+            texts += !xml.readElementText().isEmpty();
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    // The lone surrogates as one replacement each.
+    EXPECT_TRUE(title.startsWith(QStringLiteral("abc")) && title.endsWith(QLatin1Char('d')) && title.size() == 5)
+        << title.toStdString();
+    EXPECT_TRUE(desc.startsWith(QLatin1Char('e')) && desc.endsWith(QStringLiteral("fg")) && desc.size() == 4)
+        << desc.toStdString();
+    for (const QChar c : title + desc)
+        EXPECT_FALSE(c.isSurrogate() || c.isNonCharacter()) << static_cast<unsigned>(c.unicode());
+    EXPECT_EQ(texts, 3);
+    // Beyond the texts, the document of the same texts without those characters.
+    out.title = QStringLiteral("abcd");
+    out.description = QStringLiteral("efg");
+    const QByteArray plain = FigureFileBytes(in, FigureFormat::Svg, out);
+    EXPECT_EQ(svg.mid(svg.indexOf("<defs>")), plain.mid(plain.indexOf("<defs>")));
 }
 
 } // namespace
