@@ -30,8 +30,13 @@ enum class TBrushStyle { bsSolid, bsClear };
 
 class TBitmap;
 
+// The font a new canvas starts with, "MS Sans Serif" at 8 points.
+inline constexpr std::string_view kCanvasFontName = "MS Sans Serif";
+inline constexpr int kCanvasFontPoints = 8;
+
 // A new canvas has a solid black pen one pixel wide, a solid white brush and
-// a font in the system's window-text colour.
+// the font kCanvasFontName, kCanvasFontPoints, in the system's window-text
+// colour.
 class TCanvas {
 public:
     virtual ~TCanvas() = default;

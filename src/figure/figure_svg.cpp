@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "figure/figure_svg.h"
 
+#include "errors/charconv.h"
 #include "errors/errors.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <numbers>
@@ -16,21 +19,64 @@ namespace rz {
 
 namespace {
 
-// A number as the desktop's files write it: at most four decimals, no
-// trailing zeros, no "-0".
 std::string Num(double v)
 {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.4f", v);
-    std::string s = buffer;
-    if (s.find('.') != std::string::npos) {
-        while (s.back() == '0')
-            s.pop_back();
-        if (s.back() == '.')
-            s.pop_back();
-    }
-    return s == "-0" ? "0" : s;
+    return SvgNumber(v);
 }
+
+} // namespace
+
+// The half is found in the value's exact binary fraction: the C library's
+// formatting follows the process's locale and rounds halves to even.
+std::string SvgNumber(double v)
+{
+    if (std::isnan(v))
+        return "nan";
+    if (std::isinf(v))
+        return v < 0 ? "-inf" : "inf";
+    const double magnitude = std::fabs(v);
+    std::array<char, 32> digits;
+    std::string out;
+    if (magnitude >= 9007199254740992.0) {  // 2^53 and above: whole numbers
+        out = v < 0 ? "-" : "";
+        if (magnitude < 18446744073709551616.0)
+            return out + std::string(ToChars(digits, static_cast<std::uint64_t>(magnitude)));
+        char buffer[400];
+        std::snprintf(buffer, sizeof buffer, "%.0f", magnitude);
+        return out + buffer;
+    }
+    std::uint64_t whole = static_cast<std::uint64_t>(magnitude);
+    // The fraction m / 2^k (m < 2^53) times 10000 = m * 625 / 2^(k - 4), and
+    // m * 625 fits 64 bits.
+    std::uint64_t tenThousandths = 0;
+    const double fraction = magnitude - static_cast<double>(whole);
+    if (fraction > 0) {
+        int exponent = 0;
+        const double significand = std::frexp(fraction, &exponent);
+        const auto m = static_cast<std::uint64_t>(std::ldexp(significand, 53));
+        const int shift = 53 - exponent - 4;  // at least 49: the fraction is below 1
+        const std::uint64_t product = m * 625;
+        if (shift < 64) {
+            tenThousandths = product >> shift;
+            tenThousandths += (product >> (shift - 1)) & 1;
+        }
+    }
+    whole += tenThousandths / 10000;
+    tenThousandths %= 10000;
+    if (whole == 0 && tenThousandths == 0)
+        return "0";
+    out = v < 0 ? "-" : "";
+    out += ToChars(digits, whole);
+    if (tenThousandths > 0) {
+        std::string decimals(ToChars(digits, tenThousandths + 10000).substr(1));
+        while (decimals.back() == '0')
+            decimals.pop_back();
+        out += "." + decimals;
+    }
+    return out;
+}
+
+namespace {
 
 std::string Colour(TColor c)
 {
@@ -39,12 +85,14 @@ std::string Colour(TColor c)
     return buffer;
 }
 
-// XML's escapes, as the desktop's writer makes them (in attributes also the
-// line ends and tabs).
+// XML's escapes (in attributes also the line ends and tabs); what XML cannot
+// hold is left out: the control characters but tab, line feed and carriage
+// return, and U+FFFE, U+FFFF.
 std::string Escaped(std::string_view text, bool attribute)
 {
     std::string out;
-    for (const char c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         switch (c) {
         case '<': out += "&lt;"; break;
         case '>': out += "&gt;"; break;
@@ -53,9 +101,14 @@ std::string Escaped(std::string_view text, bool attribute)
         case '\t': out += attribute ? "&#9;" : "\t"; break;
         case '\n': out += attribute ? "&#10;" : "\n"; break;
         case '\r': out += attribute ? "&#13;" : "\r"; break;
-        case '\v':
-        case '\f': break;
-        default: out += c;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20)
+                break;
+            if (text.substr(i, 3) == "\xEF\xBF\xBE" || text.substr(i, 3) == "\xEF\xBF\xBF") {
+                i += 2;
+                break;
+            }
+            out += c;
         }
     }
     return out;
@@ -90,15 +143,15 @@ Element LineElement(double x1, double y1, double x2, double y2, const std::strin
 // (x, y) the centre of pixel (x, y)), on a bitmap of `width` x `height`.
 class SvgCanvas final : public TCanvas {
 public:
-    SvgCanvas(const int& width, const int& height, const SvgFont& font)
-        : width_(width), height_(height), font_(font)
+    SvgCanvas(const int& width, const int& height, const SvgFontOf& fonts)
+        : width_(width), height_(height), fonts_(fonts)
     {
     }
 
     void SetBrushColor(TColor color) override { brush_ = color; }
     void SetBrushStyle(TBrushStyle style) override { style_ = style; }
-    void SetFontName(std::string_view) override {}
-    void SetFontSize(int) override {}
+    void SetFontName(std::string_view family) override { family_ = family; }
+    void SetFontSize(int points) override { points_ = points; }
 
     void Polygon(const TPoint* points, int count) override
     {
@@ -209,20 +262,24 @@ public:
     {
         if (text.empty())
             return;
+        const SvgFont font = fonts_ ? fonts_(family_, points_) : SvgFont{};
         // The cell's corner on the corner of pixel (x, y), as on the screen.
         const double cornerX = x - 0.5, cornerY = y - 0.5;
         if (style_ == TBrushStyle::bsSolid)
-            elements_.push_back(RectElement({cornerX, cornerY, double(font_.advance ? font_.advance(text) : 0),
-                                             double(font_.height)},
+            elements_.push_back(RectElement({cornerX, cornerY, double(font.advance ? font.advance(text) : 0),
+                                             double(font.height)},
                                             {{"fill", Colour(brush_)}, {"stroke", "none"}}));
-        elements_.push_back({"text",
-                             {{"x", Num(cornerX)},
-                              {"y", Num(cornerY + font_.ascent)},
-                              {"font-family", font_.family},
-                              {"font-size", Num(font_.pixelSize)},
-                              {"fill", Colour(clBlack)},
-                              {"stroke", "none"}},
-                             std::string(text)});
+        Element e{"text",
+                  {{"x", Num(cornerX)},
+                   {"y", Num(cornerY + font.ascent)},
+                   {"font-family", font.family},
+                   {"font-size", Num(font.pixelSize)},
+                   {"fill", Colour(font.colour)},
+                   {"stroke", "none"}},
+                  std::string(text)};
+        if (font.bold)
+            e.attributes.emplace_back("font-weight", "bold");
+        elements_.push_back(std::move(e));
     }
 
     void Draw(std::int32_t, std::int32_t, const TBitmap&) override
@@ -235,7 +292,9 @@ public:
 private:
     const int& width_;
     const int& height_;
-    const SvgFont& font_;
+    const SvgFontOf& fonts_;
+    std::string family_{kCanvasFontName};
+    int points_ = kCanvasFontPoints;
     TColor brush_ = clWhite;
     TBrushStyle style_ = TBrushStyle::bsSolid;
     TPoint pen_;
@@ -244,7 +303,7 @@ private:
 
 class SvgBitmap final : public TBitmap {
 public:
-    explicit SvgBitmap(const SvgFont& font) : canvas_(width_, height_, font) {}
+    explicit SvgBitmap(const SvgFontOf& fonts) : canvas_(width_, height_, fonts) {}
     void SetWidth(int width) override { width_ = std::max(width, 0); }
     void SetHeight(int height) override { height_ = std::max(height, 0); }
     int Width() const override { return width_; }
@@ -259,11 +318,11 @@ private:
 
 class SvgFactory final : public TBitmapFactory {
 public:
-    explicit SvgFactory(const SvgFont& font) : font_(font) {}
-    std::unique_ptr<TBitmap> CreateBitmap() override { return std::make_unique<SvgBitmap>(font_); }
+    explicit SvgFactory(const SvgFontOf& fonts) : fonts_(fonts) {}
+    std::unique_ptr<TBitmap> CreateBitmap() override { return std::make_unique<SvgBitmap>(fonts_); }
 
 private:
-    const SvgFont& font_;
+    const SvgFontOf& fonts_;
 };
 
 // The drawing area: keeps where the last bitmap went and its elements.
@@ -299,11 +358,17 @@ std::string Line(int depth, const Element& e)
     return out + ">" + Escaped(e.text, false) + "</" + e.name + ">\n";
 }
 
+// A length on paper: pixels, or millimetres at `pixelMm`.
+std::string Length(double pixels, double pixelMm)
+{
+    return pixelMm > 0 ? Num(pixels * pixelMm) + "mm" : Num(pixels);
+}
+
 } // namespace
 
-std::string FigureSvg(const FigureInput& in, const SvgFont& font, const SvgWords& words)
+std::string FigureSvg(const FigureInput& in, const SvgFontOf& fonts, const SvgWords& words, const SvgPage& page)
 {
-    SvgFactory factory(font);
+    SvgFactory factory(fonts);
     SvgArea area;
     const int width = std::max(in.width, 0), height = std::max(in.height, 0);
     if (width > 0 && height > 0)
@@ -318,18 +383,21 @@ std::string FigureSvg(const FigureInput& in, const SvgFont& font, const SvgWords
         clip = r > l && b > t ? Rect{l - area.at.X, t - area.at.Y, r - l, b - t} : Rect{};
     }
     const bool shown = area.drawn && clip.width > 0 && clip.height > 0 && !area.elements.empty();
+    const bool whole = page.width < 0 || page.height < 0;
+    const int viewX = whole ? 0 : page.x, viewY = whole ? 0 : page.y;
+    const int viewWidth = whole ? width : page.width, viewHeight = whole ? height : page.height;
 
     Element svg{"svg",
                 {{"xmlns", "http://www.w3.org/2000/svg"}, {"version", "1.1"}},
                 {}};
     if (!words.language.empty())
         svg.attributes.emplace_back("xml:lang", words.language);
-    svg.attributes.emplace_back("width", Num(width));
-    svg.attributes.emplace_back("height", Num(height));
-    svg.attributes.emplace_back("viewBox", "0 0 " + Num(width) + " " + Num(height));
+    svg.attributes.emplace_back("width", Length(viewWidth, page.pixelMm));
+    svg.attributes.emplace_back("height", Length(viewHeight, page.pixelMm));
+    svg.attributes.emplace_back("viewBox", Num(viewX) + " " + Num(viewY) + " " + Num(viewWidth) + " " + Num(viewHeight));
     std::string body;
     // Without a title of its own the document's is the program's.
-    body += Line(1, {"title", {}, words.title.empty() ? std::string("Rechtwinkliges Zuvazaz") : words.title});
+    body += Line(1, {"title", {}, words.title.empty() ? std::string(kProgramTitle) : words.title});
     if (!words.description.empty())
         body += Line(1, {"desc", {}, words.description});
     if (shown) {
@@ -348,6 +416,11 @@ std::string FigureSvg(const FigureInput& in, const SvgFont& font, const SvgWords
     if (body.empty())
         return out + start;
     return out + start.substr(0, start.size() - 3) + ">\n" + body + "</svg>\n";
+}
+
+std::string FigureSvg(const FigureInput& in, const SvgFont& font, const SvgWords& words)
+{
+    return FigureSvg(in, [&font](std::string_view, int) { return font; }, words, SvgPage{});
 }
 
 } // namespace rz

@@ -3,14 +3,15 @@
 
 #include "output/decimal_text.h"
 #include "errors/errors.h"
+#include "figure/figure_svg.h"
 #include "output/fit_scale.h"
-#include "output/svg_writer.h"
 #include "output/whole_file.h"
 #include "language/translations.h"
 #include "platform/graphics/qimage_bitmap.h"
 #include "platform/graphics/qt_canvas.h"
 
 #include <QBuffer>
+#include <QFontMetrics>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
@@ -167,17 +168,40 @@ void PaintFigurePicture(const VectorPicture& picture, QSize area, QPainter& pain
 namespace {
 
 
+// The letters' font as every device draws them (the screen, PDF, the
+// printer): the family the system stands in for the one asked for, at the
+// screen's pixel height for the points, in the window-text colour.
+SvgFont SystemSvgFont(std::string_view family, int points)
+{
+    QFont asked = DefaultCanvasFont();
+    asked.setFamily(QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size())));
+    asked.setPixelSize(FontPixelHeight(points));
+    const QFont font = ResolvedFont(asked);
+    const QFontMetrics metrics(font);
+    return {font.family().toStdString(),
+            font.pixelSize(),
+            metrics.ascent(),
+            metrics.height(),
+            [metrics](std::string_view text) {
+                return metrics.horizontalAdvance(
+                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+            },
+            font.bold(),
+            static_cast<TColor>(WindowTextColor().rgb() & 0xFFFFFF)};
+}
+
 QByteArray SvgBytes(const FigureInput& in, const FigureOutput& out)
 {
-    const std::unique_ptr<VectorPicture> picture = FigurePicture(in);
+    const QRect view = FigureView(in, out.crop);
     SvgPage page;
-    page.area = AreaOf(in);
-    page.view = FigureView(in, out.crop);
+    page.x = view.x();
+    page.y = view.y();
+    page.width = view.width();
+    page.height = view.height();
     page.pixelMm = out.unitMm > 0 ? PixelMillimetres(in, out.unitMm) : 0;
-    page.title = out.title.isEmpty() ? QString::fromLatin1(kProgramTitle) : out.title;
-    page.description = out.description;
-    page.language = out.language;
-    return SvgOfPicture(*picture, {0, 0}, page);
+    const SvgWords words{out.title.toStdString(), out.description.toStdString(), out.language.toStdString()};
+    const std::string svg = FigureSvg(in, SystemSvgFont, words, page);
+    return QByteArray(svg.data(), static_cast<qsizetype>(svg.size()));
 }
 
 

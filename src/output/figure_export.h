@@ -79,7 +79,7 @@ std::unique_ptr<VectorPicture> FigurePicture(const FigureInput& in);
 void PaintFigurePicture(const VectorPicture& picture, QSize area, QPainter& painter, const QRectF& target,
                         const QRectF& view = {});
 
-// The file's bytes: PNG of FigureImage; SVG (svg_writer.h) or PDF of the
+// The file's bytes: PNG of FigureImage; SVG (figure/figure_svg.h) or PDF of the
 // view at PixelMillimetres per pixel, the letters as text. A PDF page larger
 // than kLargestPageMm gives no bytes (FigurePaperSize tells before).
 QByteArray FigureFileBytes(const FigureInput& in, FigureFormat format, const FigureOutput& out);

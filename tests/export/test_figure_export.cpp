@@ -362,9 +362,9 @@ TEST_F(ExportTest, SavingReplacesAnExistingFileWholeAndLeavesNoTemporaryFile)
               QStringList{QStringLiteral("figure.svg")});
 }
 
-// The web page's SVG (the Qt-free writer, with the letters' font as the
-// raster canvas's atlas recorded it) is byte for byte the desktop's, for the
-// figure's views, a figure beyond the area, texts with XML's special
+// The web page's SVG (the letters' font as the raster canvas's atlas
+// recorded it) is byte for byte the desktop's (the font the system resolves),
+// for the figure's views, a figure beyond the area, texts with XML's special
 // characters and none at all.
 TEST(FigureSvgWithoutQt, TheSameBytesAsTheDesktopsSvg)
 {

@@ -223,8 +223,8 @@ QColor ToQColor(TColor c)
 QFont DefaultCanvasFont()
 {
     QFont font;
-    font.setFamily(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(FontPixelHeight(8));
+    font.setFamily(QString::fromLatin1(kCanvasFontName.data(), static_cast<qsizetype>(kCanvasFontName.size())));
+    font.setPixelSize(FontPixelHeight(kCanvasFontPoints));
     return font;
 }
 
