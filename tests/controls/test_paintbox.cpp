@@ -145,8 +145,9 @@ TEST_F(PaintBoxTest, AtRestTheFigureIsPackedAndComesBackTheSame)
     // Inside the band the mark, beyond it the figure as it was.
     const QImage shown = OnScreen(*box_).convertToFormat(QImage::Format_RGB32);
     const QRect inner = box_->rect().adjusted(5, 5, -5, -5);
-    if (box_->devicePixelRatioF() == 1.0)
+    if (box_->devicePixelRatioF() == 1.0) {
         EXPECT_EQ(shown.copy(inner), figure.convertToFormat(QImage::Format_RGB32).copy(inner));
+    }
     // A figure of more than 256 colours is kept as it is.
     std::unique_ptr<TBitmap> many = factory.CreateBitmap();
     many->SetWidth(box_->width());

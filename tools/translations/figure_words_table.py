@@ -34,6 +34,14 @@ def literal(text):
     return '"' + "".join(out) + '"'
 
 
+def write_if_changed(out, lines):
+    """Writes the table's lines, leaving a file with the same text untouched
+    (so that nothing that includes it is compiled again)."""
+    text = "\n".join(lines) + "\n"
+    if not out.exists() or out.read_text(encoding="utf-8") != text:
+        out.write_text(text, encoding="utf-8")
+
+
 def main():
     out = pathlib.Path(sys.argv[1])
     codes = language_codes()
@@ -62,9 +70,7 @@ def main():
         lines.append("    {" + literal(source) + ",")
         lines.append("     {" + ",\n      ".join(literal(t) for t in texts) + "}},")
     lines.append("};")
-    text = "\n".join(lines) + "\n"
-    if not out.exists() or out.read_text(encoding="utf-8") != text:
-        out.write_text(text, encoding="utf-8")
+    write_if_changed(out, lines)
 
 
 if __name__ == "__main__":

@@ -22,7 +22,7 @@ TOP = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(TOP / "tests" / "support"))
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from language_codes import language_codes  # noqa: E402
-from figure_words_table import literal  # noqa: E402
+from figure_words_table import literal, write_if_changed  # noqa: E402
 
 # The contexts, and of each the sources taken (None: all).
 CONTEXTS = {"SpokenNumber": None, "Speech": ("%1 times %2",)}
@@ -68,9 +68,7 @@ def main():
             rows.append("{" + ", ".join(literal(t) for t in texts) + "}")
         lines.append("     {" + ",\n      ".join(rows) + "}},")
     lines.append("};")
-    text = "\n".join(lines) + "\n"
-    if not out.exists() or out.read_text(encoding="utf-8") != text:
-        out.write_text(text, encoding="utf-8")
+    write_if_changed(out, lines)
 
 
 if __name__ == "__main__":
