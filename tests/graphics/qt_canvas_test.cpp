@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <string>
 
 namespace rz {
@@ -354,6 +355,71 @@ TEST(QtCanvas, FarRectanglesAndTextAreSafe)
     b.canvas.Draw(INT32_MAX, INT32_MAX, *b.bitmap);
     EXPECT_EQ(b.At(15, 5), kGreen);
     EXPECT_EQ(b.At(15, 15), kRed);
+}
+
+// The fills the canvas sets in the bitmap's image itself (polygons, the
+// rectangles along the axes, 1-pixel spans) against the raster engine's own:
+// the same calls over a painter whose clip covers the whole device, which the
+// canvas leaves to QPainter. Thousands of random triangles and quadrilaterals
+// (convex and not, slivers, vertices on pixel edges, beyond the device and
+// far away), on a small device and on one of the figure's size, where long
+// edges show how their slope is rounded.
+TEST(QtCanvas, OwnFillsAreThoseOfThePainter)
+{
+    struct Run {
+        int width, height, lo, hi, rounds;
+    };
+    const TColor colors[] = {clYellow, clRed, clGreen, clBlue, 0x123456};
+    std::mt19937 rng(31);
+    int compared = 0, filled = 0;
+    for (const Run run : {Run{64, 48, -24, 88, 4000}, Run{791, 612, -300, 1100, 300}}) {
+        std::uniform_int_distribution<int> near(run.lo, run.hi), pick(0, 99);
+        std::uniform_int_distribution<std::int32_t> far(-2000000000, 2000000000);
+        for (int round = 0; round < run.rounds; ++round) {
+            const int count = 3 + round % 2;
+            TPoint points[4];
+            for (int i = 0; i < count; ++i) {
+                const int kind = pick(rng);
+                points[i] = kind < 3 ? TPoint{far(rng), far(rng)} : TPoint{near(rng), near(rng)};
+                if (kind >= 3 && kind < 15 && i > 0)
+                    points[i].X = points[i - 1].X;  // an edge along a column
+                else if (kind >= 15 && kind < 27 && i > 0)
+                    points[i].Y = points[i - 1].Y;  // an edge along a row
+            }
+            const TColor color = colors[round % 5];
+            const auto draw = [&](TCanvas& c) {
+                c.SetBrushColor(color);
+                c.Polygon(points, count);
+                c.SetBrushColor(colors[(round + 2) % 5]);
+                c.Rectangle(points[0].X, points[0].Y, points[1].X, points[1].Y);
+                c.MoveTo(points[1].X, points[1].Y);
+                c.LineTo(points[1].X, points[2].Y);
+                c.LineTo(points[0].X, points[2].Y);
+            };
+            Bitmap own = Make(run.width, run.height);
+            draw(own.canvas);
+            QImage device(run.width, run.height, QImage::Format_RGB32);
+            device.fill(Qt::white);
+            {
+                QPainter painter(&device);
+                painter.setClipRect(QRect(-10, -10, run.width + 20, run.height + 20));
+                QPainterCanvas canvas(painter, QSize(run.width, run.height));
+                draw(canvas);
+            }
+            const QImage& mine = own.bitmap->Image();
+            bool any = false;
+            for (int y = 0; y < run.height; ++y)
+                for (int x = 0; x < run.width; ++x) {
+                    ASSERT_EQ(mine.pixel(x, y), device.pixel(x, y))
+                        << run.width << "x" << run.height << " round " << round << " at " << x << "," << y;
+                    any = any || device.pixel(x, y) == ToQColor(color).rgba();
+                }
+            filled += any;
+            ++compared;
+        }
+    }
+    EXPECT_EQ(compared, 4300);
+    EXPECT_GT(filled, 2000) << "too few polygons reach the device";
 }
 
 // A text's pixels are those QPainter::drawText paints in the canvas's font

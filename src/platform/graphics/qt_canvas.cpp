@@ -2,6 +2,7 @@
 #include "qt_canvas.h"
 
 #include "raster/line_pixels.h"
+#include "raster/polygon_fill.h"
 #include "raster/pixel_rules.h"
 #include "qimage_bitmap.h"
 #include "errors/errors.h"
@@ -29,6 +30,7 @@
 #include <climits>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace rz {
@@ -80,7 +82,56 @@ void ClampSpan(std::int64_t& lo, std::int64_t& hi, double guardLo, double guardH
     hi = std::min<std::int64_t>(hi, static_cast<std::int64_t>(std::ceil(guardHi)));
 }
 
-// Fills [x1, x2) x [y1, y2) in logical pixels, cut to the guard first.
+// The pixels of the 32-bit image a painter paints plainly into: an image of
+// its own (not shared), no transform, no clip, no antialiasing, full opacity
+// and a composition that replaces what is below with an opaque colour. There
+// an opaque colour's pixels are set in the image itself, exactly as the
+// raster engine sets them. Empty otherwise.
+struct PlainPixels {
+    uchar* bits = nullptr;
+    qsizetype stride = 0;
+    int width = 0;
+    int height = 0;
+    QRgb* Row(int y) const { return reinterpret_cast<QRgb*>(bits + y * stride); }
+};
+
+std::optional<PlainPixels> PlainImage(QPainter& p)
+{
+    QPaintDevice* device = p.device();
+    if (!device || device->devType() != QInternal::Image || p.paintEngine()->type() != QPaintEngine::Raster)
+        return std::nullopt;
+    auto* image = static_cast<QImage*>(device);
+    const QImage::Format format = image->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+        format != QImage::Format_ARGB32_Premultiplied)
+        return std::nullopt;
+    const QPainter::CompositionMode mode = p.compositionMode();
+    if (!image->isDetached() || p.hasClipping() || p.deviceTransform().type() != QTransform::TxNone ||
+        p.testRenderHint(QPainter::Antialiasing) || p.opacity() != 1.0 ||
+        (mode != QPainter::CompositionMode_SourceOver && mode != QPainter::CompositionMode_Source))
+        return std::nullopt;
+    return PlainPixels{image->bits(), image->bytesPerLine(), image->width(), image->height()};
+}
+
+// The image, when a pixel of the current pen can also be set there: an opaque
+// solid pen at most one pixel wide. Empty otherwise.
+std::optional<PlainPixels> DirectImage(QPainter& p)
+{
+    const QPen& pen = p.pen();
+    if (pen.style() != Qt::SolidLine || pen.brush().style() != Qt::SolidPattern || pen.color().alpha() != 255 ||
+        pen.widthF() > 1)
+        return std::nullopt;
+    return PlainImage(p);
+}
+
+// Sets [x1, x2) of row y, already cut to the image.
+void SetRun(const PlainPixels& image, int y, int x1, int x2, QRgb color)
+{
+    std::fill(image.Row(y) + x1, image.Row(y) + x2, color);
+}
+
+// Fills [x1, x2) x [y1, y2) in logical pixels, cut to the guard first; in
+// the image itself where the painter paints plainly into one.
 void FillSpan(QPainter& p, const GuardRect& g, std::int64_t x1, std::int64_t y1, std::int64_t x2,
               std::int64_t y2, const QColor& color)
 {
@@ -88,34 +139,22 @@ void FillSpan(QPainter& p, const GuardRect& g, std::int64_t x1, std::int64_t y1,
     ClampSpan(y1, y2, g.top, g.bottom);
     if (x1 >= x2 || y1 >= y2)
         return;
+    if (color.alpha() == 255) {
+        if (const std::optional<PlainPixels> image = PlainImage(p)) {
+            // The raster engine fills the same pixels of an integer rectangle.
+            const int left = static_cast<int>(std::max<std::int64_t>(x1, 0));
+            const int right = static_cast<int>(std::min<std::int64_t>(x2, image->width));
+            const int top = static_cast<int>(std::max<std::int64_t>(y1, 0));
+            const int bottom = static_cast<int>(std::min<std::int64_t>(y2, image->height));
+            const QRgb rgb = color.rgba();  // opaque: the same premultiplied
+            for (int y = top; y < bottom && left < right; ++y)
+                SetRun(*image, y, left, right, rgb);
+            return;
+        }
+    }
     p.fillRect(QRectF(static_cast<double>(x1), static_cast<double>(y1), static_cast<double>(x2 - x1),
                       static_cast<double>(y2 - y1)),
                color);
-}
-
-// The image a painter paints straight into, when a pixel of the current pen
-// can be set there exactly as the raster engine sets it: a 32-bit image of
-// its own (not shared), no transform, no clip, no antialiasing, full opacity
-// and an opaque solid pen at most one pixel wide that replaces what is below
-// it. nullptr otherwise.
-QImage* DirectImage(QPainter& p)
-{
-    QPaintDevice* device = p.device();
-    if (!device || device->devType() != QInternal::Image || p.paintEngine()->type() != QPaintEngine::Raster)
-        return nullptr;
-    auto* image = static_cast<QImage*>(device);
-    const QImage::Format format = image->format();
-    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
-        format != QImage::Format_ARGB32_Premultiplied)
-        return nullptr;
-    const QPen& pen = p.pen();
-    const QPainter::CompositionMode mode = p.compositionMode();
-    if (!image->isDetached() || p.hasClipping() || p.deviceTransform().type() != QTransform::TxNone ||
-        p.testRenderHint(QPainter::Antialiasing) || p.opacity() != 1.0 || pen.style() != Qt::SolidLine ||
-        pen.brush().style() != Qt::SolidPattern || pen.color().alpha() != 255 || pen.widthF() > 1 ||
-        (mode != QPainter::CompositionMode_SourceOver && mode != QPainter::CompositionMode_Source))
-        return nullptr;
-    return image;
 }
 
 // Draws the pixels a walk hands to its `put(x, y)`, each as one logical pixel
@@ -124,15 +163,13 @@ QImage* DirectImage(QPainter& p)
 template <class Walk>
 void DrawPixels(QPainter& p, Walk&& walk)
 {
-    if (QImage* image = DirectImage(p)) {
+    if (const std::optional<PlainPixels> image = DirectImage(p)) {
         const QRgb color = p.pen().color().rgba();  // opaque: the same premultiplied
-        uchar* const bits = image->bits();
-        const qsizetype stride = image->bytesPerLine();
-        const unsigned width = static_cast<unsigned>(image->width());
-        const unsigned height = static_cast<unsigned>(image->height());
+        const unsigned width = static_cast<unsigned>(image->width);
+        const unsigned height = static_cast<unsigned>(image->height);
         walk([&](int x, int y) {
             if (static_cast<unsigned>(x) < width && static_cast<unsigned>(y) < height)
-                reinterpret_cast<QRgb*>(bits + y * stride)[x] = color;
+                image->Row(y)[x] = color;
         });
         return;
     }
@@ -386,7 +423,13 @@ void QtCanvas::Polygon(const TPoint* points, int count)
         for (int i = 0; i < count; ++i)
             corners.push_back({static_cast<double>(points[i].X), static_cast<double>(points[i].Y)});
         graphics::ClipPolygon(corners.data(), count, s.guard, clipped);
-        if (clipped.size() >= 3) {
+        const std::optional<PlainPixels> image = PlainImage(p);
+        if (clipped.size() >= 3 && image) {
+            // The raster engine's aliased fill, run for run (raster/polygon_fill.h).
+            const QRgb rgb = ToQColor(brushColor_).rgba();
+            graphics::ForEachFilledRun(clipped.data(), static_cast<int>(clipped.size()), kFillShift, image->width,
+                                       image->height, [&](int y, int from, int to) { SetRun(*image, y, from, to, rgb); });
+        } else if (clipped.size() >= 3) {
             QVarLengthArray<QPointF, 16> fill;
             for (const PointD& v : clipped)
                 fill.append(QPointF(v.x + kFillShift, v.y + kFillShift));

@@ -31,9 +31,12 @@
 // layer, a widget, or a vector device (SVG, PDF, printer) behind
 // QPainterCanvas. Only the line pixels at ratio 1 are the canvas's own, since
 // Qt's thin lines leave out the end with the larger coordinate, whichever the
-// direction; on an image that the painter paints plainly into (no transform,
-// clip or blending) they are set in the image itself, as the raster engine
-// would set them.
+// direction. On an image that the painter paints plainly into (a 32-bit
+// image of its own, no transform, clip, antialiasing or blending) the line
+// pixels, the fills of polygons and rectangles and the 1-pixel spans are set
+// in the image itself, exactly as the raster engine would set them (the
+// polygons' runs by raster/polygon_fill.h); everywhere else the painter
+// paints them.
 #pragma once
 
 #include "figure/canvas.h"
