@@ -76,14 +76,21 @@ void ForEachFilledRun(const PointD* points, int count, double shift, int width, 
         edges.push_back({x, step, first, last});
     }
 
-    std::vector<std::int64_t> columns;
+    std::vector<std::int64_t> columns(edges.size());
     for (std::int64_t y = top; y <= bottom; ++y) {
-        columns.clear();
-        for (const Crossings& e : edges)
-            if (y >= e.top && y <= e.bottom)
-                columns.push_back((e.x + (y - e.top) * e.step) >> 16);
-        std::sort(columns.begin(), columns.end());
-        for (std::size_t k = 0; k + 1 < columns.size(); k += 2) {
+        // The row's crossings in ascending order, each put in its place as it
+        // comes (a row crosses only a few edges).
+        std::size_t n = 0;
+        for (const Crossings& e : edges) {
+            if (y < e.top || y > e.bottom)
+                continue;
+            const std::int64_t column = (e.x + (y - e.top) * e.step) >> 16;
+            std::size_t k = n++;
+            for (; k > 0 && columns[k - 1] > column; --k)
+                columns[k] = columns[k - 1];
+            columns[k] = column;
+        }
+        for (std::size_t k = 0; k + 1 < n; k += 2) {
             const std::int64_t x1 = std::max<std::int64_t>(columns[k], 0);
             const std::int64_t x2 = std::min<std::int64_t>(columns[k + 1], width);
             if (x1 < x2)

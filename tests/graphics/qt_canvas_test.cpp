@@ -357,14 +357,14 @@ TEST(QtCanvas, FarRectanglesAndTextAreSafe)
     EXPECT_EQ(b.At(15, 15), kRed);
 }
 
-// The fills the canvas sets in the bitmap's image itself (polygons, the
-// rectangles along the axes, 1-pixel spans) against the raster engine's own:
-// the same calls over a painter whose clip covers the whole device, which the
-// canvas leaves to QPainter. Thousands of random triangles and quadrilaterals
-// (convex and not, slivers, vertices on pixel edges, beyond the device and
-// far away), on a small device and on one of the figure's size, where long
-// edges show how their slope is rounded.
-TEST(QtCanvas, OwnFillsAreThoseOfThePainter)
+// What the canvas sets in the bitmap's image itself (the outlines' spans along
+// the axes and their lines) against the raster engine's own pixels: the same
+// calls over a painter whose clip covers the whole device, which the canvas
+// leaves to QPainter. Thousands of random triangles and quadrilaterals
+// (convex and not, slivers, edges along rows and columns, vertices beyond the
+// device and far away), rectangles of every shape from a pixel up and lines
+// along both axes, on a small device and on one of the figure's size.
+TEST(QtCanvas, OwnPixelsAreThoseOfThePainter)
 {
     struct Run {
         int width, height, lo, hi, rounds;

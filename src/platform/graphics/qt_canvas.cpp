@@ -2,7 +2,6 @@
 #include "qt_canvas.h"
 
 #include "raster/line_pixels.h"
-#include "raster/polygon_fill.h"
 #include "raster/pixel_rules.h"
 #include "qimage_bitmap.h"
 #include "errors/errors.h"
@@ -28,6 +27,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -124,14 +124,34 @@ std::optional<PlainPixels> DirectImage(QPainter& p)
     return PlainImage(p);
 }
 
+// Sets `count` pixels from `to` on to `color`: the first few one by one, the
+// rest copied from those already set, in pieces that double (the C library's
+// copy moves many pixels with each instruction, as the raster engine's fill
+// does).
+void SetPixels(QRgb* to, qsizetype count, QRgb color)
+{
+    constexpr qsizetype kByHand = 16;
+    const qsizetype first = std::min(count, kByHand);
+    for (qsizetype i = 0; i < first; ++i)
+        to[i] = color;
+    for (qsizetype done = first; done < count;) {
+        const qsizetype n = std::min(done, count - done);
+        std::memcpy(to + done, to, static_cast<std::size_t>(n) * sizeof(QRgb));
+        done += n;
+    }
+}
+
 // Sets [x1, x2) of row y, already cut to the image.
 void SetRun(const PlainPixels& image, int y, int x1, int x2, QRgb color)
 {
-    std::fill(image.Row(y) + x1, image.Row(y) + x2, color);
+    SetPixels(image.Row(y) + x1, x2 - x1, color);
 }
 
-// Fills [x1, x2) x [y1, y2) in logical pixels, cut to the guard first; in
-// the image itself where the painter paints plainly into one.
+// Fills [x1, x2) x [y1, y2) in logical pixels, cut to the guard first. A
+// span one pixel wide or high (a piece of an outline) is set in the image
+// itself where the painter paints plainly into one: the painter's own fill
+// costs more to set up than such a span has pixels. Larger areas are left to
+// the raster engine, whose fill of many pixels is the faster.
 void FillSpan(QPainter& p, const GuardRect& g, std::int64_t x1, std::int64_t y1, std::int64_t x2,
               std::int64_t y2, const QColor& color)
 {
@@ -139,16 +159,19 @@ void FillSpan(QPainter& p, const GuardRect& g, std::int64_t x1, std::int64_t y1,
     ClampSpan(y1, y2, g.top, g.bottom);
     if (x1 >= x2 || y1 >= y2)
         return;
-    if (color.alpha() == 255) {
+    if (color.alpha() == 255 && (x2 - x1 == 1 || y2 - y1 == 1)) {
         if (const std::optional<PlainPixels> image = PlainImage(p)) {
             // The raster engine fills the same pixels of an integer rectangle.
             const int left = static_cast<int>(std::max<std::int64_t>(x1, 0));
             const int right = static_cast<int>(std::min<std::int64_t>(x2, image->width));
             const int top = static_cast<int>(std::max<std::int64_t>(y1, 0));
             const int bottom = static_cast<int>(std::min<std::int64_t>(y2, image->height));
-            const QRgb rgb = color.rgba();  // opaque: the same premultiplied
-            for (int y = top; y < bottom && left < right; ++y)
-                SetRun(*image, y, left, right, rgb);
+            if (left < right && top < bottom) {
+                SetRun(*image, top, left, right, color.rgba());  // opaque: the same premultiplied
+                for (int y = top + 1; y < bottom; ++y)
+                    std::memcpy(image->Row(y) + left, image->Row(top) + left,
+                                static_cast<std::size_t>(right - left) * sizeof(QRgb));
+            }
             return;
         }
     }
@@ -423,13 +446,7 @@ void QtCanvas::Polygon(const TPoint* points, int count)
         for (int i = 0; i < count; ++i)
             corners.push_back({static_cast<double>(points[i].X), static_cast<double>(points[i].Y)});
         graphics::ClipPolygon(corners.data(), count, s.guard, clipped);
-        const std::optional<PlainPixels> image = PlainImage(p);
-        if (clipped.size() >= 3 && image) {
-            // The raster engine's aliased fill, run for run (raster/polygon_fill.h).
-            const QRgb rgb = ToQColor(brushColor_).rgba();
-            graphics::ForEachFilledRun(clipped.data(), static_cast<int>(clipped.size()), kFillShift, image->width,
-                                       image->height, [&](int y, int from, int to) { SetRun(*image, y, from, to, rgb); });
-        } else if (clipped.size() >= 3) {
+        if (clipped.size() >= 3) {
             QVarLengthArray<QPointF, 16> fill;
             for (const PointD& v : clipped)
                 fill.append(QPointF(v.x + kFillShift, v.y + kFillShift));

@@ -33,10 +33,9 @@
 // Qt's thin lines leave out the end with the larger coordinate, whichever the
 // direction. On an image that the painter paints plainly into (a 32-bit
 // image of its own, no transform, clip, antialiasing or blending) the line
-// pixels, the fills of polygons and rectangles and the 1-pixel spans are set
-// in the image itself, exactly as the raster engine would set them (the
-// polygons' runs by raster/polygon_fill.h); everywhere else the painter
-// paints them.
+// pixels and the spans one pixel wide or high (the outlines' pieces along the
+// axes) are set in the image itself, exactly as the raster engine would set
+// them; fills of larger areas and everything else the painter paints.
 #pragma once
 
 #include "figure/canvas.h"
