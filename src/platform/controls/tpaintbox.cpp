@@ -61,7 +61,8 @@ public:
         const QImage& image = BitmapImage(source);
         if (image.isNull())
             return;
-        if (!box_.ShareFigure(QPoint(x, y), image)) {
+        const QRect painted = static_cast<const QImageBitmap&>(source).PaintedRect();
+        if (!box_.ShareFigure(QPoint(x, y), image, painted)) {
             box_.MatchRatio(image.devicePixelRatio());
             QImage& surface = box_.SurfaceForDrawing();
             if (surface.isNull())
@@ -303,13 +304,15 @@ QImage& TPaintBox::SurfaceForDrawing()
         }
         surface_ = std::move(grown);
     }
+    // What is drawn onto it is not kept account of.
+    surfaceStale_ = surface_.rect();
     return surface_;
 }
 
 // A figure that covers all the area would keep, placed at its top-left
 // corner, becomes the kept figure itself: the image is shared with the bitmap
 // (Qt copies it only when one side paints on it again), not copied.
-bool TPaintBox::ShareFigure(QPoint at, const QImage& image)
+bool TPaintBox::ShareFigure(QPoint at, const QImage& image, QRect painted)
 {
     Unpack();
     const qreal ratio = image.devicePixelRatio();
@@ -320,9 +323,37 @@ bool TPaintBox::ShareFigure(QPoint at, const QImage& image)
     if (at != QPoint(0, 0) || image.format() != QImage::Format_RGB32 || image.width() < kept.width() ||
         image.height() < kept.height())
         return false;
-    // The figure replaced gives its memory to the next bitmap.
-    KeepImageForReuse(std::exchange(surface_, image));
+    // The figure replaced (unless it was lent to this very drawing) gives
+    // its memory to the next bitmap.
+    KeepImageForReuse(std::exchange(surface_, image), surfaceStale_);
+    surfaceStale_ = painted;
+    spoilt_ = false;
     return true;
+}
+
+QImage TPaintBox::Lend(QSize size, qreal ratio, QRect& stale)
+{
+    Unpack();
+    if (surface_.isNull() || surface_.size() != size || surface_.devicePixelRatio() != ratio ||
+        surface_.format() != QImage::Format_RGB32 || !surface_.isDetached())
+        return {};
+    stale = surfaceStale_;
+    return std::exchange(surface_, QImage());
+}
+
+void TPaintBox::GiveBack(QImage&& image, bool changed)
+{
+    const QRect all = image.rect();
+    if (surface_.isNull() && packed_.isNull()) {
+        // Still lent out: the kept figure again, as the drawing left it.
+        surface_ = std::move(image);
+        if (changed) {
+            surfaceStale_ = all;
+            spoilt_ = true;
+        }
+    } else {
+        KeepImageForReuse(std::move(image), all);
+    }
 }
 
 // A bitmap made at another device pixel ratio (the window moved to another
@@ -336,6 +367,7 @@ void TPaintBox::MatchRatio(qreal ratio)
     surface_ = QImage(QSize(qCeil(area.width() * ratio), qCeil(area.height() * ratio)), QImage::Format_RGB32);
     surface_.setDevicePixelRatio(ratio);
     surface_.fill(palette().color(QPalette::Window));
+    surfaceStale_ = surface_.rect();
 }
 
 void TPaintBox::SetZoom(double zoom, QSize layoutSize)

@@ -430,6 +430,7 @@ void QtCanvas::Polygon(const TPoint* points, int count)
     QPainter* painter = ActivePainter();
     if (!painter)
         return;
+    Touched(extent);
     QPainter& p = *painter;
     const auto rightAngled = [&](int i) {  // the edge from corner i turns at a right angle along the axes
         const TPoint a = points[i], b = points[(i + 1) % 4], c = points[(i + 2) % 4];
@@ -473,7 +474,8 @@ void QtCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std:
     const std::int64_t bottom = std::max(y1, y2);
     if (left == right || top == bottom)
         return;
-    if (ExtentOf(left, top, right - 1, bottom - 1, s.width, s.height).isEmpty())
+    const QRect extent = ExtentOf(left, top, right - 1, bottom - 1, s.width, s.height);
+    if (extent.isEmpty())
         return;
     // The figure's white background on a fresh bitmap, its outline beyond
     // every edge, changes no pixel: one fill of the whole bitmap saved in
@@ -484,6 +486,7 @@ void QtCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std:
     QPainter* painter = ActivePainter();
     if (!painter)
         return;
+    Touched(extent);
     QPainter& p = *painter;
     if (brushStyle_ == TBrushStyle::bsSolid)
         FillSpan(p, s.guard, left + 1, top + 1, right - 1, bottom - 1, ToQColor(brushColor_));
@@ -501,13 +504,14 @@ void QtCanvas::LineTo(std::int32_t x, std::int32_t y)
     Surface s;
     if (!Begin(s))
         return;
-    if (ExtentOf(std::min(from.X, x), std::min(from.Y, y), std::max(from.X, x), std::max(from.Y, y), s.width,
-                 s.height)
-            .isEmpty())
+    const QRect extent = ExtentOf(std::min(from.X, x), std::min(from.Y, y), std::max(from.X, x),
+                                  std::max(from.Y, y), s.width, s.height);
+    if (extent.isEmpty())
         return;
     QPainter* painter = ActivePainter();
     if (!painter)
         return;
+    Touched(extent);
     UseLinePen(*painter);
     StrokeSegment(*painter, s, from, {x, y});
 }
@@ -548,14 +552,16 @@ void QtCanvas::Arc(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32
             by0 = std::min(by0, v.y);
             by1 = std::max(by1, v.y);
         }
-    if (ExtentOf(static_cast<std::int64_t>(std::floor(bx0)) - 1, static_cast<std::int64_t>(std::floor(by0)) - 1,
+    const QRect extent =
+        ExtentOf(static_cast<std::int64_t>(std::floor(bx0)) - 1, static_cast<std::int64_t>(std::floor(by0)) - 1,
                  static_cast<std::int64_t>(std::ceil(bx1)) + 1, static_cast<std::int64_t>(std::ceil(by1)) + 1, s.width,
-                 s.height)
-            .isEmpty())
+                 s.height);
+    if (extent.isEmpty())
         return;
     QPainter* painter = ActivePainter();
     if (!painter)
         return;
+    Touched(extent);
     QPainter& p = *painter;
     // At ratio 1: the chords between the curve's points, each up to the next
     // point, which the next chord starts with (points on the guard, so small).
@@ -607,15 +613,26 @@ void QtCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text)
     if (!painter)
         return;
     QPainter& p = *painter;
-    if (solid)
+    const QRect device(0, 0, s.width, s.height);
+    if (solid) {
+        Touched(ExtentOf(x, y, x + width - 1, y + height - 1, s.width, s.height));
         FillSpan(p, g, x, y, x + width, y + height, ToQColor(brushColor_));
+    }
     p.setFont(font_);
     p.setPen(fontColor_);
     const QPointF baseline(x, y + ascent_);
     if (const QList<QGlyphRun>* runs = ShapedText(p, str)) {
+        // The glyphs' boxes with a margin of the whole cell's height around
+        // them, far more than their smoothed edges reach.
+        QRectF box;
+        for (const QGlyphRun& run : *runs)
+            box |= run.boundingRect();
+        const auto margin = static_cast<int>(height);
+        Touched(box.translated(baseline).toAlignedRect().adjusted(-margin, -margin, margin, margin) & device);
         for (const QGlyphRun& run : *runs)
             p.drawGlyphRun(baseline, run);
     } else {
+        Touched(device);
         p.drawText(baseline, str);
     }
 }
@@ -634,6 +651,7 @@ void QtCanvas::Draw(std::int32_t x, std::int32_t y, const TBitmap& source)
     QPainter* painter = ActivePainter();
     if (!painter)
         return;
+    Touched(QRect(x, y, source.Width(), source.Height()) & QRect(QPoint(0, 0), size));
     QPainter& p = *painter;
     const QPainter::CompositionMode mode = p.compositionMode();
     p.setCompositionMode(QPainter::CompositionMode_Source);

@@ -44,6 +44,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QRect>
 #include <QSize>
 
 #include <optional>
@@ -108,6 +109,9 @@ protected:
     // True while every pixel of the device is white and nothing has been
     // painted on it yet (a fresh bitmap); devices that cannot tell say false.
     virtual bool StillWhite() const { return false; }
+    // The operation about to paint changes at most these logical pixels
+    // (within the device); devices that keep no account ignore it.
+    virtual void Touched(const QRect& /*logical*/) {}
 
 private:
     struct Surface;
