@@ -76,14 +76,26 @@ void ForEachFilledRun(const PointD* points, int count, double shift, int width, 
         edges.push_back({x, step, first, last});
     }
 
+    // Edges in the order of their first rows: a row's crossings come from
+    // the edges begun and not yet ended there (two for a convex polygon),
+    // each put in its place as it comes.
+    std::sort(edges.begin(), edges.end(), [](const Crossings& a, const Crossings& b) { return a.top < b.top; });
+    std::vector<const Crossings*> active;
+    active.reserve(edges.size());
     std::vector<std::int64_t> columns(edges.size());
+    std::size_t next = 0;
     for (std::int64_t y = top; y <= bottom; ++y) {
-        // The row's crossings in ascending order, each put in its place as it
-        // comes (a row crosses only a few edges).
+        while (next < edges.size() && edges[next].top <= y)
+            active.push_back(&edges[next++]);
         std::size_t n = 0;
-        for (const Crossings& e : edges) {
-            if (y < e.top || y > e.bottom)
+        for (std::size_t j = 0; j < active.size();) {
+            const Crossings& e = *active[j];
+            if (e.bottom < y) {
+                active[j] = active.back();
+                active.pop_back();
                 continue;
+            }
+            ++j;
             const std::int64_t column = (e.x + (y - e.top) * e.step) >> 16;
             std::size_t k = n++;
             for (; k > 0 && columns[k - 1] > column; --k)

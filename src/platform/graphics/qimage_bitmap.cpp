@@ -2,10 +2,10 @@
 #include "qimage_bitmap.h"
 
 #include "errors/errors.h"
+#include "pixel_fill.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -164,16 +164,17 @@ void QImageBitmap::MakeWhite() const
     if (stale_.isEmpty())
         return;
     changed_ = true;
-    // White is 0xFFFFFFFF in RGB32, every byte 0xFF: whole rows at once
-    // where the stale pixels span the width.
+    // White is 0xFFFFFFFF in RGB32. Where the stale pixels span most of the
+    // width, their rows are filled whole, as one run (rows without padding).
     uchar* const bits = image_.bits();  // the bitmap's own image: no copy
     const qsizetype stride = image_.bytesPerLine();
-    if (stale_.left() == 0 && stale_.width() == image_.width()) {
-        std::memset(bits + stale_.top() * stride, 0xFF, static_cast<std::size_t>(stale_.height() * stride));
+    const auto row = [&](int y) { return reinterpret_cast<std::uint32_t*>(bits + y * stride) + stale_.left(); };
+    if (2 * stale_.width() >= image_.width() && stride == qsizetype{4} * image_.width()) {
+        FillPixels32(reinterpret_cast<std::uint32_t*>(bits + stale_.top() * stride),
+                     static_cast<std::size_t>(stale_.height()) * image_.width(), 0xFFFFFFFFu);
     } else {
         for (int y = stale_.top(); y <= stale_.bottom(); ++y)
-            std::memset(bits + y * stride + stale_.left() * qsizetype{4}, 0xFF,
-                        static_cast<std::size_t>(stale_.width()) * 4);
+            FillPixels32(row(y), static_cast<std::size_t>(stale_.width()), 0xFFFFFFFFu);
     }
     stale_ = QRect();
 }

@@ -3,6 +3,7 @@
 
 #include "raster/line_pixels.h"
 #include "raster/pixel_rules.h"
+#include "pixel_fill.h"
 #include "qimage_bitmap.h"
 #include "errors/errors.h"
 
@@ -124,27 +125,10 @@ std::optional<PlainPixels> DirectImage(QPainter& p)
     return PlainImage(p);
 }
 
-// Sets `count` pixels from `to` on to `color`: the first few one by one, the
-// rest copied from those already set, in pieces that double (the C library's
-// copy moves many pixels with each instruction, as the raster engine's fill
-// does).
-void SetPixels(QRgb* to, qsizetype count, QRgb color)
-{
-    constexpr qsizetype kByHand = 16;
-    const qsizetype first = std::min(count, kByHand);
-    for (qsizetype i = 0; i < first; ++i)
-        to[i] = color;
-    for (qsizetype done = first; done < count;) {
-        const qsizetype n = std::min(done, count - done);
-        std::memcpy(to + done, to, static_cast<std::size_t>(n) * sizeof(QRgb));
-        done += n;
-    }
-}
-
 // Sets [x1, x2) of row y, already cut to the image.
 void SetRun(const PlainPixels& image, int y, int x1, int x2, QRgb color)
 {
-    SetPixels(image.Row(y) + x1, x2 - x1, color);
+    FillPixels32(image.Row(y) + x1, static_cast<std::size_t>(x2 - x1), color);
 }
 
 // Fills [x1, x2) x [y1, y2) in logical pixels, cut to the guard first. A
@@ -166,11 +150,13 @@ void FillSpan(QPainter& p, const GuardRect& g, std::int64_t x1, std::int64_t y1,
             const int right = static_cast<int>(std::min<std::int64_t>(x2, image->width));
             const int top = static_cast<int>(std::max<std::int64_t>(y1, 0));
             const int bottom = static_cast<int>(std::min<std::int64_t>(y2, image->height));
-            if (left < right && top < bottom) {
-                SetRun(*image, top, left, right, color.rgba());  // opaque: the same premultiplied
-                for (int y = top + 1; y < bottom; ++y)
-                    std::memcpy(image->Row(y) + left, image->Row(top) + left,
-                                static_cast<std::size_t>(right - left) * sizeof(QRgb));
+            const QRgb rgb = color.rgba();  // opaque: the same premultiplied
+            if (right - left == 1) {
+                for (int y = top; y < bottom; ++y)
+                    image->Row(y)[left] = rgb;
+            } else {
+                for (int y = top; y < bottom && left < right; ++y)
+                    SetRun(*image, y, left, right, rgb);
             }
             return;
         }
