@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <memory>
 #include <random>
+#include <vector>
 
 namespace rz {
 namespace {
@@ -120,6 +122,56 @@ TEST(PaintBoxFigures, EachFigureIsDrawnIntoTheMemoryOfTheOneShown)
         DropImageKeptForReuse();
         ASSERT_EQ(shown, expected) << "figure " << i;
     }
+}
+
+// A new figure is shown by repainting only where the old one or the new one
+// is not white: after every figure the screen shows exactly the kept figure,
+// and most repaints cover less than the whole area.
+TEST(PaintBoxFigures, RepaintingWhereTheFiguresAreShowsTheWholeFigure)
+{
+    QWidget window;
+    window.resize(820, 640);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    window.setPalette(palette);
+    auto* box = new TPaintBox(&window);
+    box->setGeometry(10, 10, 791, 612);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    struct PaintRegions : QObject {
+        std::vector<QRegion> regions;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                regions.push_back(static_cast<QPaintEvent*>(e)->region());
+            return false;
+        }
+    } paints;
+    box->installEventFilter(&paints);
+    QImageBitmapFactory lent;
+    lent.SetLender(box);
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> leg(0.2, 6.0);
+    std::uniform_int_distribution<int> scale(5, 60);
+    int partial = 0;
+    for (int i = 0; i < 30; ++i) {
+        const double a = leg(rng), b = leg(rng);
+        DrawFigure({791, 612, scale(rng), b, std::sqrt(a * a + b * b), i % 4 == 1}, lent, box->Canvas());
+        QApplication::processEvents();
+        ASSERT_EQ(OnScreen(*box).convertToFormat(QImage::Format_RGB32), box->Surface()) << "figure " << i;
+        for (const QRegion& r : paints.regions)
+            partial += !QRegion(box->rect()).subtracted(r).isEmpty();
+        paints.regions.clear();
+    }
+    EXPECT_GT(partial, 15);
+    // Hidden, a figure does not reach the screen: the next one is shown whole.
+    box->hide();
+    DrawFigure({791, 612, 40, 4.0, 5.0, false}, lent, box->Canvas());
+    box->show();
+    QApplication::processEvents();
+    DrawFigure({791, 612, 41, 4.0, 5.0, false}, lent, box->Canvas());
+    QApplication::processEvents();
+    EXPECT_EQ(OnScreen(*box).convertToFormat(QImage::Format_RGB32), box->Surface());
 }
 
 // A drawing that ends without showing its bitmap gives the lent figure back:

@@ -193,6 +193,21 @@ void TPaintBox::paintEvent(QPaintEvent* event)
 {
     Unpack();
     restTimer_.start();
+    const quint64 version = surfaceVersion_;
+    // After this paint the screen shows the kept figure everywhere if the
+    // paint covers the whole area, or if it showed it before and the figure
+    // did not change during this paint (a change outside the paint's region
+    // would not be shown).
+    struct Shown {
+        TPaintBox& box;
+        quint64 version;
+        bool whole;
+        ~Shown()
+        {
+            box.screenShowsSurface_ = !box.surface_.isNull() &&
+                                      (whole || (box.screenShowsSurface_ && box.surfaceVersion_ == version));
+        }
+    } showing{*this, version, QRegion(rect()).subtracted(event->region()).isEmpty()};
     if (!copyOnly_) {
         // The first paint at a new zoom draws the kept figure anew.
         const bool redraw = redrawDue_ && OnRedraw && !surface_.isNull();
@@ -306,6 +321,8 @@ QImage& TPaintBox::SurfaceForDrawing()
     }
     // What is drawn onto it is not kept account of.
     surfaceStale_ = surface_.rect();
+    pendingChange_ = surface_.rect();
+    ++surfaceVersion_;
     return surface_;
 }
 
@@ -323,10 +340,16 @@ bool TPaintBox::ShareFigure(QPoint at, const QImage& image, QRect painted)
     if (at != QPoint(0, 0) || image.format() != QImage::Format_RGB32 || image.width() < kept.width() ||
         image.height() < kept.height())
         return false;
+    // Where the old figure or the new one is not white; all of it when
+    // there was none.
+    const QRect before = lentOut_ ? lentStale_ : surface_.isNull() ? image.rect() : surfaceStale_;
+    pendingChange_ |= before | painted;
+    ++surfaceVersion_;
     // The figure replaced (unless it was lent to this very drawing) gives
     // its memory to the next bitmap.
     KeepImageForReuse(std::exchange(surface_, image), surfaceStale_);
     surfaceStale_ = painted;
+    lentOut_ = false;
     spoilt_ = false;
     return true;
 }
@@ -338,6 +361,8 @@ QImage TPaintBox::Lend(QSize size, qreal ratio, QRect& stale)
         surface_.format() != QImage::Format_RGB32 || !surface_.isDetached())
         return {};
     stale = surfaceStale_;
+    lentStale_ = surfaceStale_;
+    lentOut_ = true;
     return std::exchange(surface_, QImage());
 }
 
@@ -347,8 +372,11 @@ void TPaintBox::GiveBack(QImage&& image, bool changed)
     if (surface_.isNull() && packed_.isNull()) {
         // Still lent out: the kept figure again, as the drawing left it.
         surface_ = std::move(image);
+        lentOut_ = false;
         if (changed) {
             surfaceStale_ = all;
+            pendingChange_ = all;
+            ++surfaceVersion_;
             spoilt_ = true;
         }
     } else {
@@ -368,6 +396,8 @@ void TPaintBox::MatchRatio(qreal ratio)
     surface_.setDevicePixelRatio(ratio);
     surface_.fill(palette().color(QPalette::Window));
     surfaceStale_ = surface_.rect();
+    pendingChange_ = surface_.rect();
+    ++surfaceVersion_;
 }
 
 void TPaintBox::SetZoom(double zoom, QSize layoutSize)
@@ -387,12 +417,24 @@ void TPaintBox::SetZoom(double zoom, QSize layoutSize)
 // repaint that only copies the kept figure.
 void TPaintBox::ShowSurfaceNow()
 {
+    const QRect changed = std::exchange(pendingChange_, QRect());
+    if (inPaint_)
+        return;  // the paint shows it
+    if (screenShowsSurface_ && zoom_ == 1.0 && devicePixelRatioF() == 1.0 && surface_.devicePixelRatio() == 1.0) {
+        // Device pixels are the area's: only where a figure was not white.
+        const QRect region = changed & rect();
+        if (!region.isEmpty())
+            CopyNow(QRegion(region));
+        return;
+    }
     CopyNow(QRegion(rect()));
 }
 
 // A repaint of `region` at once that only copies the kept figure.
 void TPaintBox::CopyNow(const QRegion& region)
 {
+    if (!inPaint_ && !isVisible())
+        screenShowsSurface_ = false;  // a change the screen will not show
     if (inPaint_ || !isVisible())
         return;
     copyOnly_ = true;

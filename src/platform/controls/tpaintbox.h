@@ -27,6 +27,11 @@
 // nothing had been drawn yet, else the part drawn, and FigureSpoilt() says so
 // until the next figure is shown (the window then draws the old figure again
 // from its values).
+//
+// Both figures are white outside what their bitmaps painted: a new figure is
+// shown by repainting only where the old or the new one painted, as long as
+// the screen shows the kept figure everywhere else (at zoom and pixel ratio 1,
+// after a whole paint and no change of the figure outside what was shown).
 #pragma once
 
 #include "figure/canvas.h"
@@ -117,9 +122,18 @@ private:
 
     std::unique_ptr<AreaCanvas> canvas_;
     mutable QImage surface_;
-    // The kept figure's pixels that are not white (the rest are).
+    // The kept figure's pixels that are not white (the rest are), and those
+    // of a figure lent out.
     QRect surfaceStale_;
+    QRect lentStale_;
+    bool lentOut_ = false;
     bool spoilt_ = false;
+    // Where the kept figure changed since it was last shown (device pixels),
+    // a count of its changes, and whether the screen shows it everywhere
+    // (then a new figure is shown by repainting only where it changed).
+    QRect pendingChange_;
+    quint64 surfaceVersion_ = 0;
+    bool screenShowsSurface_ = false;
     mutable QImage packed_;
     QTimer restTimer_;
     bool inPaint_ = false;
