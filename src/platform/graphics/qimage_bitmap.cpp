@@ -164,12 +164,13 @@ void QImageBitmap::MakeWhite() const
     if (stale_.isEmpty())
         return;
     changed_ = true;
-    // White is 0xFFFFFFFF in RGB32. Where the stale pixels span most of the
-    // width, their rows are filled whole, as one run (rows without padding).
+    // White is 0xFFFFFFFF in RGB32. Where the stale pixels span nearly the
+    // whole width, their rows are filled whole, as one run (rows without
+    // padding); else row by row.
     uchar* const bits = image_.bits();  // the bitmap's own image: no copy
     const qsizetype stride = image_.bytesPerLine();
     const auto row = [&](int y) { return reinterpret_cast<std::uint32_t*>(bits + y * stride) + stale_.left(); };
-    if (2 * stale_.width() >= image_.width() && stride == qsizetype{4} * image_.width()) {
+    if (8 * stale_.width() >= 7 * image_.width() && stride == qsizetype{4} * image_.width()) {
         FillPixels32(reinterpret_cast<std::uint32_t*>(bits + stale_.top() * stride),
                      static_cast<std::size_t>(stale_.height()) * image_.width(), 0xFFFFFFFFu);
     } else {
