@@ -14,15 +14,6 @@ struct Fixed26Dot6 {
     std::int64_t y = 0;
 };
 
-// An edge's crossings: the 16.16 x at row `top`, its step per row, and the
-// rows it crosses.
-struct Crossings {
-    std::int64_t x = 0;
-    std::int64_t step = 0;
-    std::int64_t top = 0;
-    std::int64_t bottom = 0;
-};
-
 constexpr std::int64_t kOne16 = 65536;   // 1.0 in 16.16
 constexpr std::int64_t kHalf16 = 32768;  // 0.5 in 16.16
 
@@ -33,11 +24,13 @@ std::int64_t To26Dot6(double v)
 
 } // namespace
 
-void ForEachFilledRun(const PointD* points, int count, double shift, int width, int height,
-                      const std::function<void(int y, int x1, int x2)>& fill)
+namespace detail {
+
+bool PrepareFilledEdges(const PointD* points, int count, double shift, int width, int height, FilledEdges& out)
 {
+    out.edges.clear();
     if (!points || count < 3 || width <= 0 || height <= 0)
-        return;
+        return false;
     std::vector<Fixed26Dot6> v;
     v.reserve(static_cast<std::size_t>(count) + 1);
     for (int i = 0; i < count; ++i)
@@ -54,9 +47,11 @@ void ForEachFilledRun(const PointD* points, int count, double shift, int width, 
     const std::int64_t top = std::max<std::int64_t>(0, (minY + 32) >> 6);
     const std::int64_t bottom = std::min<std::int64_t>(height - 1, (maxY - 32) >> 6);
     if (top > bottom)
-        return;
+        return false;
+    out.top = top;
+    out.bottom = bottom;
 
-    std::vector<Crossings> edges;
+    std::vector<EdgeCrossings>& edges = out.edges;
     for (std::size_t j = 0; j + 1 < v.size(); ++j) {
         Fixed26Dot6 a = v[j], b = v[j + 1];
         if (a.y > b.y)
@@ -75,40 +70,18 @@ void ForEachFilledRun(const PointD* points, int count, double shift, int width, 
         const std::int64_t x = ax + ((step * (first * kOne16 + kHalf16 - a.y * 1024)) >> 16);
         edges.push_back({x, step, first, last});
     }
+    // In the order of their first rows.
+    std::sort(edges.begin(), edges.end(),
+              [](const EdgeCrossings& a, const EdgeCrossings& b) { return a.top < b.top; });
+    return !edges.empty();
+}
 
-    // Edges in the order of their first rows: a row's crossings come from
-    // the edges begun and not yet ended there (two for a convex polygon),
-    // each put in its place as it comes.
-    std::sort(edges.begin(), edges.end(), [](const Crossings& a, const Crossings& b) { return a.top < b.top; });
-    std::vector<const Crossings*> active;
-    active.reserve(edges.size());
-    std::vector<std::int64_t> columns(edges.size());
-    std::size_t next = 0;
-    for (std::int64_t y = top; y <= bottom; ++y) {
-        while (next < edges.size() && edges[next].top <= y)
-            active.push_back(&edges[next++]);
-        std::size_t n = 0;
-        for (std::size_t j = 0; j < active.size();) {
-            const Crossings& e = *active[j];
-            if (e.bottom < y) {
-                active[j] = active.back();
-                active.pop_back();
-                continue;
-            }
-            ++j;
-            const std::int64_t column = (e.x + (y - e.top) * e.step) >> 16;
-            std::size_t k = n++;
-            for (; k > 0 && columns[k - 1] > column; --k)
-                columns[k] = columns[k - 1];
-            columns[k] = column;
-        }
-        for (std::size_t k = 0; k + 1 < n; k += 2) {
-            const std::int64_t x1 = std::max<std::int64_t>(columns[k], 0);
-            const std::int64_t x2 = std::min<std::int64_t>(columns[k + 1], width);
-            if (x1 < x2)
-                fill(static_cast<int>(y), static_cast<int>(x1), static_cast<int>(x2));
-        }
-    }
+} // namespace detail
+
+void ForEachFilledRun(const PointD* points, int count, double shift, int width, int height,
+                      const std::function<void(int y, int x1, int x2)>& fill)
+{
+    ForEachFilledRunWith(points, count, shift, width, height, fill);
 }
 
 } // namespace rz::graphics

@@ -357,8 +357,9 @@ TEST(QtCanvas, FarRectanglesAndTextAreSafe)
     EXPECT_EQ(b.At(15, 15), kRed);
 }
 
-// What the canvas sets in the bitmap's image itself (the outlines' spans along
-// the axes and their lines) against the raster engine's own pixels: the same
+// What the canvas sets in the bitmap's image itself (the polygons' fills, the
+// rectangles along the axes, the outlines' spans and their lines) against
+// the raster engine's own pixels: the same
 // calls over a painter whose clip covers the whole device, which the canvas
 // leaves to QPainter. Thousands of random triangles and quadrilaterals
 // (convex and not, slivers, edges along rows and columns, vertices beyond the

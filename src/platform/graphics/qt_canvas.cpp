@@ -2,6 +2,7 @@
 #include "qt_canvas.h"
 
 #include "raster/line_pixels.h"
+#include "raster/polygon_fill.h"
 #include "raster/pixel_rules.h"
 #include "pixel_fill.h"
 #include "qimage_bitmap.h"
@@ -131,11 +132,8 @@ void SetRun(const PlainPixels& image, int y, int x1, int x2, QRgb color)
     FillPixels32(image.Row(y) + x1, static_cast<std::size_t>(x2 - x1), color);
 }
 
-// Fills [x1, x2) x [y1, y2) in logical pixels, cut to the guard first. A
-// span one pixel wide or high (a piece of an outline) is set in the image
-// itself where the painter paints plainly into one: the painter's own fill
-// costs more to set up than such a span has pixels. Larger areas are left to
-// the raster engine, whose fill of many pixels is the faster.
+// Fills [x1, x2) x [y1, y2) in logical pixels, cut to the guard first; in
+// the image itself where the painter paints plainly into one.
 void FillSpan(QPainter& p, const GuardRect& g, std::int64_t x1, std::int64_t y1, std::int64_t x2,
               std::int64_t y2, const QColor& color)
 {
@@ -143,7 +141,7 @@ void FillSpan(QPainter& p, const GuardRect& g, std::int64_t x1, std::int64_t y1,
     ClampSpan(y1, y2, g.top, g.bottom);
     if (x1 >= x2 || y1 >= y2)
         return;
-    if (color.alpha() == 255 && (x2 - x1 == 1 || y2 - y1 == 1)) {
+    if (color.alpha() == 255) {
         if (const std::optional<PlainPixels> image = PlainImage(p)) {
             // The raster engine fills the same pixels of an integer rectangle.
             const int left = static_cast<int>(std::max<std::int64_t>(x1, 0));
@@ -433,7 +431,14 @@ void QtCanvas::Polygon(const TPoint* points, int count)
         for (int i = 0; i < count; ++i)
             corners.push_back({static_cast<double>(points[i].X), static_cast<double>(points[i].Y)});
         graphics::ClipPolygon(corners.data(), count, s.guard, clipped);
-        if (clipped.size() >= 3) {
+        const std::optional<PlainPixels> image = PlainImage(p);
+        if (clipped.size() >= 3 && image) {
+            // The raster engine's aliased fill, run for run (raster/polygon_fill.h).
+            const QRgb rgb = ToQColor(brushColor_).rgba();
+            graphics::ForEachFilledRunWith(clipped.data(), static_cast<int>(clipped.size()), kFillShift, image->width,
+                                           image->height,
+                                           [&](int y, int from, int to) { SetRun(*image, y, from, to, rgb); });
+        } else if (clipped.size() >= 3) {
             QVarLengthArray<QPointF, 16> fill;
             for (const PointD& v : clipped)
                 fill.append(QPointF(v.x + kFillShift, v.y + kFillShift));

@@ -33,9 +33,10 @@
 // Qt's thin lines leave out the end with the larger coordinate, whichever the
 // direction. On an image that the painter paints plainly into (a 32-bit
 // image of its own, no transform, clip, antialiasing or blending) the line
-// pixels and the spans one pixel wide or high (the outlines' pieces along the
-// axes) are set in the image itself, exactly as the raster engine would set
-// them; fills of larger areas and everything else the painter paints.
+// pixels, the polygons' fills (run for run as the raster engine finds them,
+// raster/polygon_fill.h) and the rectangles along the axes (fills and the
+// outlines' pieces) are set in the image itself, exactly as the raster engine
+// would set them; everything else the painter paints.
 #pragma once
 
 #include "figure/canvas.h"
