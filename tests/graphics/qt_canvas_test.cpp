@@ -2,6 +2,7 @@
 // The canvas over QImage, operation by operation, on small bitmaps.
 #include "errors/errors.h"
 #include "platform/graphics/qimage_bitmap.h"
+#include "platform/graphics/pixel_fill.h"
 #include "platform/graphics/qt_canvas.h"
 
 #include <QFontInfo>
@@ -15,6 +16,7 @@
 
 #include <memory>
 #include <random>
+#include <vector>
 #include <string>
 
 namespace rz {
@@ -355,6 +357,21 @@ TEST(QtCanvas, FarRectanglesAndTextAreSafe)
     b.canvas.Draw(INT32_MAX, INT32_MAX, *b.bitmap);
     EXPECT_EQ(b.At(15, 5), kGreen);
     EXPECT_EQ(b.At(15, 15), kRed);
+}
+
+// The runs of one value, of every length up to several rounds of the widest
+// stores and at every offset: exactly the run set, nothing before or after.
+TEST(PixelFill, SetsTheRunAndNothingBeside)
+{
+    std::vector<std::uint32_t> row(200);
+    for (std::size_t offset = 0; offset < 9; ++offset)
+        for (std::size_t count = 0; count <= 150; ++count) {
+            std::fill(row.begin(), row.end(), 0x11111111u);
+            FillPixels32(row.data() + offset, count, 0xFF00FF00u);
+            for (std::size_t i = 0; i < row.size(); ++i)
+                ASSERT_EQ(row[i], i >= offset && i < offset + count ? 0xFF00FF00u : 0x11111111u)
+                    << "offset " << offset << ", count " << count << ", at " << i;
+        }
 }
 
 // What the canvas sets in the bitmap's image itself (the polygons' fills, the

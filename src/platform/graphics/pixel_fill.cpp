@@ -1,10 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pixel_fill.h"
 
-#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
+// x86: 32-byte stores where the processor has AVX2, else (and on Windows,
+// whose compilers do not align the stack for 32-byte values) 16-byte SSE2
+// stores, which every x86-64 processor has. Elsewhere a loop the compiler
+// turns into vector stores.
+#if (defined(__x86_64__) || defined(__SSE2__)) && (defined(__GNUC__) || defined(__clang__))
+#define RZ_FILL_SSE2 1
+#include <emmintrin.h>
+#if !defined(_WIN32)
 #define RZ_FILL_AVX2 1
 #include <immintrin.h>
 #else
+#define RZ_FILL_AVX2 0
+#endif
+#else
+#define RZ_FILL_SSE2 0
 #define RZ_FILL_AVX2 0
 #endif
 
@@ -12,11 +23,33 @@ namespace rz {
 
 namespace {
 
+#if RZ_FILL_SSE2
+// 16 bytes a store, four stores a round.
+void FillSse2(std::uint32_t* to, std::size_t count, std::uint32_t value)
+{
+    const __m128i v = _mm_set1_epi32(static_cast<int>(value));
+    std::size_t i = 0;
+    for (; i + 16 <= count; i += 16) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i + 4), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i + 8), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i + 12), v);
+    }
+    for (; i + 4 <= count; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), v);
+    for (; i < count; ++i)
+        to[i] = value;
+}
+#else
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("tree-vectorize")))
+#endif
 void FillPlain(std::uint32_t* to, std::size_t count, std::uint32_t value)
 {
     for (std::size_t i = 0; i < count; ++i)
         to[i] = value;
 }
+#endif
 
 #if RZ_FILL_AVX2
 // 32 bytes a store, four stores a round.
@@ -58,7 +91,11 @@ void FillPixels32(std::uint32_t* to, std::size_t count, std::uint32_t value)
         return;
     }
 #endif
+#if RZ_FILL_SSE2
+    FillSse2(to, count, value);
+#else
     FillPlain(to, count, value);
+#endif
 }
 
 } // namespace rz
