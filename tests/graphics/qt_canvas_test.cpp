@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <algorithm>
 #include <random>
 #include <vector>
 #include <string>
@@ -371,7 +372,17 @@ TEST(PixelFill, SetsTheRunAndNothingBeside)
             for (std::size_t i = 0; i < row.size(); ++i)
                 ASSERT_EQ(row[i], i >= offset && i < offset + count ? 0xFF00FF00u : 0x11111111u)
                     << "offset " << offset << ", count " << count << ", at " << i;
+            std::fill(row.begin(), row.end(), 0x11111111u);
+            PixelRunFiller()(row.data() + offset, count, 0xFF00FF00u);
+            EXPECT_EQ(std::count(row.begin(), row.end(), 0xFF00FF00u), static_cast<std::ptrdiff_t>(count));
         }
+    // Rows of a block: each row's run, the pixels between them untouched.
+    std::vector<std::uint32_t> block(40 * 10, 0x11111111u);
+    FillRows32(block.data() + 3 * 40 + 5, 40, 17, 4, 0xFF00FF00u);
+    for (std::size_t y = 0; y < 10; ++y)
+        for (std::size_t x = 0; x < 40; ++x)
+            ASSERT_EQ(block[y * 40 + x], y >= 3 && y < 7 && x >= 5 && x < 22 ? 0xFF00FF00u : 0x11111111u)
+                << x << "," << y;
 }
 
 // What the canvas sets in the bitmap's image itself (the polygons' fills, the

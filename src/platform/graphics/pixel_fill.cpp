@@ -74,6 +74,14 @@ __attribute__((target("avx2"))) void FillAvx2(std::uint32_t* to, std::size_t cou
         to[i] = value;
 }
 
+// Row after row, the rows' fills inlined (the same instruction set).
+__attribute__((target("avx2"))) void FillRowsAvx2(std::uint32_t* to, std::size_t stride, std::size_t count,
+                                                  std::size_t rows, std::uint32_t value)
+{
+    for (std::size_t r = 0; r < rows; ++r, to += stride)
+        FillAvx2(to, count, value);
+}
+
 bool HasAvx2()
 {
     static const bool has = __builtin_cpu_supports("avx2");
@@ -82,6 +90,36 @@ bool HasAvx2()
 #endif
 
 } // namespace
+
+void FillRows32(std::uint32_t* to, std::size_t stride, std::size_t count, std::size_t rows, std::uint32_t value)
+{
+#if RZ_FILL_AVX2
+    if (HasAvx2()) {
+        FillRowsAvx2(to, stride, count, rows, value);
+        return;
+    }
+#endif
+    for (std::size_t r = 0; r < rows; ++r, to += stride) {
+#if RZ_FILL_SSE2
+        FillSse2(to, count, value);
+#else
+        FillPlain(to, count, value);
+#endif
+    }
+}
+
+PixelRunFill PixelRunFiller()
+{
+#if RZ_FILL_AVX2
+    if (HasAvx2())
+        return FillAvx2;
+#endif
+#if RZ_FILL_SSE2
+    return FillSse2;
+#else
+    return FillPlain;
+#endif
+}
 
 void FillPixels32(std::uint32_t* to, std::size_t count, std::uint32_t value)
 {

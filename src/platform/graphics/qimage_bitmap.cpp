@@ -174,8 +174,8 @@ void QImageBitmap::MakeWhite() const
         FillPixels32(reinterpret_cast<std::uint32_t*>(bits + stale_.top() * stride),
                      static_cast<std::size_t>(stale_.height()) * image_.width(), 0xFFFFFFFFu);
     } else {
-        for (int y = stale_.top(); y <= stale_.bottom(); ++y)
-            FillPixels32(row(y), static_cast<std::size_t>(stale_.width()), 0xFFFFFFFFu);
+        FillRows32(row(stale_.top()), static_cast<std::size_t>(stride / 4), static_cast<std::size_t>(stale_.width()),
+                   static_cast<std::size_t>(stale_.height()), 0xFFFFFFFFu);
     }
     stale_ = QRect();
 }

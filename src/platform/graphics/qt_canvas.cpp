@@ -152,9 +152,9 @@ void FillSpan(QPainter& p, const GuardRect& g, std::int64_t x1, std::int64_t y1,
             if (right - left == 1) {
                 for (int y = top; y < bottom; ++y)
                     image->Row(y)[left] = rgb;
-            } else {
-                for (int y = top; y < bottom && left < right; ++y)
-                    SetRun(*image, y, left, right, rgb);
+            } else if (left < right && top < bottom) {
+                FillRows32(image->Row(top) + left, static_cast<std::size_t>(image->stride / 4),
+                           static_cast<std::size_t>(right - left), static_cast<std::size_t>(bottom - top), rgb);
             }
             return;
         }
@@ -435,9 +435,11 @@ void QtCanvas::Polygon(const TPoint* points, int count)
         if (clipped.size() >= 3 && image) {
             // The raster engine's aliased fill, run for run (raster/polygon_fill.h).
             const QRgb rgb = ToQColor(brushColor_).rgba();
+            const PixelRunFill fillRun = PixelRunFiller();
             graphics::ForEachFilledRunWith(clipped.data(), static_cast<int>(clipped.size()), kFillShift, image->width,
-                                           image->height,
-                                           [&](int y, int from, int to) { SetRun(*image, y, from, to, rgb); });
+                                           image->height, [&](int y, int from, int to) {
+                                               fillRun(image->Row(y) + from, static_cast<std::size_t>(to - from), rgb);
+                                           });
         } else if (clipped.size() >= 3) {
             QVarLengthArray<QPointF, 16> fill;
             for (const PointD& v : clipped)
