@@ -167,11 +167,17 @@ void FillSpan(QPainter& p, const GuardRect& g, std::int64_t x1, std::int64_t y1,
 // Draws the pixels a walk hands to its `put(x, y)`, each as one logical pixel
 // with the current pen: set in the image itself where the painter allows
 // (see DirectImage), else handed to the painter as points.
+// The walks hand over only pixels inside the canvas's `walked` size: where
+// the image is at least as large, they are set without a check of their own.
 template <class Walk>
-void DrawPixels(QPainter& p, Walk&& walk)
+void DrawPixels(QPainter& p, QSize walked, Walk&& walk)
 {
     if (const std::optional<PlainPixels> image = DirectImage(p)) {
         const QRgb color = p.pen().color().rgba();  // opaque: the same premultiplied
+        if (walked.width() <= image->width && walked.height() <= image->height) {
+            walk([&](int x, int y) { image->Row(y)[x] = color; });
+            return;
+        }
         const unsigned width = static_cast<unsigned>(image->width);
         const unsigned height = static_cast<unsigned>(image->height);
         walk([&](int x, int y) {
@@ -355,7 +361,8 @@ void QtCanvas::StrokeSegment(QPainter& p, const Surface& s, TPoint from, TPoint 
         return;
     }
     if (IsUnitRatio(s.ratio)) {
-        DrawPixels(p, [&](auto&& put) { graphics::ForEachLinePixel(from.X, from.Y, to.X, to.Y, s.width, s.height, put); });
+        DrawPixels(p, QSize(s.width, s.height),
+                   [&](auto&& put) { graphics::ForEachLinePixel(from.X, from.Y, to.X, to.Y, s.width, s.height, put); });
         return;
     }
     const double dx = double(to.X) - from.X;
@@ -561,7 +568,7 @@ void QtCanvas::Arc(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32
     if (IsUnitRatio(s.ratio)) {
         const auto sub = [](double v) { return std::llround(v * graphics::kSubPixels); };
         UseLinePen(p);
-        DrawPixels(p, [&](auto&& put) {
+        DrawPixels(p, QSize(s.width, s.height), [&](auto&& put) {
             for (const std::vector<PointD>& piece : pieces)
                 for (std::size_t k = 1; k < piece.size(); ++k)
                     graphics::ForEachSubPixelLinePixel(sub(piece[k - 1].x), sub(piece[k - 1].y), sub(piece[k].x),
