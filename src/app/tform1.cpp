@@ -101,6 +101,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 
     FormAccessibility::Install();
     BuildComponents();
+    // The figures are drawn into the memory of the figure they replace.
+    bitmaps_.SetLender(PaintBox1);
     accessibility_ = new FormAccessibility(*this, AccessibilityControls());
     // Numbers in the separator of the user's regional settings, read again
     // when they change.
@@ -656,9 +658,30 @@ const Result& TForm1::Recalculate()
     // The bitmap is made at the screen's pixel ratio times the zoom, so the
     // figure stays sharp while every coordinate stays in the layout's pixels.
     bitmaps_.SetDevicePixelRatio(PaintBox1->FigureRatio());
-    DrawFigure(in, bitmaps_, PaintBox1->Canvas());
+    DrawOntoArea(in);
     shownFigure_ = in;
     return values;
+}
+
+// The figure drawn into a bitmap and copied onto the area. The bitmap draws
+// into the memory of the figure the area shows (lent to it): a drawing that
+// fails after it has begun to draw there has that figure drawn again from
+// its values, so that the area keeps showing it, and then fails as it would.
+void TForm1::DrawOntoArea(const FigureInput& in)
+{
+    try {
+        DrawFigure(in, bitmaps_, PaintBox1->Canvas());
+    } catch (...) {
+        if (PaintBox1->FigureSpoilt() && shownFigure_) {
+            try {
+                DrawFigure(*shownFigure_, bitmaps_, PaintBox1->Canvas());
+            } catch (...) {
+                // Drawn once before with the same values and area: not
+                // expected to fail. The first failure is the one reported.
+            }
+        }
+        throw;
+    }
 }
 
 // The figure the area shows, drawn again at the area's present ratio and
@@ -672,7 +695,7 @@ void TForm1::RedrawFigure()
     in.width = area.width();
     in.height = area.height();
     bitmaps_.SetDevicePixelRatio(PaintBox1->FigureRatio());
-    DrawFigure(in, bitmaps_, PaintBox1->Canvas());
+    DrawOntoArea(in);
     shownFigure_ = in;
 }
 

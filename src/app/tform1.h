@@ -167,6 +167,7 @@ private:
     std::function<void()> Guarded(EventKind kind, std::function<void()> call);
     const Result& Recalculate();
     void RedrawFigure();
+    void DrawOntoArea(const FigureInput& in);
     void NoteFirstFigure();
 
     TComponentOwner components_;

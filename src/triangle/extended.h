@@ -18,7 +18,7 @@
 // Code of the core uses only what both provide: the arithmetic operators and
 // comparisons, conversions from integers and doubles (exact), Sqrt, Atan2,
 // Abs, IsNan, IsInf, SignBit, RoundToInt64, ExtendedScaled for constants, and
-// ExtendedToChars for the digits of a value. The conversion to double that
+// ExtendedToChars for the digits of a value, PatternOf for its bits. The conversion to double that
 // checks for overflow is fpu::Store.
 #pragma once
 
@@ -101,6 +101,23 @@ inline long long RoundToInt64(Extended v) { return std::llrintl(v); }
 inline std::to_chars_result ExtendedToChars(char* first, char* last, Extended v, int precision)
 {
     return std::to_chars(first, last, v, std::chars_format::scientific, precision);
+}
+
+// The x87 memory layout of v: the significand with its explicit integer bit,
+// and the sign with the 15-bit biased exponent.
+struct ExtendedPattern {
+    std::uint64_t significand;
+    std::uint16_t signExponent;
+};
+inline ExtendedPattern PatternOf(Extended v)
+{
+    struct Raw {
+        std::uint64_t significand;
+        std::uint16_t signExponent;
+        std::uint16_t padding[(sizeof(long double) - 10) / 2];
+    };
+    const Raw raw = BitCast<Raw>(v);
+    return {raw.significand, raw.signExponent};
 }
 
 #else // RZ_SOFT_EXTENDED
@@ -242,6 +259,16 @@ constexpr bool SignBit(Extended v) noexcept
 long long RoundToInt64(Extended v);
 
 std::to_chars_result ExtendedToChars(char* first, char* last, Extended v, int precision);
+
+// The x87 memory layout of v, as for the hardware type.
+struct ExtendedPattern {
+    std::uint64_t significand;
+    std::uint16_t signExponent;
+};
+inline ExtendedPattern PatternOf(Extended v)
+{
+    return {v.Significand(), v.SignExponent()};
+}
 
 #endif // RZ_SOFT_EXTENDED
 

@@ -4,6 +4,7 @@
 #include "errors/charconv.h"
 #include "errors/errors.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -171,6 +172,143 @@ Extended StrToFloat(std::string_view text, const NumberFormat& format)
     return s.negative ? -value : value;
 }
 
+DigitRecord DigitRecordByChars(Extended v)
+{
+    // d.ddddddddddddddddde[+-]x
+    char buf[64];
+    const auto [end, ec] = ExtendedToChars(buf, buf + sizeof buf, Abs(v), 17);
+    if (ec != std::errc())
+        throw EInternalError("number text does not fit its buffer");
+    const std::string_view text(buf, static_cast<std::size_t>(end - buf));
+    DigitRecord r{};
+    r.digits[0] = buf[0];
+    for (int j = 0; j < 17; ++j)
+        r.digits[j + 1] = buf[j + 2];
+    const std::string_view e = text.substr(19);  // past "d." and 17 digits: the 'e'
+    if (!FromChars(e.substr(e[1] == '+' ? 2 : 1), r.exponent))
+        throw EInternalError("no exponent in the digit record");
+    return r;
+}
+
+namespace {
+
+__extension__ typedef unsigned __int128 U128;
+
+constexpr std::uint64_t kLow18 = 100000000000000000ULL;   // 10^17
+constexpr std::uint64_t kHigh18 = 1000000000000000000ULL; // 10^18
+
+constexpr U128 Pow10U128(int n)
+{
+    U128 r = 1;
+    for (int i = 0; i < n; ++i)
+        r *= 10;
+    return r;
+}
+
+constexpr std::uint64_t Pow5(int n)
+{
+    std::uint64_t r = 1;
+    for (int i = 0; i < n; ++i)
+        r *= 5;
+    return r;
+}
+
+// Where v lies against the halfway points of q = floor(v * 10^k): the
+// remainder is zero, below half a unit, exactly half, or above.
+enum class Rest { Zero, Below, Half, Above };
+
+struct Scaled {
+    U128 q = 0;
+    Rest rest = Rest::Zero;
+};
+
+// floor(m * 2^e2 * 10^k) with what is left over, exactly; false where it
+// does not fit 128 bits.
+bool ScaleExactly(std::uint64_t m, int e2, int k, Scaled& out)
+{
+    if (k >= 0) {
+        if (k > 27)  // 5^27 < 2^63: m * 5^k fits 127 bits
+            return false;
+        const U128 n = static_cast<U128>(m) * Pow5(k);
+        const int shift = -(k + e2);  // m * 5^k * 2^(k + e2)
+        if (shift <= 0) {
+            if (-shift >= 64 || (n >> (127 + shift)) != 0)
+                return false;
+            out = {n << -shift, Rest::Zero};
+            return true;
+        }
+        if (shift >= 127)
+            return false;
+        const U128 one = static_cast<U128>(1) << shift;
+        const U128 rest = n & (one - 1);
+        const U128 half = one >> 1;
+        out.q = n >> shift;
+        out.rest = rest == 0 ? Rest::Zero : rest < half ? Rest::Below : rest == half ? Rest::Half : Rest::Above;
+        return true;
+    }
+    const int j = -k;
+    if (j > 38)
+        return false;
+    U128 n = m;
+    U128 d = Pow10U128(j);
+    if (e2 >= 0) {
+        if (e2 > 63)
+            return false;
+        n <<= e2;
+    } else {
+        if (-e2 > 63 || (d >> (127 + e2)) != 0)
+            return false;
+        d <<= -e2;
+    }
+    out.q = n / d;
+    const U128 rest = n % d;  // < d < 2^127: twice it fits
+    out.rest = rest == 0 ? Rest::Zero : 2 * rest < d ? Rest::Below : 2 * rest == d ? Rest::Half : Rest::Above;
+    return true;
+}
+
+} // namespace
+
+DigitRecord DigitRecordOf(Extended v)
+{
+    const ExtendedPattern bits = PatternOf(v);
+    const int biased = bits.signExponent & 0x7FFF;
+    const std::uint64_t m = bits.significand;
+    // Normal numbers only (the integer bit set); others take the long way.
+    if (biased == 0 || biased == 0x7FFF || (m >> 63) == 0)
+        return DigitRecordByChars(v);
+    const int e2 = biased - 16383 - 63;  // |v| = m * 2^e2
+    // floor(log10 |v|), estimated and then corrected by the scaled value.
+    int exp10 = static_cast<int>(std::floor((63 + e2) * 0.30102999566398120 + std::log10(static_cast<double>(m) * 0x1p-63)));
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        Scaled s;
+        if (!ScaleExactly(m, e2, 17 - exp10, s))
+            return DigitRecordByChars(v);
+        if (s.q < kLow18) {
+            --exp10;
+            continue;
+        }
+        if (s.q >= kHigh18) {
+            ++exp10;
+            continue;
+        }
+        auto q = static_cast<std::uint64_t>(s.q);
+        if (s.rest == Rest::Above || (s.rest == Rest::Half && (q & 1) != 0))
+            ++q;
+        if (q == kHigh18) {  // 9.99...95 and above: 1.000 of the next power
+            q = kLow18;
+            ++exp10;
+        }
+        DigitRecord r{};
+        for (int i = 17; i >= 0; --i) {
+            r.digits[i] = static_cast<char>('0' + q % 10);
+            q /= 10;
+        }
+        r.exponent = exp10;
+        return r;
+    }
+    return DigitRecordByChars(v);
+}
+
 std::string FloatToStrF(Extended value, TFloatFormat /*format*/, int precision, int /*digits*/,
                         const NumberFormat& number)
 {
@@ -183,21 +321,11 @@ std::string FloatToStrF(Extended value, TFloatFormat /*format*/, int precision, 
     if (value == 0)
         return "0";
 
-    // The 18-digit record: d.ddddddddddddddddde[+-]x, correctly rounded.
-    char buf[64];
-    const auto [end, ec] = ExtendedToChars(buf, buf + sizeof buf, Abs(value), 17);
-    if (ec != std::errc())
-        throw EInternalError("number text does not fit its buffer");
-    const std::string_view record(buf, static_cast<std::size_t>(end - buf));
+    // The 18-digit record, correctly rounded.
+    const DigitRecord record = DigitRecordOf(value);
     char digits[19];
-    digits[0] = buf[0];
-    for (int j = 0; j < 17; ++j)
-        digits[j + 1] = buf[j + 2];
-    int exp10 = 0;
-    const std::string_view e = record.substr(19);  // past "d." and 17 digits: the 'e'
-    if (!FromChars(e.substr(e[1] == '+' ? 2 : 1), exp10))
-        throw EInternalError("no exponent in the digit record");
-    int E = exp10 + 1;  // |value| ~ 0.d1d2...d18 * 10^E
+    std::copy(record.digits, record.digits + 18, digits);
+    int E = record.exponent + 1;  // |value| ~ 0.d1d2...d18 * 10^E
 
     // Half away from zero on the record, with carry.
     int count = p;

@@ -59,6 +59,20 @@ enum class TFloatFormat { ffGeneral };
 std::string FloatToStrF(Extended value, TFloatFormat format, int precision, int digits,
                         const NumberFormat& number);
 
+// The 18 significant digits of |v| (finite, not zero) correctly rounded,
+// ties to even, and the decimal exponent of the first: the digits and the
+// exponent that ExtendedToChars(v, 17) writes as d.ddddddddddddddddde±x,
+// which the general format rounds further. DigitRecordOf works them out with
+// 128-bit integers where |v| lies between about 10^-10 and 10^38 (every
+// value the window shows in practice) and asks ExtendedToChars elsewhere;
+// DigitRecordByChars always asks ExtendedToChars.
+struct DigitRecord {
+    char digits[18];
+    int exponent;
+};
+DigitRecord DigitRecordOf(Extended v);
+DigitRecord DigitRecordByChars(Extended v);
+
 // FloatToStrF(value, ffGeneral, 15, 0): FloatToStr(0.30000000000000004) == "0.3".
 std::string FloatToStr(Extended value, const NumberFormat& format);
 

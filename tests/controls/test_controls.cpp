@@ -9,17 +9,22 @@
 #include "platform/controls/tpanel.h"
 #include "platform/controls/tradiogroup.h"
 #include "platform/controls/ttimer.h"
+#include "triangle/numtext.h"
 #include "errors/errors.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QElapsedTimer>
 #include <QRadioButton>
 #include <QTest>
 #include <QThread>
 
+#include <cmath>
 #include <memory>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace rz {
@@ -158,6 +163,54 @@ TEST(Label, ACaptionShownAgainHasTheSizeOfAFreshMeasure)
     label.SetCaption(captions.back());
     EXPECT_LT(label.height(), twice.height());
     expectFresh(captions.back(), "third font");
+}
+
+// The label measures its caption once where QLabel's own size hints lay the
+// text out three times: the size must be what adjustSize gives a QLabel with
+// the same settings (the independent measure), for the window's captions in
+// several languages, number texts of every shape with both separators, blanks,
+// tabs and the empty text, in every font the window's labels use.
+TEST(Label, MeasuresItsCaptionAsAdjustSizeDoes)
+{
+    QStringList captions = {"", " ", "...", "Seite a", "Flächeninhalt", "Höhe auf c", "Abschnitt q",
+                            "Maßstab 1: ", "Côté a", "Aire", "Hauteur sur c", "Sectio p", "Katet a",
+                            "Gipotenusa", "Ploschtschad", "Oppervlakte", "Cateto b", "Área", "a\tb", "  5  ",
+                            "\xd0\x93\xd0\xb8\xd0\xbf", "WWWWWWWWWW", "iiiiiiiiii", "1.2E-5", "53.13\xc2\xb0"};
+    std::mt19937_64 rng(31);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    for (int i = 0; i < 600; ++i) {
+        const double v = mantissa(rng) * std::pow(10.0, static_cast<int>(rng() % 24) - 12);
+        const std::string text = FloatToStrF(v, TFloatFormat::ffGeneral, i % 3 == 0 ? 15 : 4, 2, NumberFormat());
+        captions << QString::fromStdString(text);
+        captions << QString::fromStdString(text).replace('.', ',');
+        captions << QString::fromStdString(text) + QString::fromUtf8("\xc2\xb0");
+    }
+    QFont bold("Verdana");
+    bold.setPixelSize(19);
+    bold.setBold(true);
+    bold.setItalic(true);
+    QList<QFont> fonts{QFont("Verdana"), QFont("MS Sans Serif"), QFont("DejaVu Sans"), bold};
+    fonts[0].setPixelSize(12);
+    fonts[1].setPixelSize(11);
+    fonts[2].setPixelSize(13);
+    for (const QFont& font : fonts) {
+        SCOPED_TRACE(font.toString().toStdString());
+        TLabel label;
+        label.setFont(font);
+        QLabel plain;
+        plain.setTextFormat(Qt::PlainText);
+        plain.setContentsMargins(0, 0, 0, 0);
+        plain.setMargin(0);
+        plain.setIndent(0);
+        plain.setWordWrap(false);
+        plain.setFont(font);
+        for (const QString& caption : captions) {
+            label.SetCaption(caption);
+            plain.setText(caption);
+            plain.adjustSize();
+            ASSERT_EQ(label.size(), plain.size()) << "\"" << caption.toStdString() << "\"";
+        }
+    }
 }
 
 TEST(Edit, ChangeEventOnEveryTextChangeOnly)

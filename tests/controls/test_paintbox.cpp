@@ -4,14 +4,21 @@
 #include "platform/controls/tpaintbox.h"
 #include "errors/errors.h"
 #include "platform/graphics/qimage_bitmap.h"
+#include "platform/graphics/qt_canvas.h"
+#include "figure/figure.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
+#include <random>
+#include <vector>
 
 namespace rz {
 namespace {
@@ -69,6 +76,149 @@ protected:
     std::unique_ptr<QWidget> window_;
     TPaintBox* box_ = nullptr;
 };
+
+// The figures are drawn into the memory of the figure the area shows, which
+// it lends to the bitmap: after the first figure, every figure of the area's
+// size is the same image, no second one is kept beside it, and each shows
+// exactly what the same drawing shows on a painter over a white image that
+// had nothing before (made white there by QImage::fill, here only where the
+// figure before was not white).
+TEST(PaintBoxFigures, EachFigureIsDrawnIntoTheMemoryOfTheOneShown)
+{
+    QWidget window;
+    window.resize(820, 640);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    window.setPalette(palette);
+    auto* box = new TPaintBox(&window);
+    box->setGeometry(10, 10, 791, 612);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_EQ(box->devicePixelRatioF(), 1.0);
+    QImageBitmapFactory lent;
+    lent.SetLender(box);
+    std::mt19937 rng(31);
+    std::uniform_real_distribution<double> leg(0.2, 9.0);
+    std::uniform_int_distribution<int> scale(5, 100);
+    const uchar* memory = nullptr;
+    for (int i = 0; i < 40; ++i) {
+        const double a = leg(rng), b = leg(rng);
+        const FigureInput in{791, 612, scale(rng), b, std::sqrt(a * a + b * b), i % 3 == 0};
+        DrawFigure(in, lent, box->Canvas());
+        EXPECT_FALSE(ImageKeptForReuse()) << "a second image beside the one shown";
+        const QImage& shown = box->Surface();
+        if (i == 0)
+            memory = shown.constBits();
+        EXPECT_EQ(shown.constBits(), memory) << "figure " << i << " in new memory";
+
+        QImage expected(791, 612, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        {
+            QImageBitmapFactory fresh;
+            QPainter painter(&expected);
+            QPainterCanvas canvas(painter, expected.size());
+            DrawFigure(in, fresh, canvas);
+        }
+        DropImageKeptForReuse();
+        ASSERT_EQ(shown, expected) << "figure " << i;
+    }
+}
+
+// A new figure is shown by repainting only where the old one or the new one
+// is not white: after every figure the screen shows exactly the kept figure,
+// and most repaints cover less than the whole area.
+TEST(PaintBoxFigures, RepaintingWhereTheFiguresAreShowsTheWholeFigure)
+{
+    QWidget window;
+    window.resize(820, 640);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    window.setPalette(palette);
+    auto* box = new TPaintBox(&window);
+    box->setGeometry(10, 10, 791, 612);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    struct PaintRegions : QObject {
+        std::vector<QRegion> regions;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                regions.push_back(static_cast<QPaintEvent*>(e)->region());
+            return false;
+        }
+    } paints;
+    box->installEventFilter(&paints);
+    QImageBitmapFactory lent;
+    lent.SetLender(box);
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> leg(0.2, 6.0);
+    std::uniform_int_distribution<int> scale(5, 60);
+    int partial = 0;
+    for (int i = 0; i < 30; ++i) {
+        const double a = leg(rng), b = leg(rng);
+        DrawFigure({791, 612, scale(rng), b, std::sqrt(a * a + b * b), i % 4 == 1}, lent, box->Canvas());
+        QApplication::processEvents();
+        ASSERT_EQ(OnScreen(*box).convertToFormat(QImage::Format_RGB32), box->Surface()) << "figure " << i;
+        for (const QRegion& r : paints.regions)
+            partial += !QRegion(box->rect()).subtracted(r).isEmpty();
+        paints.regions.clear();
+    }
+    EXPECT_GT(partial, 15);
+    // Hidden, a figure does not reach the screen: the next one is shown whole.
+    box->hide();
+    DrawFigure({791, 612, 40, 4.0, 5.0, false}, lent, box->Canvas());
+    box->show();
+    QApplication::processEvents();
+    DrawFigure({791, 612, 41, 4.0, 5.0, false}, lent, box->Canvas());
+    QApplication::processEvents();
+    EXPECT_EQ(OnScreen(*box).convertToFormat(QImage::Format_RGB32), box->Surface());
+}
+
+// A drawing that ends without showing its bitmap gives the lent figure back:
+// unchanged when it had not drawn yet, else as far as it was drawn, which
+// the area then says.
+TEST(PaintBoxFigures, ALentFigureComesBack)
+{
+    QWidget window;
+    window.resize(300, 200);
+    auto* box = new TPaintBox(&window);
+    box->setGeometry(0, 0, 200, 150);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QImageBitmapFactory lent(box->devicePixelRatioF());
+    lent.SetLender(box);
+    DrawFilled(*box, clBlue);  // not lent: the first figure
+    const QImage blue = box->Surface().copy();
+    {
+        std::unique_ptr<TBitmap> bitmap = lent.CreateBitmap();
+        bitmap->SetWidth(box->width());
+        bitmap->SetHeight(box->height());
+        EXPECT_TRUE(box->Surface().isNull()) << "not lent";
+    }
+    EXPECT_EQ(box->Surface(), blue);
+    EXPECT_FALSE(box->FigureSpoilt());
+    {
+        std::unique_ptr<TBitmap> bitmap = lent.CreateBitmap();
+        bitmap->SetWidth(box->width());
+        bitmap->SetHeight(box->height());
+        bitmap->Canvas().SetBrushColor(clRed);
+        bitmap->Canvas().Rectangle(10, 10, 20, 20);
+    }
+    EXPECT_TRUE(box->FigureSpoilt());
+    EXPECT_EQ(box->Surface().pixelColor(15, 15), QColor(255, 0, 0));
+    EXPECT_EQ(box->Surface().pixelColor(100, 100), QColor(255, 255, 255));
+    DrawFilled(*box, clYellow);
+    EXPECT_FALSE(box->FigureSpoilt());
+    // A copy held elsewhere keeps the figure from being lent.
+    const QImage held = box->Surface();
+    {
+        std::unique_ptr<TBitmap> bitmap = lent.CreateBitmap();
+        bitmap->SetWidth(box->width());
+        bitmap->SetHeight(box->height());
+        EXPECT_FALSE(box->Surface().isNull());
+    }
+    EXPECT_EQ(box->Surface(), held);
+}
 
 TEST_F(PaintBoxTest, PaintEventRunsOnPaintWhichDrawsIntoTheArea)
 {

@@ -2,6 +2,7 @@
 // The canvas over QImage, operation by operation, on small bitmaps.
 #include "errors/errors.h"
 #include "platform/graphics/qimage_bitmap.h"
+#include "platform/graphics/pixel_fill.h"
 #include "platform/graphics/qt_canvas.h"
 
 #include <QFontInfo>
@@ -14,6 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <algorithm>
+#include <random>
+#include <vector>
 #include <string>
 
 namespace rz {
@@ -354,6 +358,97 @@ TEST(QtCanvas, FarRectanglesAndTextAreSafe)
     b.canvas.Draw(INT32_MAX, INT32_MAX, *b.bitmap);
     EXPECT_EQ(b.At(15, 5), kGreen);
     EXPECT_EQ(b.At(15, 15), kRed);
+}
+
+// The runs of one value, of every length up to several rounds of the widest
+// stores and at every offset: exactly the run set, nothing before or after.
+TEST(PixelFill, SetsTheRunAndNothingBeside)
+{
+    std::vector<std::uint32_t> row(200);
+    for (std::size_t offset = 0; offset < 9; ++offset)
+        for (std::size_t count = 0; count <= 150; ++count) {
+            std::fill(row.begin(), row.end(), 0x11111111u);
+            FillPixels32(row.data() + offset, count, 0xFF00FF00u);
+            for (std::size_t i = 0; i < row.size(); ++i)
+                ASSERT_EQ(row[i], i >= offset && i < offset + count ? 0xFF00FF00u : 0x11111111u)
+                    << "offset " << offset << ", count " << count << ", at " << i;
+            std::fill(row.begin(), row.end(), 0x11111111u);
+            PixelRunFiller()(row.data() + offset, count, 0xFF00FF00u);
+            EXPECT_EQ(std::count(row.begin(), row.end(), 0xFF00FF00u), static_cast<std::ptrdiff_t>(count));
+        }
+    // Rows of a block: each row's run, the pixels between them untouched.
+    std::vector<std::uint32_t> block(40 * 10, 0x11111111u);
+    FillRows32(block.data() + 3 * 40 + 5, 40, 17, 4, 0xFF00FF00u);
+    for (std::size_t y = 0; y < 10; ++y)
+        for (std::size_t x = 0; x < 40; ++x)
+            ASSERT_EQ(block[y * 40 + x], y >= 3 && y < 7 && x >= 5 && x < 22 ? 0xFF00FF00u : 0x11111111u)
+                << x << "," << y;
+}
+
+// What the canvas sets in the bitmap's image itself (the polygons' fills, the
+// rectangles along the axes, the outlines' spans and their lines) against
+// the raster engine's own pixels: the same
+// calls over a painter whose clip covers the whole device, which the canvas
+// leaves to QPainter. Thousands of random triangles and quadrilaterals
+// (convex and not, slivers, edges along rows and columns, vertices beyond the
+// device and far away), rectangles of every shape from a pixel up and lines
+// along both axes, on a small device and on one of the figure's size.
+TEST(QtCanvas, OwnPixelsAreThoseOfThePainter)
+{
+    struct Run {
+        int width, height, lo, hi, rounds;
+    };
+    const TColor colors[] = {clYellow, clRed, clGreen, clBlue, 0x123456};
+    std::mt19937 rng(31);
+    int compared = 0, filled = 0;
+    for (const Run run : {Run{64, 48, -24, 88, 4000}, Run{791, 612, -300, 1100, 300}}) {
+        std::uniform_int_distribution<int> near(run.lo, run.hi), pick(0, 99);
+        std::uniform_int_distribution<std::int32_t> far(-2000000000, 2000000000);
+        for (int round = 0; round < run.rounds; ++round) {
+            const int count = 3 + round % 2;
+            TPoint points[4];
+            for (int i = 0; i < count; ++i) {
+                const int kind = pick(rng);
+                points[i] = kind < 3 ? TPoint{far(rng), far(rng)} : TPoint{near(rng), near(rng)};
+                if (kind >= 3 && kind < 15 && i > 0)
+                    points[i].X = points[i - 1].X;  // an edge along a column
+                else if (kind >= 15 && kind < 27 && i > 0)
+                    points[i].Y = points[i - 1].Y;  // an edge along a row
+            }
+            const TColor color = colors[round % 5];
+            const auto draw = [&](TCanvas& c) {
+                c.SetBrushColor(color);
+                c.Polygon(points, count);
+                c.SetBrushColor(colors[(round + 2) % 5]);
+                c.Rectangle(points[0].X, points[0].Y, points[1].X, points[1].Y);
+                c.MoveTo(points[1].X, points[1].Y);
+                c.LineTo(points[1].X, points[2].Y);
+                c.LineTo(points[0].X, points[2].Y);
+            };
+            Bitmap own = Make(run.width, run.height);
+            draw(own.canvas);
+            QImage device(run.width, run.height, QImage::Format_RGB32);
+            device.fill(Qt::white);
+            {
+                QPainter painter(&device);
+                painter.setClipRect(QRect(-10, -10, run.width + 20, run.height + 20));
+                QPainterCanvas canvas(painter, QSize(run.width, run.height));
+                draw(canvas);
+            }
+            const QImage& mine = own.bitmap->Image();
+            bool any = false;
+            for (int y = 0; y < run.height; ++y)
+                for (int x = 0; x < run.width; ++x) {
+                    ASSERT_EQ(mine.pixel(x, y), device.pixel(x, y))
+                        << run.width << "x" << run.height << " round " << round << " at " << x << "," << y;
+                    any = any || device.pixel(x, y) == ToQColor(color).rgba();
+                }
+            filled += any;
+            ++compared;
+        }
+    }
+    EXPECT_EQ(compared, 4300);
+    EXPECT_GT(filled, 2000) << "too few polygons reach the device";
 }
 
 // A text's pixels are those QPainter::drawText paints in the canvas's font

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <random>
+#include <vector>
 #include <string>
 
 namespace rz {
@@ -293,6 +295,69 @@ INSTANTIATE_TEST_SUITE_P(
         // double nearest 0.000099995 lies below the tie and stays scientific.
         Formatted{0.0000999951, "0.0001", "9.99951E-5"},
         Formatted{0.000099995, "9.999E-5", "9.9995E-5"}));
+
+// The digit record worked out with 128-bit integers against the one the
+// conversion to characters writes (the independent measure): random bit
+// patterns across the whole range the integers cover and beyond it, random
+// doubles of the sizes the window shows, the powers of ten and their
+// neighbours, and exact ties at the 18th digit, which go to the even digit.
+bool SameRecord(const DigitRecord& a, const DigitRecord& b)
+{
+    return a.exponent == b.exponent && std::memcmp(a.digits, b.digits, sizeof a.digits) == 0;
+}
+
+std::string RecordText(const DigitRecord& r)
+{
+    return std::string(r.digits, sizeof r.digits) + "e" + std::to_string(r.exponent);
+}
+
+TEST(DigitRecord, IntegersGiveTheDigitsOfTheCharacterConversion)
+{
+    std::mt19937_64 rng(31);
+    std::vector<Extended> values;
+    std::uniform_int_distribution<int> exponent(16383 - 80, 16383 + 140);  // about 1e-24 to 1e42
+    for (int i = 0; i < 200000; ++i) {
+        const std::uint64_t m = rng() | (1ULL << 63);
+        values.push_back(ExtendedScaled(m, exponent(rng) - 16383 - 63));
+    }
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int i = 0; i < 100000; ++i)
+        values.push_back(Extended(std::ldexp(unit(rng) + 0.5, static_cast<int>(rng() % 60) - 30)));
+    Extended power = 1;
+    for (int n = 0; n <= 40; ++n, power = power * 10) {
+        for (const Extended v : {power, power / 1000000, power * 3 / 7})
+            values.push_back(v);
+    }
+    // n + 1/2 with 18 digits before the point, and odd multiples of 5 with
+    // 19 digits: the 19th digit is an exact 5.
+    for (std::uint64_t n = 100000000000000000ULL; n < 100000000000000000ULL + 200; ++n) {
+        values.push_back(Extended(n) + Extended(0.5));
+        values.push_back(Extended(n * 10 + 5));
+    }
+    values.push_back(Extended(999999999999999999ULL) + Extended(0.5));  // ties up to 10^18
+    values.push_back(Extended(9999999999999999995ULL));
+    int ties = 0;
+    for (const Extended v : values) {
+        const DigitRecord fast = DigitRecordOf(v);
+        const DigitRecord chars = DigitRecordByChars(v);
+        ASSERT_TRUE(SameRecord(fast, chars)) << RecordText(fast) << " against " << RecordText(chars);
+        ASSERT_TRUE(SameRecord(DigitRecordOf(-v), chars));
+    }
+    for (std::uint64_t n = 100000000000000000ULL; n < 100000000000000000ULL + 200; ++n)
+        ties += DigitRecordOf(Extended(n) + Extended(0.5)).digits[17] % 2 == 0;
+    EXPECT_EQ(ties, 200) << "ties go to the even digit";
+    EXPECT_EQ(RecordText(DigitRecordOf(Extended(9999999999999999995ULL))), "100000000000000000e19");
+}
+
+// Values the integers do not cover take the conversion to characters itself.
+TEST(DigitRecord, TheRestOfTheRangeAsTheCharacterConversionWritesIt)
+{
+    for (const Extended v : {std::numeric_limits<Extended>::max(), std::numeric_limits<Extended>::min(),
+                             std::numeric_limits<Extended>::denorm_min(), ExtendedScaled(0x8000000000000001ULL, -16400),
+                             ExtendedScaled(0xC000000000000000ULL, 500), ExtendedScaled(0xFFFFFFFFFFFFFFFFULL, -200),
+                             Extended(2.77487993520509e-18)})
+        EXPECT_TRUE(SameRecord(DigitRecordOf(v), DigitRecordByChars(v))) << RecordText(DigitRecordByChars(v));
+}
 
 TEST(GeneralFormatSpecials, InfinityAndNaN)
 {

@@ -55,6 +55,33 @@ TEST_F(WindowTest, DrawingBeyondTheCoordinateRangeReportsAnInvalidOperation)
     EXPECT_EQ(AreaPixel(kInTriangle), kYellow) << "nothing was copied";
 }
 
+// Legs of 6.3·10^16 and 3.6·10^16 at scale 92 fail at the square over a,
+// after the triangle (its corners' low 32 bits around the area) has been
+// drawn into the memory of the figure shown: the area keeps showing the
+// figure before, pixel for pixel, and the next figure is drawn as always.
+TEST_F(WindowTest, ADrawingThatFailsHalfwayLeavesTheFigureShown)
+{
+    form_->Edit3->SetText("92");
+    QApplication::processEvents();
+    const QImage before = form_->PaintBox1->Surface().copy();
+    reports_.clear();
+    form_->Edit1->SetText("63000000000000000");
+    form_->Edit2->SetText("36000000000000000");
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    EXPECT_EQ(ReportTexts(), std::vector<QString>{"Ungültige Gleitkommaoperation."});
+    EXPECT_EQ(form_->Label10->Caption(), "7.256E16");
+    EXPECT_FALSE(form_->PaintBox1->FigureSpoilt());
+    EXPECT_EQ(form_->PaintBox1->Surface(), before) << "the area lost the figure it showed";
+    Repaint();  // the paint fails the same way and shows the same figure
+    EXPECT_EQ(form_->PaintBox1->Surface(), before);
+    reports_.clear();
+    form_->Edit1->SetText("3");
+    form_->Edit2->SetText("4");
+    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    EXPECT_TRUE(reports_.empty());
+    EXPECT_EQ(form_->PaintBox1->Surface(), before) << "legs 3 and 4 at scale 92 again";
+}
+
 TEST_F(WindowTest, FailingRepaintIsReportedOnceAfterThePaint)
 {
     form_->Edit1->SetText("x");

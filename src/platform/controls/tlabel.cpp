@@ -24,10 +24,30 @@ void TLabel::SetCaption(const QString& caption)
             resize(*known);
         return;
     }
-    adjustSize();
+    QSize measured;
+    if (caption.isEmpty()) {
+        // QLabel sizes an empty text otherwise than its one line.
+        adjustSize();
+        measured = size();
+    } else {
+        measured = CaptionExtent(caption);
+        if (size() != measured)
+            resize(measured);
+    }
     if (sizes_.size() >= kKeptSizes)
         sizes_.clear();
-    sizes_.insert(caption, size());
+    sizes_.insert(caption, measured);
+}
+
+// What adjustSize gives this label (plain text on one line, no margin, indent,
+// frame or minimum size), by one layout of the text where QLabel lays it out
+// three times for its size hints: the text's bounding box, left aligned, tabs
+// expanded, in a box as large as QLabel measures it in.
+QSize TLabel::CaptionExtent(const QString& caption)
+{
+    ensurePolished();
+    constexpr int kBox = 2000;
+    return fontMetrics().boundingRect(QRect(0, 0, kBox, kBox), Qt::AlignLeft | Qt::TextExpandTabs, caption).size();
 }
 
 void TLabel::changeEvent(QEvent* event)

@@ -25,6 +25,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    QSize CaptionExtent(const QString& caption);
+
     // The sizes of the captions measured in the present font and style. The
     // animation shows the same values on every swing, out and back; each is
     // measured once. Emptied when the font or the style changes, and when

@@ -61,7 +61,8 @@ public:
         const QImage& image = BitmapImage(source);
         if (image.isNull())
             return;
-        if (!box_.ShareFigure(QPoint(x, y), image)) {
+        const QRect painted = static_cast<const QImageBitmap&>(source).PaintedRect();
+        if (!box_.ShareFigure(QPoint(x, y), image, painted)) {
             box_.MatchRatio(image.devicePixelRatio());
             QImage& surface = box_.SurfaceForDrawing();
             if (surface.isNull())
@@ -192,6 +193,21 @@ void TPaintBox::paintEvent(QPaintEvent* event)
 {
     Unpack();
     restTimer_.start();
+    const quint64 version = surfaceVersion_;
+    // After this paint the screen shows the kept figure everywhere if the
+    // paint covers the whole area, or if it showed it before and the figure
+    // did not change during this paint (a change outside the paint's region
+    // would not be shown).
+    struct Shown {
+        TPaintBox& box;
+        quint64 version;
+        bool whole;
+        ~Shown()
+        {
+            box.screenShowsSurface_ = !box.surface_.isNull() &&
+                                      (whole || (box.screenShowsSurface_ && box.surfaceVersion_ == version));
+        }
+    } showing{*this, version, QRegion(rect()).subtracted(event->region()).isEmpty()};
     if (!copyOnly_) {
         // The first paint at a new zoom draws the kept figure anew.
         const bool redraw = redrawDue_ && OnRedraw && !surface_.isNull();
@@ -303,13 +319,17 @@ QImage& TPaintBox::SurfaceForDrawing()
         }
         surface_ = std::move(grown);
     }
+    // What is drawn onto it is not kept account of.
+    surfaceStale_ = surface_.rect();
+    pendingChange_ = surface_.rect();
+    ++surfaceVersion_;
     return surface_;
 }
 
 // A figure that covers all the area would keep, placed at its top-left
 // corner, becomes the kept figure itself: the image is shared with the bitmap
 // (Qt copies it only when one side paints on it again), not copied.
-bool TPaintBox::ShareFigure(QPoint at, const QImage& image)
+bool TPaintBox::ShareFigure(QPoint at, const QImage& image, QRect painted)
 {
     Unpack();
     const qreal ratio = image.devicePixelRatio();
@@ -320,9 +340,48 @@ bool TPaintBox::ShareFigure(QPoint at, const QImage& image)
     if (at != QPoint(0, 0) || image.format() != QImage::Format_RGB32 || image.width() < kept.width() ||
         image.height() < kept.height())
         return false;
-    // The figure replaced gives its memory to the next bitmap.
-    KeepImageForReuse(std::exchange(surface_, image));
+    // Where the old figure or the new one is not white; all of it when
+    // there was none.
+    const QRect before = lentOut_ ? lentStale_ : surface_.isNull() ? image.rect() : surfaceStale_;
+    pendingChange_ |= before | painted;
+    ++surfaceVersion_;
+    // The figure replaced (unless it was lent to this very drawing) gives
+    // its memory to the next bitmap.
+    KeepImageForReuse(std::exchange(surface_, image), surfaceStale_);
+    surfaceStale_ = painted;
+    lentOut_ = false;
+    spoilt_ = false;
     return true;
+}
+
+QImage TPaintBox::Lend(QSize size, qreal ratio, QRect& stale)
+{
+    Unpack();
+    if (surface_.isNull() || surface_.size() != size || surface_.devicePixelRatio() != ratio ||
+        surface_.format() != QImage::Format_RGB32 || !surface_.isDetached())
+        return {};
+    stale = surfaceStale_;
+    lentStale_ = surfaceStale_;
+    lentOut_ = true;
+    return std::exchange(surface_, QImage());
+}
+
+void TPaintBox::GiveBack(QImage&& image, bool changed)
+{
+    const QRect all = image.rect();
+    if (surface_.isNull() && packed_.isNull()) {
+        // Still lent out: the kept figure again, as the drawing left it.
+        surface_ = std::move(image);
+        lentOut_ = false;
+        if (changed) {
+            surfaceStale_ = all;
+            pendingChange_ = all;
+            ++surfaceVersion_;
+            spoilt_ = true;
+        }
+    } else {
+        KeepImageForReuse(std::move(image), all);
+    }
 }
 
 // A bitmap made at another device pixel ratio (the window moved to another
@@ -336,6 +395,9 @@ void TPaintBox::MatchRatio(qreal ratio)
     surface_ = QImage(QSize(qCeil(area.width() * ratio), qCeil(area.height() * ratio)), QImage::Format_RGB32);
     surface_.setDevicePixelRatio(ratio);
     surface_.fill(palette().color(QPalette::Window));
+    surfaceStale_ = surface_.rect();
+    pendingChange_ = surface_.rect();
+    ++surfaceVersion_;
 }
 
 void TPaintBox::SetZoom(double zoom, QSize layoutSize)
@@ -355,12 +417,24 @@ void TPaintBox::SetZoom(double zoom, QSize layoutSize)
 // repaint that only copies the kept figure.
 void TPaintBox::ShowSurfaceNow()
 {
+    const QRect changed = std::exchange(pendingChange_, QRect());
+    if (inPaint_)
+        return;  // the paint shows it
+    if (screenShowsSurface_ && zoom_ == 1.0 && devicePixelRatioF() == 1.0 && surface_.devicePixelRatio() == 1.0) {
+        // Device pixels are the area's: only where a figure was not white.
+        const QRect region = changed & rect();
+        if (!region.isEmpty())
+            CopyNow(QRegion(region));
+        return;
+    }
     CopyNow(QRegion(rect()));
 }
 
 // A repaint of `region` at once that only copies the kept figure.
 void TPaintBox::CopyNow(const QRegion& region)
 {
+    if (!inPaint_ && !isVisible())
+        screenShowsSurface_ = false;  // a change the screen will not show
     if (inPaint_ || !isVisible())
         return;
     copyOnly_ = true;

@@ -16,9 +16,26 @@
 // once, by a repaint that only copies it and does not run OnPaint again. A
 // bitmap that covers the whole area becomes the kept figure itself, its image
 // shared rather than copied.
+//
+// One image: as an ImageLender (platform/graphics/qimage_bitmap.h) the area
+// lends the kept figure's image to the next bitmap of its size, which draws
+// the new figure into that memory (made white only where the old figure was
+// not) and is then shared back as the new kept figure. While the bitmap
+// draws, the area holds no figure of its own; no paint comes in between (the
+// drawing runs to its end on the one thread). A drawing that ends without
+// showing its bitmap gives the image back: the old figure unchanged if
+// nothing had been drawn yet, else the part drawn, and FigureSpoilt() says so
+// until the next figure is shown (the window then draws the old figure again
+// from its values).
+//
+// Both figures are white outside what their bitmaps painted: a new figure is
+// shown by repainting only where the old or the new one painted, as long as
+// the screen shows the kept figure everywhere else (at zoom and pixel ratio 1,
+// after a whole paint and no change of the figure outside what was shown).
 #pragma once
 
 #include "figure/canvas.h"
+#include "platform/graphics/qimage_bitmap.h"
 
 #include <QImage>
 #include <QRegion>
@@ -30,7 +47,7 @@
 
 namespace rz {
 
-class TPaintBox : public QWidget {
+class TPaintBox : public QWidget, public ImageLender {
     Q_OBJECT
 public:
     explicit TPaintBox(QWidget* parent = nullptr);
@@ -73,6 +90,14 @@ public:
     // Where the focus mark is drawn: a band along the area's edge.
     QRegion FocusBand() const;
 
+    // The kept figure lent to a bitmap of exactly its size and ratio (see
+    // above), and given back.
+    QImage Lend(QSize size, qreal ratio, QRect& stale) override;
+    void GiveBack(QImage&& image, bool changed) override;
+    // True when a drawing given the kept figure's image failed after it had
+    // begun to draw into it: the area shows that part until the next figure.
+    bool FigureSpoilt() const { return spoilt_; }
+
 protected:
     // With the keyboard focus (which it takes only when given a focus
     // policy), a dashed frame in the highlight colour is drawn over the
@@ -86,7 +111,7 @@ protected:
 private:
     class AreaCanvas;
     friend class AreaCanvas;
-    bool ShareFigure(QPoint at, const QImage& image);
+    bool ShareFigure(QPoint at, const QImage& image, QRect painted);
     void MatchRatio(qreal ratio);
     QImage& SurfaceForDrawing();
     void ShowSurfaceNow();
@@ -97,6 +122,18 @@ private:
 
     std::unique_ptr<AreaCanvas> canvas_;
     mutable QImage surface_;
+    // The kept figure's pixels that are not white (the rest are), and those
+    // of a figure lent out.
+    QRect surfaceStale_;
+    QRect lentStale_;
+    bool lentOut_ = false;
+    bool spoilt_ = false;
+    // Where the kept figure changed since it was last shown (device pixels),
+    // a count of its changes, and whether the screen shows it everywhere
+    // (then a new figure is shown by repainting only where it changed).
+    QRect pendingChange_;
+    quint64 surfaceVersion_ = 0;
+    bool screenShowsSurface_ = false;
     mutable QImage packed_;
     QTimer restTimer_;
     bool inPaint_ = false;

@@ -2,7 +2,9 @@
 #include "qt_canvas.h"
 
 #include "raster/line_pixels.h"
+#include "raster/polygon_fill.h"
 #include "raster/pixel_rules.h"
+#include "pixel_fill.h"
 #include "qimage_bitmap.h"
 #include "errors/errors.h"
 
@@ -27,8 +29,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace rz {
@@ -80,7 +84,50 @@ void ClampSpan(std::int64_t& lo, std::int64_t& hi, double guardLo, double guardH
     hi = std::min<std::int64_t>(hi, static_cast<std::int64_t>(std::ceil(guardHi)));
 }
 
-// Fills [x1, x2) x [y1, y2) in logical pixels, cut to the guard first.
+// The pixels of the 32-bit image a painter paints plainly into: an image of
+// its own (not shared), no transform, no clip, no antialiasing, full opacity
+// and a composition that replaces what is below with an opaque colour. There
+// an opaque colour's pixels are set in the image itself, exactly as the
+// raster engine sets them. Empty otherwise.
+struct PlainPixels {
+    uchar* bits = nullptr;
+    qsizetype stride = 0;
+    int width = 0;
+    int height = 0;
+    QRgb* Row(int y) const { return reinterpret_cast<QRgb*>(bits + y * stride); }
+};
+
+std::optional<PlainPixels> PlainImage(QPainter& p)
+{
+    QPaintDevice* device = p.device();
+    if (!device || device->devType() != QInternal::Image || p.paintEngine()->type() != QPaintEngine::Raster)
+        return std::nullopt;
+    auto* image = static_cast<QImage*>(device);
+    const QImage::Format format = image->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+        format != QImage::Format_ARGB32_Premultiplied)
+        return std::nullopt;
+    const QPainter::CompositionMode mode = p.compositionMode();
+    if (!image->isDetached() || p.hasClipping() || p.deviceTransform().type() != QTransform::TxNone ||
+        p.testRenderHint(QPainter::Antialiasing) || p.opacity() != 1.0 ||
+        (mode != QPainter::CompositionMode_SourceOver && mode != QPainter::CompositionMode_Source))
+        return std::nullopt;
+    return PlainPixels{image->bits(), image->bytesPerLine(), image->width(), image->height()};
+}
+
+// The image, when a pixel of the current pen can also be set there: an opaque
+// solid pen at most one pixel wide. Empty otherwise.
+std::optional<PlainPixels> DirectImage(QPainter& p)
+{
+    const QPen& pen = p.pen();
+    if (pen.style() != Qt::SolidLine || pen.brush().style() != Qt::SolidPattern || pen.color().alpha() != 255 ||
+        pen.widthF() > 1)
+        return std::nullopt;
+    return PlainImage(p);
+}
+
+// Fills [x1, x2) x [y1, y2) in logical pixels, cut to the guard first; in
+// the image itself where the painter paints plainly into one.
 void FillSpan(QPainter& p, const GuardRect& g, std::int64_t x1, std::int64_t y1, std::int64_t x2,
               std::int64_t y2, const QColor& color)
 {
@@ -88,51 +135,48 @@ void FillSpan(QPainter& p, const GuardRect& g, std::int64_t x1, std::int64_t y1,
     ClampSpan(y1, y2, g.top, g.bottom);
     if (x1 >= x2 || y1 >= y2)
         return;
+    if (color.alpha() == 255) {
+        if (const std::optional<PlainPixels> image = PlainImage(p)) {
+            // The raster engine fills the same pixels of an integer rectangle.
+            const int left = static_cast<int>(std::max<std::int64_t>(x1, 0));
+            const int right = static_cast<int>(std::min<std::int64_t>(x2, image->width));
+            const int top = static_cast<int>(std::max<std::int64_t>(y1, 0));
+            const int bottom = static_cast<int>(std::min<std::int64_t>(y2, image->height));
+            const QRgb rgb = color.rgba();  // opaque: the same premultiplied
+            if (right - left == 1) {
+                for (int y = top; y < bottom; ++y)
+                    image->Row(y)[left] = rgb;
+            } else if (left < right && top < bottom) {
+                FillRows32(image->Row(top) + left, static_cast<std::size_t>(image->stride / 4),
+                           static_cast<std::size_t>(right - left), static_cast<std::size_t>(bottom - top), rgb);
+            }
+            return;
+        }
+    }
     p.fillRect(QRectF(static_cast<double>(x1), static_cast<double>(y1), static_cast<double>(x2 - x1),
                       static_cast<double>(y2 - y1)),
                color);
 }
 
-// The image a painter paints straight into, when a pixel of the current pen
-// can be set there exactly as the raster engine sets it: a 32-bit image of
-// its own (not shared), no transform, no clip, no antialiasing, full opacity
-// and an opaque solid pen at most one pixel wide that replaces what is below
-// it. nullptr otherwise.
-QImage* DirectImage(QPainter& p)
-{
-    QPaintDevice* device = p.device();
-    if (!device || device->devType() != QInternal::Image || p.paintEngine()->type() != QPaintEngine::Raster)
-        return nullptr;
-    auto* image = static_cast<QImage*>(device);
-    const QImage::Format format = image->format();
-    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
-        format != QImage::Format_ARGB32_Premultiplied)
-        return nullptr;
-    const QPen& pen = p.pen();
-    const QPainter::CompositionMode mode = p.compositionMode();
-    if (!image->isDetached() || p.hasClipping() || p.deviceTransform().type() != QTransform::TxNone ||
-        p.testRenderHint(QPainter::Antialiasing) || p.opacity() != 1.0 || pen.style() != Qt::SolidLine ||
-        pen.brush().style() != Qt::SolidPattern || pen.color().alpha() != 255 || pen.widthF() > 1 ||
-        (mode != QPainter::CompositionMode_SourceOver && mode != QPainter::CompositionMode_Source))
-        return nullptr;
-    return image;
-}
-
 // Draws the pixels a walk hands to its `put(x, y)`, each as one logical pixel
 // with the current pen: set in the image itself where the painter allows
 // (see DirectImage), else handed to the painter as points.
+// The walks hand over only pixels inside the canvas's `walked` size: where
+// the image is at least as large, they are set without a check of their own.
 template <class Walk>
-void DrawPixels(QPainter& p, Walk&& walk)
+void DrawPixels(QPainter& p, QSize walked, Walk&& walk)
 {
-    if (QImage* image = DirectImage(p)) {
+    if (const std::optional<PlainPixels> image = DirectImage(p)) {
         const QRgb color = p.pen().color().rgba();  // opaque: the same premultiplied
-        uchar* const bits = image->bits();
-        const qsizetype stride = image->bytesPerLine();
-        const unsigned width = static_cast<unsigned>(image->width());
-        const unsigned height = static_cast<unsigned>(image->height());
+        if (walked.width() <= image->width && walked.height() <= image->height) {
+            walk([&](int x, int y) { image->Row(y)[x] = color; });
+            return;
+        }
+        const unsigned width = static_cast<unsigned>(image->width);
+        const unsigned height = static_cast<unsigned>(image->height);
         walk([&](int x, int y) {
             if (static_cast<unsigned>(x) < width && static_cast<unsigned>(y) < height)
-                reinterpret_cast<QRgb*>(bits + y * stride)[x] = color;
+                image->Row(y)[x] = color;
         });
         return;
     }
@@ -311,7 +355,8 @@ void QtCanvas::StrokeSegment(QPainter& p, const Surface& s, TPoint from, TPoint 
         return;
     }
     if (IsUnitRatio(s.ratio)) {
-        DrawPixels(p, [&](auto&& put) { graphics::ForEachLinePixel(from.X, from.Y, to.X, to.Y, s.width, s.height, put); });
+        DrawPixels(p, QSize(s.width, s.height),
+                   [&](auto&& put) { graphics::ForEachLinePixel(from.X, from.Y, to.X, to.Y, s.width, s.height, put); });
         return;
     }
     const double dx = double(to.X) - from.X;
@@ -370,6 +415,7 @@ void QtCanvas::Polygon(const TPoint* points, int count)
     QPainter* painter = ActivePainter();
     if (!painter)
         return;
+    Touched(extent);
     QPainter& p = *painter;
     const auto rightAngled = [&](int i) {  // the edge from corner i turns at a right angle along the axes
         const TPoint a = points[i], b = points[(i + 1) % 4], c = points[(i + 2) % 4];
@@ -386,7 +432,16 @@ void QtCanvas::Polygon(const TPoint* points, int count)
         for (int i = 0; i < count; ++i)
             corners.push_back({static_cast<double>(points[i].X), static_cast<double>(points[i].Y)});
         graphics::ClipPolygon(corners.data(), count, s.guard, clipped);
-        if (clipped.size() >= 3) {
+        const std::optional<PlainPixels> image = PlainImage(p);
+        if (clipped.size() >= 3 && image) {
+            // The raster engine's aliased fill, run for run (raster/polygon_fill.h).
+            const QRgb rgb = ToQColor(brushColor_).rgba();
+            const PixelRunFill fillRun = PixelRunFiller();
+            graphics::ForEachFilledRunWith(clipped.data(), static_cast<int>(clipped.size()), kFillShift, image->width,
+                                           image->height, [&](int y, int from, int to) {
+                                               fillRun(image->Row(y) + from, static_cast<std::size_t>(to - from), rgb);
+                                           });
+        } else if (clipped.size() >= 3) {
             QVarLengthArray<QPointF, 16> fill;
             for (const PointD& v : clipped)
                 fill.append(QPointF(v.x + kFillShift, v.y + kFillShift));
@@ -413,7 +468,8 @@ void QtCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std:
     const std::int64_t bottom = std::max(y1, y2);
     if (left == right || top == bottom)
         return;
-    if (ExtentOf(left, top, right - 1, bottom - 1, s.width, s.height).isEmpty())
+    const QRect extent = ExtentOf(left, top, right - 1, bottom - 1, s.width, s.height);
+    if (extent.isEmpty())
         return;
     // The figure's white background on a fresh bitmap, its outline beyond
     // every edge, changes no pixel: one fill of the whole bitmap saved in
@@ -424,6 +480,7 @@ void QtCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std:
     QPainter* painter = ActivePainter();
     if (!painter)
         return;
+    Touched(extent);
     QPainter& p = *painter;
     if (brushStyle_ == TBrushStyle::bsSolid)
         FillSpan(p, s.guard, left + 1, top + 1, right - 1, bottom - 1, ToQColor(brushColor_));
@@ -441,13 +498,14 @@ void QtCanvas::LineTo(std::int32_t x, std::int32_t y)
     Surface s;
     if (!Begin(s))
         return;
-    if (ExtentOf(std::min(from.X, x), std::min(from.Y, y), std::max(from.X, x), std::max(from.Y, y), s.width,
-                 s.height)
-            .isEmpty())
+    const QRect extent = ExtentOf(std::min(from.X, x), std::min(from.Y, y), std::max(from.X, x),
+                                  std::max(from.Y, y), s.width, s.height);
+    if (extent.isEmpty())
         return;
     QPainter* painter = ActivePainter();
     if (!painter)
         return;
+    Touched(extent);
     UseLinePen(*painter);
     StrokeSegment(*painter, s, from, {x, y});
 }
@@ -488,21 +546,23 @@ void QtCanvas::Arc(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32
             by0 = std::min(by0, v.y);
             by1 = std::max(by1, v.y);
         }
-    if (ExtentOf(static_cast<std::int64_t>(std::floor(bx0)) - 1, static_cast<std::int64_t>(std::floor(by0)) - 1,
+    const QRect extent =
+        ExtentOf(static_cast<std::int64_t>(std::floor(bx0)) - 1, static_cast<std::int64_t>(std::floor(by0)) - 1,
                  static_cast<std::int64_t>(std::ceil(bx1)) + 1, static_cast<std::int64_t>(std::ceil(by1)) + 1, s.width,
-                 s.height)
-            .isEmpty())
+                 s.height);
+    if (extent.isEmpty())
         return;
     QPainter* painter = ActivePainter();
     if (!painter)
         return;
+    Touched(extent);
     QPainter& p = *painter;
     // At ratio 1: the chords between the curve's points, each up to the next
     // point, which the next chord starts with (points on the guard, so small).
     if (IsUnitRatio(s.ratio)) {
         const auto sub = [](double v) { return std::llround(v * graphics::kSubPixels); };
         UseLinePen(p);
-        DrawPixels(p, [&](auto&& put) {
+        DrawPixels(p, QSize(s.width, s.height), [&](auto&& put) {
             for (const std::vector<PointD>& piece : pieces)
                 for (std::size_t k = 1; k < piece.size(); ++k)
                     graphics::ForEachSubPixelLinePixel(sub(piece[k - 1].x), sub(piece[k - 1].y), sub(piece[k].x),
@@ -547,15 +607,26 @@ void QtCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text)
     if (!painter)
         return;
     QPainter& p = *painter;
-    if (solid)
+    const QRect device(0, 0, s.width, s.height);
+    if (solid) {
+        Touched(ExtentOf(x, y, x + width - 1, y + height - 1, s.width, s.height));
         FillSpan(p, g, x, y, x + width, y + height, ToQColor(brushColor_));
+    }
     p.setFont(font_);
     p.setPen(fontColor_);
     const QPointF baseline(x, y + ascent_);
     if (const QList<QGlyphRun>* runs = ShapedText(p, str)) {
+        // The glyphs' boxes with a margin of the whole cell's height around
+        // them, far more than their smoothed edges reach.
+        QRectF box;
+        for (const QGlyphRun& run : *runs)
+            box |= run.boundingRect();
+        const auto margin = static_cast<int>(height);
+        Touched(box.translated(baseline).toAlignedRect().adjusted(-margin, -margin, margin, margin) & device);
         for (const QGlyphRun& run : *runs)
             p.drawGlyphRun(baseline, run);
     } else {
+        Touched(device);
         p.drawText(baseline, str);
     }
 }
@@ -574,6 +645,7 @@ void QtCanvas::Draw(std::int32_t x, std::int32_t y, const TBitmap& source)
     QPainter* painter = ActivePainter();
     if (!painter)
         return;
+    Touched(QRect(x, y, source.Width(), source.Height()) & QRect(QPoint(0, 0), size));
     QPainter& p = *painter;
     const QPainter::CompositionMode mode = p.compositionMode();
     p.setCompositionMode(QPainter::CompositionMode_Source);

@@ -31,9 +31,12 @@
 // layer, a widget, or a vector device (SVG, PDF, printer) behind
 // QPainterCanvas. Only the line pixels at ratio 1 are the canvas's own, since
 // Qt's thin lines leave out the end with the larger coordinate, whichever the
-// direction; on an image that the painter paints plainly into (no transform,
-// clip or blending) they are set in the image itself, as the raster engine
-// would set them.
+// direction. On an image that the painter paints plainly into (a 32-bit
+// image of its own, no transform, clip, antialiasing or blending) the line
+// pixels, the polygons' fills (run for run as the raster engine finds them,
+// raster/polygon_fill.h) and the rectangles along the axes (fills and the
+// outlines' pieces) are set in the image itself, exactly as the raster engine
+// would set them; everything else the painter paints.
 #pragma once
 
 #include "figure/canvas.h"
@@ -42,6 +45,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QRect>
 #include <QSize>
 
 #include <optional>
@@ -106,6 +110,9 @@ protected:
     // True while every pixel of the device is white and nothing has been
     // painted on it yet (a fresh bitmap); devices that cannot tell say false.
     virtual bool StillWhite() const { return false; }
+    // The operation about to paint changes at most these logical pixels
+    // (within the device); devices that keep no account ignore it.
+    virtual void Touched(const QRect& /*logical*/) {}
 
 private:
     struct Surface;
