@@ -142,7 +142,7 @@ TEST_F(ExportTest, SvgDocumentsOfTheWindow)
     EXPECT_TRUE(reports_.empty());
 }
 
-// Texts with XML's special characters, line ends, tabs and characters XML
+// Texts with XML's markup characters, line ends, tabs and characters XML
 // does not hold, none at all, and areas without pixels.
 TEST(SvgDocuments, OddTextsAndEmptyAreas)
 {
@@ -157,7 +157,7 @@ TEST(SvgDocuments, OddTextsAndEmptyAreas)
     };
     const Case cases[] = {
         {"texts_none", {791, 612, 40, 4.0, 5.0, false}, u"", u"", u""},
-        {"texts_special", {791, 612, 40, 4.0, 5.0, true}, u"<a & \"b\"> 'c'", u"x < y & \"z\" > 'w'", u"ru"},
+        {"texts_xml_escapes", {791, 612, 40, 4.0, 5.0, true}, u"<a & \"b\"> 'c'", u"x < y & \"z\" > 'w'", u"ru"},
         {"texts_white_space", {791, 612, 40, 4.0, 5.0, false}, u"a\tb\nc\rd", u"line\nbreak\ttab\r\nend  ", u"en"},
         {"texts_control", {791, 612, 40, 4.0, 5.0, false}, u"a\x01" u"b\x0b" u"c\x0c" u"d\x1b" u"e\x1f" u"f",
          u"x\x7f" u"y\x85" u"z", u"de"},
